@@ -1,0 +1,104 @@
+#include "QuizGame.h"
+
+#include <algorithm>
+
+std::string_view StepCaption(TQuizStep step)
+{
+    switch (step) {
+    case qsNext:
+        return "NEXT";
+    case qsStartPage:
+        return "Start page";
+    case qsAnswer:
+        break;
+    }
+    return "OK";
+}
+
+TQuizGame::TQuizGame(const TSeedCatalogue& catalogue, TSeedDraw* draw)
+    : catalogue_(catalogue), draw_(draw ? *draw : ownDraw_)
+{
+}
+
+void TQuizGame::StartGame()
+{
+    questionNo_ = 0;
+    errors_ = 0;
+    askedSeeds_.fill(0);
+    currentSeed_ = 0;
+    askedSeeds_[static_cast<size_t>(questionNo_)] = currentSeed_;
+    questionNo_ = 1;
+    step_ = qsAnswer;
+}
+
+void TQuizGame::SetLevel(TQuizLevel level)
+{
+    level_ = level;
+}
+
+void TQuizGame::Randomize()
+{
+    draw_.Reseed();
+}
+
+bool TQuizGame::IsRight(std::string_view listText, std::string_view typedText) const
+{
+    const std::string_view name = catalogue_.Entry(currentSeed_).Name;
+    return listText == name || typedText == name;
+}
+
+TSubmitOutcome TQuizGame::Submit(std::string_view listText, std::string_view typedText)
+{
+    if (step_ == qsStartPage)
+        return soGameOver;
+    const bool right = IsRight(listText, typedText);
+    if (questionNo_ == TSeedCatalogue::Count) {
+        if (right)
+            return soGameOver;
+        ++errors_;
+        step_ = qsStartPage;
+        return soLastWrong;
+    }
+    if (right || step_ == qsNext) {
+        DrawNextSeed();
+        step_ = qsAnswer;
+        return soNextQuestion;
+    }
+    ++errors_;
+    step_ = qsNext;
+    return soWrongAnswer;
+}
+
+bool TQuizGame::WasAsked(int32_t seed) const
+{
+    const auto asked = askedSeeds_.begin();
+    return std::find(asked, asked + questionNo_, seed) != asked + questionNo_;
+}
+
+void TQuizGame::DrawNextSeed()
+{
+    draw_.Reseed();
+    int32_t seed = draw_.Below(TSeedCatalogue::Count);
+    while (WasAsked(seed))
+        seed = draw_.Below(TSeedCatalogue::Count);
+    currentSeed_ = seed;
+    askedSeeds_[static_cast<size_t>(questionNo_)] = seed;
+    ++questionNo_;
+}
+
+std::string TQuizGame::QuestionLabel() const
+{
+    return std::to_string(questionNo_) + ". semínko";
+}
+
+std::string TQuizGame::TallyText() const
+{
+    return " Chyb: " + std::to_string(errors_) + "/" + std::to_string(questionNo_) + " ";
+}
+
+std::string TQuizGame::ResultText() const
+{
+    const std::string_view prefix =
+        level_ == lvAdvanced ? "Pokročilý: Skore: " : "Začátečník: Skore: ";
+    return std::string(prefix) + std::to_string(errors_) + " / " + std::to_string(questionNo_);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "SeedCatalogue.h"
+#include "SeedDraw.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum TQuizLevel : uint8_t { lvBeginner = 0, lvAdvanced = 1 };
+
+// The state of the answer button; each value has the caption the button shows in it.
+enum TQuizStep : uint8_t { qsAnswer, qsNext, qsStartPage };
+
+// What the window shows after a press of the answer button.
+enum TSubmitOutcome : uint8_t { soNextQuestion, soWrongAnswer, soLastWrong, soGameOver };
+
+// The caption of the answer button in a step: "OK", "NEXT" or "Start page".
+std::string_view StepCaption(TQuizStep step);
+
+// The rules of one quiz: every seed once, seed 0 first, the rest drawn at random; wrong
+// answers are counted. Knows nothing of windows.
+class TQuizGame {
+public:
+    static constexpr int32_t AskedSlots = 1001;
+
+    // The draw must outlive the game; by default a clock-seeded standard generator.
+    explicit TQuizGame(const TSeedCatalogue& catalogue, TSeedDraw* draw = nullptr);
+
+    // Sets up a new game that poses seed 0.
+    void StartGame();
+    // Judges one press of the answer button; both inputs are passed on every press.
+    TSubmitOutcome Submit(std::string_view listText, std::string_view typedText);
+    void SetLevel(TQuizLevel level);
+    // Reseeds the draw from the clock without drawing.
+    void Randomize();
+
+    std::string QuestionLabel() const;  // "7. semínko"
+    std::string TallyText() const;      // " Chyb: 2/6 "
+    std::string ResultText() const;     // "Pokročilý: Skore: 4 / 39"
+
+    int32_t CurrentSeed() const { return currentSeed_; }
+    int32_t QuestionNo() const { return questionNo_; }
+    int32_t Errors() const { return errors_; }
+    TQuizLevel Level() const { return level_; }
+    TQuizStep Step() const { return step_; }
+    const std::array<int32_t, AskedSlots>& AskedSeeds() const { return askedSeeds_; }
+
+private:
+    bool IsRight(std::string_view listText, std::string_view typedText) const;
+    bool WasAsked(int32_t seed) const;
+    void DrawNextSeed();
+
+    const TSeedCatalogue& catalogue_;
+    TClockSeedDraw ownDraw_;
+    TSeedDraw& draw_;
+    int32_t questionNo_ = 0;
+    int32_t errors_ = 0;
+    int32_t currentSeed_ = 0;
+    std::array<int32_t, AskedSlots> askedSeeds_{};
+    TQuizLevel level_ = lvBeginner;
+    TQuizStep step_ = qsAnswer;
+};
