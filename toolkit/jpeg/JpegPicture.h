@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A JPEG picture on libjpeg: loading keeps the file's bytes and reads only the header; the
+// full decode happens on demand. Knows nothing of windows.
+
+// A picture that cannot be loaded or decoded; what() is the text shown to the user.
+class TPictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class TJpegColorSpace { Unknown, Grey, RGB, YCbCr, CMYK, YCCK };
+
+// Full-size pixels as 0xffRRGGBB words, row by row, ready to wrap in a QImage (Format_RGB32).
+struct TDecodedPicture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Pixels;   // Width * Height words
+    int RowsDecoded = 0;            // rows from the top that hold picture data
+    std::string Error;              // "JPEG error #N" when decoding stopped early, else empty
+};
+
+class TJpegPicture {
+public:
+    // Pictures with more pixels than this are refused at loading, before anything is allocated.
+    static constexpr int64_t MaxPixels = 120'000'000;
+
+    TJpegPicture() = default;
+
+    // Opens the file read-only, reads it whole, closes it, then reads the header unless the
+    // file is empty. Throws TPictureError: "Cannot open file " + path, "JPEG error #" + code,
+    // or "Picture too large: " + path.
+    static TJpegPicture LoadFromFile(const std::string& path);
+    // The same from bytes already in memory; `name` stands for the path in messages.
+    static TJpegPicture LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name);
+
+    bool IsEmpty() const { return bytes_.empty(); }   // no bytes: nothing to decode
+    int Width() const { return width_; }              // 0 until a header was read
+    int Height() const { return height_; }
+    TJpegColorSpace ColorSpace() const { return colorSpace_; }
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+    // Decodes at full size and in full colour. Never throws for bad data: what could be decoded
+    // is returned with Error set. An empty picture gives no pixels and the decoder's error.
+    TDecodedPicture Decode() const;
+
+private:
+    std::vector<uint8_t> bytes_;
+    int width_ = 0;
+    int height_ = 0;
+    TJpegColorSpace colorSpace_ = TJpegColorSpace::Unknown;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Encodes pictures with libjpeg, for the project's generated pictures and test fixtures.
+
+enum class TJpegEncoding { Baseline, Progressive };
+enum class TJpegStoredAs { YCbCr, Grey, CMYK };   // CMYK is written Adobe-style (inverted)
+
+struct TJpegWriteOptions {
+    int Quality = 88;
+    TJpegEncoding Encoding = TJpegEncoding::Baseline;
+    TJpegStoredAs StoredAs = TJpegStoredAs::YCbCr;
+};
+
+// Encodes 0xffRRGGBB pixels (width * height words, row by row) into JPEG bytes.
+std::vector<uint8_t> EncodeJpeg(int width, int height, const std::vector<uint32_t>& pixels,
+                                const TJpegWriteOptions& options = {});
+// Encodes and writes the file; throws std::runtime_error when it cannot be written.
+void WriteJpegFile(const std::string& path, int width, int height,
+                   const std::vector<uint32_t>& pixels, const TJpegWriteOptions& options = {});
