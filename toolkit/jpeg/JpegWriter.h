@@ -7,12 +7,14 @@
 // Encodes pictures with libjpeg, for the project's generated pictures and test fixtures.
 
 enum class TJpegEncoding { Baseline, Progressive };
-enum class TJpegStoredAs { YCbCr, Grey, CMYK };   // CMYK is written Adobe-style (inverted)
+// CMYK and YCCK are written Adobe-style (inverted ink values, Adobe marker).
+enum class TJpegStoredAs { YCbCr, Grey, CMYK, YCCK };
 
 struct TJpegWriteOptions {
     int Quality = 88;
     TJpegEncoding Encoding = TJpegEncoding::Baseline;
     TJpegStoredAs StoredAs = TJpegStoredAs::YCbCr;
+    int RestartInterval = 0;   // MCUs between restart markers, 0 for none (at most 65535)
 };
 
 // Encodes 0xffRRGGBB pixels (width * height words, row by row) into JPEG bytes.
