@@ -1,0 +1,91 @@
+#include "Application.h"
+
+#include "ErrorText.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication()
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    terminated_ = false;
+    mainForm_ = nullptr;
+    title_ = ProgramTitle(QCoreApplication::applicationFilePath());
+    // The X11 window class is taken from the application name when the first window is made.
+    // The display name stays unset so that Qt appends nothing to window titles.
+    QCoreApplication::setApplicationName(title_);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::RegisterForm(QWidget* form)
+{
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::ShowError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, title_, WithFullStop(message), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void TApplication::ShowException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowError(QStringLiteral("Unexpected error"));
+    }
+}
+
+void TApplication::PostError(const QString& message)
+{
+    QTimer::singleShot(0, this, [this, message] { ShowError(message); });
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    for (const QPointer<QEventLoop>& loop : modalLoops_)
+        if (loop)
+            loop->exit(0);
+    QCoreApplication::quit();
+}
+
+void TApplication::ShowModal(QWidget* form)
+{
+    if (terminated_)
+        return;
+    QEventLoop loop;
+    modalLoops_.push_back(&loop);
+    form->show();
+    if (!terminated_)
+        loop.exec();
+    modalLoops_.pop_back();
+}
+
+int TApplication::Run()
+{
+    if (terminated_)
+        return 0;
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,222 @@
+#include "FormBuilder.h"
+
+#include "Application.h"
+#include "Form.h"
+#include "JpegPicture.h"
+#include "PictureControl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+QString Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+bool IsFramed(TControlKind kind)
+{
+    return kind != ckPicture && kind != ckLabel;
+}
+
+// The control's font colour on its own background; clNone keeps the parent's background.
+void Paint(QWidget& w, const TFontSpec& font, TColor background, QPalette::ColorRole textRole,
+           QPalette::ColorRole backRole)
+{
+    QPalette palette = w.palette();
+    palette.setColor(textRole, ColorOf(font.Color));
+    if (background != clNone) {
+        palette.setColor(backRole, ColorOf(background));
+        if (backRole == QPalette::Window)
+            w.setAutoFillBackground(true);
+    }
+    w.setPalette(palette);
+}
+
+TJpegPicture BuiltInPicture(std::string_view resource)
+{
+    QFile file(Text(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        throw TPictureError("Cannot open file " + std::string(resource));
+    const QByteArray data = file.readAll();
+    return TJpegPicture::LoadFromBytes(std::vector<uint8_t>(data.begin(), data.end()),
+                                       std::string(resource));
+}
+
+QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
+{
+    switch (c.Kind) {
+    case ckPicture: {
+        auto* picture = new TPictureControl(parent);
+        picture->SetStretch(c.Stretch);
+        picture->SetProportional(c.Proportional);
+        picture->SetCenter(c.Center);
+        QObject::connect(picture, &TPictureControl::decodeFailed, picture,
+                         [](const QString& message) {
+                             if (Application)
+                                 Application->PostError(message);
+                         });
+        if (!c.Picture.empty())
+            picture->SetPicture(BuiltInPicture(c.Picture));
+        return picture;
+    }
+    case ckLabel: {
+        auto* label = new TLabel(parent);
+        label->setFont(FontOf(font));
+        Paint(*label, font, c.Background, QPalette::WindowText, QPalette::Window);
+        label->setGeometry(c.Left, c.Top, c.Width, c.Height);
+        label->SetAutoSize(c.AutoSize);
+        label->SetCaption(Text(c.Caption));
+        return label;
+    }
+    case ckGroupBox: {
+        auto* group = new QGroupBox(Text(c.Caption), parent);
+        group->setFont(FontOf(font));
+        Paint(*group, font, c.Background, QPalette::WindowText, QPalette::Window);
+        return group;
+    }
+    case ckButton: {
+        auto* button = new QPushButton(Text(c.Caption), parent);
+        button->setAutoDefault(false);
+        button->setFont(FontOf(font));
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::ButtonText, ColorOf(font.Color));
+        button->setPalette(palette);
+        button->setProperty(DefaultButtonProperty, c.Default);
+        return button;
+    }
+    case ckRadioButton: {
+        auto* radio = new QRadioButton(Text(c.Caption), parent);
+        radio->setFont(FontOf(font));
+        radio->setChecked(c.Checked);
+        Paint(*radio, font, c.Background, QPalette::WindowText, QPalette::Window);
+        return radio;
+    }
+    case ckEdit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setFont(FontOf(font));
+        Paint(*edit, font, c.Background, QPalette::Text, QPalette::Base);
+        if (c.Border == bdFlat) {
+            edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; background: %2;"
+                                               " color: %3; }")
+                                    .arg(ColorOf(clBlack).name(), ColorOf(c.Background).name(),
+                                         ColorOf(font.Color).name()));
+        }
+        return edit;
+    }
+    case ckComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(false);
+        combo->setFont(FontOf(font));
+        combo->setMaxVisibleItems(c.DropDownRows > 0 ? c.DropDownRows : 10);
+        QPalette palette = combo->palette();
+        for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+            palette.setColor(role, ColorOf(c.Background));
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+            palette.setColor(role, ColorOf(font.Color));
+        combo->setPalette(palette);
+        combo->view()->setPalette(palette);
+        combo->view()->setFont(FontOf(font));
+        return combo;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QColor ColorOf(TColor color)
+{
+    const QPalette desktop = QApplication::palette();
+    switch (color) {
+    case clBlack:
+        return QColor(0, 0, 0);
+    case clNavy:
+        return QColor(0, 0, 128);
+    case clWhite:
+        return QColor(255, 255, 255);
+    case clRed:
+        return QColor(255, 0, 0);
+    case clBtnFace:
+        return desktop.color(QPalette::Button);
+    case clBtnText:
+        return desktop.color(QPalette::ButtonText);
+    case clWindowText:
+    case clNone:
+        break;
+    }
+    return desktop.color(QPalette::WindowText);
+}
+
+QFont FontOf(const TFontSpec& spec)
+{
+    const QString family = Text(spec.Family);
+    const bool serif = family.contains(QLatin1String("Times")) || family.contains(QLatin1String("Serif"))
+                       ? !family.contains(QLatin1String("Sans"))
+                       : false;
+    QFont font;
+    font.setFamilies({family, serif ? QStringLiteral("Liberation Serif")
+                                    : QStringLiteral("Liberation Sans")});
+    font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+    font.setPixelSize(spec.PixelSize);
+    font.setBold(spec.Style & fsBold);
+    font.setItalic(spec.Style & fsItalic);
+    return font;
+}
+
+void BuildForm(QWidget& form, const TFormSpec& spec)
+{
+    form.setObjectName(Text(spec.Name));
+    form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    form.setWindowTitle(Text(spec.Caption));
+    form.setFixedSize(spec.ClientWidth, spec.ClientHeight);
+    if (!spec.Icon.empty())
+        form.setWindowIcon(QIcon(Text(spec.Icon)));
+    form.setFont(FontOf(spec.Font));
+    QPalette palette = form.palette();
+    palette.setColor(QPalette::Window, ColorOf(spec.Color));
+    palette.setColor(QPalette::WindowText, ColorOf(spec.Font.Color));
+    form.setPalette(palette);
+    form.setAutoFillBackground(true);
+
+    std::map<std::string_view, QWidget*> made;
+    std::vector<QWidget*> framed;
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    for (const TControlSpec& c : spec.Controls) {
+        QWidget* parent = c.Parent.empty() ? &form : made.at(c.Parent);
+        const TFontSpec& font = c.Font.Family.empty() ? spec.Font : c.Font;
+        QWidget* w = Make(c, parent, font);
+        w->setObjectName(Text(c.Name));
+        if (c.Kind != ckLabel || !c.AutoSize)
+            w->setGeometry(c.Left, c.Top, c.Width, c.Height);
+        if (!c.Visible)
+            w->setVisible(false);
+        made[c.Name] = w;
+        if (IsFramed(c.Kind))
+            framed.push_back(w);
+        if (c.TabOrder >= 0)
+            tabStops.emplace_back(c.TabOrder, w);
+        else if (c.Kind != ckPicture && c.Kind != ckLabel && c.Kind != ckGroupBox)
+            w->setFocusPolicy(Qt::NoFocus);
+    }
+    // Pictures and labels lie beneath every framed sibling; framed ones keep creation order.
+    for (QWidget* w : framed)
+        w->raise();
+    std::stable_sort(tabStops.begin(), tabStops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "FormLayout.h"
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// Marks the buttons that Enter presses.
+inline constexpr char DefaultButtonProperty[] = "seedquizDefault";
+
+// The colour a name stands for; the desktop's colours come from the application palette.
+QColor ColorOf(TColor color);
+// The font with its em size in pixels; a named family that is not installed gives way to one
+// of the same kind (serif or sans-serif).
+QFont FontOf(const TFontSpec& font);
+
+// Makes the window's controls from its layout: creation order, parents, places, captions,
+// fonts, colours, visibility, the drawing order among siblings and the tab order.
+void BuildForm(QWidget& form, const TFormSpec& spec);
