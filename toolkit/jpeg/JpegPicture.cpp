@@ -1,0 +1,224 @@
+#include "JpegPicture.h"
+
+#include "JpegErrorJump.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// 0xffRRGGBB words as libjpeg writes their bytes; unlike the ...X spaces, the alpha spaces
+// promise 0xff in the top byte.
+constexpr J_COLOR_SPACE PixelWordSpace =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+// Rows handed to libjpeg per call: a whole iMCU row at the largest sampling factor.
+constexpr int RowsPerCall = 16;
+
+std::string JpegErrorText(int code) {
+    return "JPEG error #" + std::to_string(code);
+}
+
+struct THeader {
+    int Width = 0;
+    int Height = 0;
+    J_COLOR_SPACE Space = JCS_UNKNOWN;
+    int ErrorCode = 0;   // libjpeg's message code when the header was refused
+};
+
+// The setjmp regions below work on plain buffers only, so libjpeg's longjmp skips no destructors.
+void ReadHeader(const uint8_t* data, size_t size, THeader* header) {
+    jpeg_decompress_struct info{};
+    TJpegErrorJump errors;
+    info.err = InstallJpegErrorJump(errors);
+    if (setjmp(errors.Jump)) {
+        header->ErrorCode = errors.Manager.msg_code;
+        jpeg_destroy_decompress(&info);
+        return;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    header->Width = static_cast<int>(info.image_width);
+    header->Height = static_cast<int>(info.image_height);
+    header->Space = info.jpeg_color_space;
+    jpeg_destroy_decompress(&info);
+}
+
+struct TDecodeJob {
+    const uint8_t* Data;
+    size_t Size;
+    uint8_t* Pixels;   // Width * Height four-byte pixels, zeroed
+    int Width;
+    int Height;
+    bool Inks;         // decode to CMYK bytes instead of pixel words
+};
+
+struct TDecodeOutcome {
+    int Rows = 0;
+    int ErrorCode = 0;
+    bool AdobeInverted = false;
+};
+
+void DecodeRows(const TDecodeJob& job, TDecodeOutcome* outcome) {
+    jpeg_decompress_struct info{};
+    TJpegErrorJump errors;
+    info.err = InstallJpegErrorJump(errors);
+    if (setjmp(errors.Jump)) {
+        outcome->ErrorCode = errors.Manager.msg_code;
+        jpeg_destroy_decompress(&info);
+        return;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, job.Data, static_cast<unsigned long>(job.Size));
+    jpeg_read_header(&info, TRUE);
+    outcome->AdobeInverted = info.saw_Adobe_marker;
+    info.out_color_space = job.Inks ? JCS_CMYK : PixelWordSpace;
+    jpeg_start_decompress(&info);
+    if (info.output_width != static_cast<JDIMENSION>(job.Width) ||
+        info.output_height != static_cast<JDIMENSION>(job.Height) || info.output_components != 4)
+        ERREXIT(&info, JERR_BUFFER_SIZE);
+
+    const size_t stride = static_cast<size_t>(job.Width) * 4;
+    const JDIMENSION batch = static_cast<JDIMENSION>(std::max(RowsPerCall, info.rec_outbuf_height));
+    JSAMPROW rows[RowsPerCall];
+    while (info.output_scanline < info.output_height) {
+        const JDIMENSION first = info.output_scanline;
+        const JDIMENSION count = std::min({batch, info.output_height - first, JDIMENSION{RowsPerCall}});
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = job.Pixels + stride * (first + i);
+        jpeg_read_scanlines(&info, rows, count);
+        outcome->Rows = static_cast<int>(info.output_scanline);
+    }
+    // No jpeg_finish_decompress: whatever follows the last row cannot spoil the picture.
+    jpeg_destroy_decompress(&info);
+}
+
+uint8_t Multiply255(unsigned a, unsigned b) {
+    const unsigned x = a * b + 128;
+    return static_cast<uint8_t>((x + (x >> 8)) >> 8);   // a * b / 255, rounded
+}
+
+// CMYK bytes to 0xffRRGGBB words in place. Adobe stores ink inverted (255 = no ink), so there
+// the channel times K is already the light; plain files are inverted first.
+void InksToPixelWords(uint32_t* pixels, size_t count, bool adobeInverted) {
+    const unsigned flip = adobeInverted ? 0 : 255;
+    for (size_t i = 0; i < count; ++i) {
+        const auto* ink = reinterpret_cast<const uint8_t*>(pixels + i);
+        const unsigned k = ink[3] ^ flip;
+        pixels[i] = 0xff000000u | uint32_t{Multiply255(ink[0] ^ flip, k)} << 16 |
+                    uint32_t{Multiply255(ink[1] ^ flip, k)} << 8 | Multiply255(ink[2] ^ flip, k);
+    }
+}
+
+TJpegColorSpace ToColorSpace(J_COLOR_SPACE space) {
+    switch (space) {
+    case JCS_GRAYSCALE: return TJpegColorSpace::Grey;
+    case JCS_RGB: return TJpegColorSpace::RGB;
+    case JCS_YCbCr: return TJpegColorSpace::YCbCr;
+    case JCS_CMYK: return TJpegColorSpace::CMYK;
+    case JCS_YCCK: return TJpegColorSpace::YCCK;
+    default: return TJpegColorSpace::Unknown;
+    }
+}
+
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : fd_(fd) {}
+    ~TFileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Regular files only: non-blocking, so a FIFO or device under a picture's name never hangs us.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    // One byte to spare, so the read that meets the end needs no growing.
+    bytes.resize(static_cast<size_t>(status.st_size) + 1);
+    size_t used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);   // the file grew since fstat
+        const ssize_t got = ::read(file.Get(), bytes.data() + used, bytes.size() - used);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        used += static_cast<size_t>(got);
+    }
+    bytes.resize(used);
+    return true;
+}
+
+} // namespace
+
+TJpegPicture TJpegPicture::LoadFromFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes))
+        throw TPictureError("Cannot open file " + path);
+    return LoadFromBytes(std::move(bytes), path);
+}
+
+TJpegPicture TJpegPicture::LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name) {
+    TJpegPicture picture;
+    if (!bytes.empty()) {
+        THeader header;
+        ReadHeader(bytes.data(), bytes.size(), &header);
+        if (header.ErrorCode != 0)
+            throw TPictureError(JpegErrorText(header.ErrorCode));
+        if (int64_t{header.Width} * header.Height > MaxPixels)
+            throw TPictureError("Picture too large: " + name);
+        picture.width_ = header.Width;
+        picture.height_ = header.Height;
+        picture.colorSpace_ = ToColorSpace(header.Space);
+    }
+    picture.bytes_ = std::move(bytes);
+    return picture;
+}
+
+TDecodedPicture TJpegPicture::Decode() const {
+    TDecodedPicture result;
+    if (bytes_.empty()) {
+        THeader header;   // libjpeg names the fault of empty input itself
+        ReadHeader(bytes_.data(), 0, &header);
+        result.Error = JpegErrorText(header.ErrorCode);
+        return result;
+    }
+    result.Width = width_;
+    result.Height = height_;
+    result.Pixels.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+
+    const bool inks = colorSpace_ == TJpegColorSpace::CMYK || colorSpace_ == TJpegColorSpace::YCCK;
+    TDecodeOutcome outcome;
+    DecodeRows({bytes_.data(), bytes_.size(), reinterpret_cast<uint8_t*>(result.Pixels.data()),
+                width_, height_, inks},
+               &outcome);
+
+    const size_t decoded = static_cast<size_t>(outcome.Rows) * static_cast<size_t>(width_);
+    if (outcome.ErrorCode != 0) {
+        result.Error = JpegErrorText(outcome.ErrorCode);
+        // A row libjpeg was filling when it stopped may be half written.
+        std::fill(result.Pixels.begin() + static_cast<ptrdiff_t>(decoded), result.Pixels.end(), 0u);
+    }
+    if (inks)
+        InksToPixelWords(result.Pixels.data(), decoded, outcome.AdobeInverted);
+    result.RowsDecoded = outcome.Rows;
+    return result;
+}

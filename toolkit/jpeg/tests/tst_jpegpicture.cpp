@@ -1,0 +1,334 @@
+#include "JpegPicture.h"
+#include "JpegWriter.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include <jpeglib.h>
+#include <jerror.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+using TPixels = std::vector<uint32_t>;
+
+// Noise, so the entropy data dominates the file and a cut at half lands well past the header.
+TPixels NoisePixels(int width, int height) {
+    TPixels pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    uint32_t state = 12345;
+    for (uint32_t& pixel : pixels) {
+        state = state * 1664525u + 1013904223u;
+        pixel = 0xff000000u | state >> 8;
+    }
+    return pixels;
+}
+
+// Sizes that are no multiple of the 16-pixel MCU, so the right and bottom edges get tested;
+// the quadrants meet on MCU borders, so each chroma block holds a single colour.
+constexpr int PatternWidth = 50, PatternHeight = 37;
+constexpr int SplitX = 32, SplitY = 16;
+const uint32_t QuadrantColours[4] = {0xffd02828, 0xff28b040, 0xff3040d0, 0xfff0e8a0};
+
+int Quadrant(int x, int y) {
+    return (x < SplitX ? 0 : 1) + (y < SplitY ? 0 : 2);
+}
+
+TPixels QuadrantPixels() {
+    TPixels pixels;
+    for (int y = 0; y < PatternHeight; ++y)
+        for (int x = 0; x < PatternWidth; ++x)
+            pixels.push_back(QuadrantColours[Quadrant(x, y)]);
+    return pixels;
+}
+
+int Channel(uint32_t pixel, int shift) {
+    return static_cast<int>(pixel >> shift & 0xff);
+}
+
+uint32_t GreyOf(uint32_t rgb) {
+    const auto y = static_cast<uint32_t>(
+        qRound(0.299 * Channel(rgb, 16) + 0.587 * Channel(rgb, 8) + 0.114 * Channel(rgb, 0)));
+    return 0xff000000u | y << 16 | y << 8 | y;
+}
+
+int ChannelDistance(uint32_t a, uint32_t b) {
+    int distance = 0;
+    for (const int shift : {16, 8, 0})
+        distance = std::max(distance, std::abs(Channel(a, shift) - Channel(b, shift)));
+    return distance;
+}
+
+void WriteBytes(const std::string& path, const TBytes& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    QVERIFY2(file.good(), path.c_str());
+}
+
+constexpr uint8_t MarkerSof0 = 0xc0, MarkerSos = 0xda, MarkerAdobe = 0xee;
+
+// Offset of the first marker 0xff `code`, searching from `from`.
+size_t FindMarker(const TBytes& bytes, uint8_t code, size_t from = 0) {
+    for (size_t i = from; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == 0xff && bytes[i + 1] == code)
+            return i;
+    return bytes.size();
+}
+
+size_t SegmentEnd(const TBytes& bytes, size_t marker) {
+    return marker + 2 + (size_t{bytes[marker + 2]} << 8 | bytes[marker + 3]);
+}
+
+// A SOF marker planted a few bytes into the entropy data of the first scan.
+TBytes WithMarkerInEntropyData(TBytes bytes) {
+    const size_t data = SegmentEnd(bytes, FindMarker(bytes, MarkerSos));
+    bytes[data + 10] = 0xff;
+    bytes[data + 11] = MarkerSof0;
+    return bytes;
+}
+
+enum class TFixture {
+    Missing, Directory, Fifo, Unreadable, Empty, TruncatedHalf, Garbage, PngSignature, HugeSof,
+    MarkerInBaselineData, MarkerInProgressiveData
+};
+
+void MakeFixture(TFixture fixture, const std::string& path) {
+    const TPixels noise = NoisePixels(64, 48);
+    const TBytes baseline = EncodeJpeg(64, 48, noise);
+    switch (fixture) {
+    case TFixture::Missing:
+        break;
+    case TFixture::Directory:
+        QVERIFY(QDir().mkpath(QString::fromStdString(path)));
+        break;
+    case TFixture::Fifo:
+        QCOMPARE(::mkfifo(path.c_str(), 0644), 0);
+        break;
+    case TFixture::Unreadable:
+        WriteJpegFile(path, 64, 48, noise);
+        QCOMPARE(::chmod(path.c_str(), 0200), 0);
+        break;
+    case TFixture::Empty:
+        WriteBytes(path, {});
+        break;
+    case TFixture::TruncatedHalf:
+        WriteBytes(path, TBytes(baseline.begin(), baseline.begin() + baseline.size() / 2));
+        break;
+    case TFixture::Garbage:
+        WriteBytes(path, {0x13, 0x37, 0x00, 0xff, 0xd8, 0x42, 0x99, 0x01, 0x20, 0x7e});
+        break;
+    case TFixture::PngSignature:
+        WriteBytes(path, {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                          0, 0, 0, 64, 0, 0, 0, 48, 8, 2, 0, 0, 0, 0x5b, 0x4e, 0x1f, 0x4a});
+        break;
+    case TFixture::HugeSof: {
+        TBytes bytes = baseline;
+        const size_t sof = FindMarker(bytes, MarkerSof0);
+        for (size_t i = sof + 5; i < sof + 9; i += 2) {   // height, then width: 65500 each
+            bytes[i] = 0xff;
+            bytes[i + 1] = 0xdc;
+        }
+        WriteBytes(path, bytes);
+        break;
+    }
+    case TFixture::MarkerInBaselineData:
+        WriteBytes(path, WithMarkerInEntropyData(baseline));
+        break;
+    case TFixture::MarkerInProgressiveData:
+        WriteBytes(path, WithMarkerInEntropyData(
+                             EncodeJpeg(64, 48, noise, {.Encoding = TJpegEncoding::Progressive})));
+        break;
+    }
+}
+
+QString JpegError(int code) {
+    return QStringLiteral("JPEG error #%1").arg(code);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TFixture)
+
+class TJpegPictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        // Fixtures go by relative paths, to see that messages quote the path as given.
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        QVERIFY(QDir().mkpath("obr/3"));
+    }
+    void cleanup() {
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+        dir_.reset();
+    }
+
+    void brokenFiles_data() {
+        QTest::addColumn<TFixture>("fixture");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("loadError");
+        QTest::addColumn<QString>("decodeError");
+        QTest::addColumn<bool>("pixelsOut");
+
+        const QString picture = "obr/3/12.jpg";
+        const QString cannotOpen = "Cannot open file " + picture;
+        QTest::newRow("a missing file cannot be opened")
+            << TFixture::Missing << picture << cannotOpen << "" << false;
+        QTest::newRow("a directory named like a picture cannot be opened")
+            << TFixture::Directory << "obr/x.jpg" << "Cannot open file obr/x.jpg" << "" << false;
+        QTest::newRow("a FIFO cannot be opened and does not hang")
+            << TFixture::Fifo << picture << cannotOpen << "" << false;
+        QTest::newRow("a file without read permission cannot be opened")
+            << TFixture::Unreadable << picture << cannotOpen << "" << false;
+        QTest::newRow("an empty file loads but decodes to libjpeg's empty-input error")
+            << TFixture::Empty << picture << "" << JpegError(JERR_INPUT_EMPTY) << false;
+        QTest::newRow("a file cut in half decodes in full, libjpeg padding the missing end")
+            << TFixture::TruncatedHalf << picture << "" << "" << true;
+        QTest::newRow("garbage bytes are no JPEG")
+            << TFixture::Garbage << picture << JpegError(JERR_NO_SOI) << "" << false;
+        QTest::newRow("a PNG named .jpg is no JPEG")
+            << TFixture::PngSignature << picture << JpegError(JERR_NO_SOI) << "" << false;
+        QTest::newRow("a header announcing 65500 x 65500 pixels is refused at load")
+            << TFixture::HugeSof << picture << "Picture too large: " + picture << "" << false;
+        QTest::newRow("a marker inside baseline entropy data only warns")
+            << TFixture::MarkerInBaselineData << picture << "" << "" << true;
+        QTest::newRow("a marker inside progressive entropy data stops the decode")
+            << TFixture::MarkerInProgressiveData << picture << ""
+            << JpegError(JERR_SOF_DUPLICATE) << false;
+    }
+
+    void brokenFiles() {
+        QFETCH(TFixture, fixture);
+        QFETCH(QString, path);
+        QFETCH(QString, loadError);
+        QFETCH(QString, decodeError);
+        QFETCH(bool, pixelsOut);
+        if (fixture == TFixture::Unreadable && ::geteuid() == 0)
+            QSKIP("running as root, which reads the file whatever its permission bits say");
+
+        MakeFixture(fixture, path.toStdString());
+        std::optional<TJpegPicture> picture;
+        QString loadMessage;
+        try {
+            picture = TJpegPicture::LoadFromFile(path.toStdString());
+        } catch (const TPictureError& error) {
+            loadMessage = error.what();
+        }
+        QCOMPARE(loadMessage, loadError);
+        if (!picture)
+            return;
+
+        const TDecodedPicture decoded = picture->Decode();
+        QCOMPARE(QString::fromStdString(decoded.Error), decodeError);
+        QCOMPARE(decoded.Width, picture->Width());
+        QCOMPARE(decoded.Height, picture->Height());
+        QCOMPARE(decoded.Pixels.size(), size_t(decoded.Width) * size_t(decoded.Height));
+        if (pixelsOut) {
+            QVERIFY(decoded.Height > 0);
+            QCOMPARE(decoded.RowsDecoded, decoded.Height);
+            QVERIFY(std::all_of(decoded.Pixels.begin(), decoded.Pixels.end(),
+                                [](uint32_t pixel) { return pixel >> 24 == 0xff; }));
+        } else {
+            QCOMPARE(decoded.RowsDecoded, 0);
+            QVERIFY(std::all_of(decoded.Pixels.begin(), decoded.Pixels.end(),
+                                [](uint32_t pixel) { return pixel == 0; }));
+        }
+    }
+
+    void colours_data() {
+        QTest::addColumn<TJpegEncoding>("encoding");
+        QTest::addColumn<TJpegStoredAs>("storedAs");
+        QTest::addColumn<int>("restartInterval");
+        QTest::addColumn<TJpegColorSpace>("colorSpace");
+
+        using E = TJpegEncoding;
+        using S = TJpegStoredAs;
+        using C = TJpegColorSpace;
+        QTest::newRow("YCbCr baseline keeps the colours") << E::Baseline << S::YCbCr << 0 << C::YCbCr;
+        QTest::newRow("YCbCr progressive keeps the colours") << E::Progressive << S::YCbCr << 0 << C::YCbCr;
+        QTest::newRow("YCbCr with restart markers keeps the colours") << E::Baseline << S::YCbCr << 1 << C::YCbCr;
+        QTest::newRow("grey keeps the brightness") << E::Baseline << S::Grey << 0 << C::Grey;
+        QTest::newRow("grey progressive keeps the brightness") << E::Progressive << S::Grey << 0 << C::Grey;
+        QTest::newRow("Adobe CMYK keeps the colours") << E::Baseline << S::CMYK << 0 << C::CMYK;
+        QTest::newRow("Adobe CMYK progressive keeps the colours") << E::Progressive << S::CMYK << 0 << C::CMYK;
+        QTest::newRow("Adobe YCCK keeps the colours") << E::Baseline << S::YCCK << 0 << C::YCCK;
+    }
+
+    void colours() {
+        QFETCH(TJpegEncoding, encoding);
+        QFETCH(TJpegStoredAs, storedAs);
+        QFETCH(int, restartInterval);
+        QFETCH(TJpegColorSpace, colorSpace);
+
+        const TPixels pattern = QuadrantPixels();
+        const TJpegWriteOptions options{.Encoding = encoding, .StoredAs = storedAs,
+                                        .RestartInterval = restartInterval};
+        const TBytes bytes = EncodeJpeg(PatternWidth, PatternHeight, pattern, options);
+        QVERIFY2(EncodeJpeg(PatternWidth, PatternHeight, pattern, options) == bytes,
+                 "the same pixels must encode to the same bytes");
+
+        const TJpegPicture picture = TJpegPicture::LoadFromBytes(bytes, "pattern.jpg");
+        QCOMPARE(picture.Width(), PatternWidth);
+        QCOMPARE(picture.Height(), PatternHeight);
+        QCOMPARE(picture.ColorSpace(), colorSpace);
+
+        const TDecodedPicture decoded = picture.Decode();
+        QCOMPARE(QString::fromStdString(decoded.Error), QString());
+        QCOMPARE(decoded.RowsDecoded, PatternHeight);
+        QCOMPARE(decoded.Pixels.size(), pattern.size());
+        // Away from the quadrant borders, which chroma upsampling blurs.
+        constexpr int Border = 4, Tolerance = 4;
+        for (int y = 0; y < PatternHeight; ++y)
+            for (int x = 0; x < PatternWidth; ++x) {
+                const uint32_t got = decoded.Pixels[size_t(y) * PatternWidth + x];
+                QCOMPARE(got >> 24, 0xffu);
+                if (std::abs(x - SplitX) < Border || std::abs(y - SplitY) < Border)
+                    continue;
+                const uint32_t colour = QuadrantColours[Quadrant(x, y)];
+                const uint32_t want = storedAs == TJpegStoredAs::Grey ? GreyOf(colour) : colour;
+                if (ChannelDistance(got, want) > Tolerance)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, want %4")
+                                         .arg(x).arg(y).arg(got, 8, 16).arg(want, 8, 16)));
+            }
+    }
+
+    // Without Adobe's marker, four channels are plain ink: the inverted values of an Adobe file
+    // then read as a negative, white turning black and black white.
+    void cmykWithoutAdobeMarkerIsPlainInk() {
+        TPixels pixels(16 * 16, 0xffffffff);
+        std::fill(pixels.begin(), pixels.begin() + 16 * 8, 0xff000000);
+        TBytes bytes = EncodeJpeg(16, 16, pixels, {.StoredAs = TJpegStoredAs::CMYK});
+        const size_t adobe = FindMarker(bytes, MarkerAdobe);
+        QVERIFY(adobe < bytes.size());
+        bytes.erase(bytes.begin() + ptrdiff_t(adobe), bytes.begin() + ptrdiff_t(SegmentEnd(bytes, adobe)));
+
+        const TJpegPicture picture = TJpegPicture::LoadFromBytes(bytes, "plain.jpg");
+        QCOMPARE(picture.ColorSpace(), TJpegColorSpace::CMYK);
+        const TDecodedPicture decoded = picture.Decode();
+        QCOMPARE(QString::fromStdString(decoded.Error), QString());
+        QVERIFY(ChannelDistance(decoded.Pixels[16 * 2 + 8], 0xffffffff) <= 4);
+        QVERIFY(ChannelDistance(decoded.Pixels[16 * 13 + 8], 0xff000000) <= 4);
+    }
+
+    void writerRefusesWhatItCannotWrite() {
+        const TPixels pixels = QuadrantPixels();
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncodeJpeg(PatternWidth + 1, PatternHeight, pixels));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncodeJpeg(0, 0, {}));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 WriteJpegFile("no/such/dir/a.jpg", PatternWidth, PatternHeight, pixels));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+QTEST_GUILESS_MAIN(TJpegPictureTest)
+#include "tst_jpegpicture.moc"
