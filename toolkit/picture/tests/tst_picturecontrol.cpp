@@ -1,0 +1,320 @@
+#include "PictureControl.h"
+#include "PictureFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+
+// What the control paints, checked on its parent's rendering: the fitted rectangle and nothing
+// else, decoded once, with broken and missing files handled without leaving a paint event.
+class TPictureControlTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void paintsOnlyTheFittedRectangle_data();
+    void paintsOnlyTheFittedRectangle();
+    void shrinkingAveragesEverySourcePixel();
+
+    void decodesOnceOnFirstPaint();
+    void emptyFileIsReportedOnce_data();
+    void emptyFileIsReportedOnce();
+    void scalesOnlyTheDecodedRows_data();
+    void scalesOnlyTheDecodedRows();
+    void scalingRefusesTooFewPixels();
+
+    void loadsJpegByExtensionInAnyCase_data();
+    void loadsJpegByExtensionInAnyCase();
+    void failedLoadKeepsThePicture_data();
+    void failedLoadKeepsThePicture();
+    void clearedControlPaintsNothing();
+
+private:
+    QTemporaryDir dir_;
+    std::string red466x233_;
+};
+
+namespace {
+
+enum TMode { None = 0, Stretch = 1, Proportional = 2, Center = 4 };
+constexpr uint32_t Red = 0xffff0000;
+
+void ApplyMode(TPictureControl& control, int mode)
+{
+    control.SetStretch((mode & Stretch) != 0);
+    control.SetProportional((mode & Proportional) != 0);
+    control.SetCenter((mode & Center) != 0);
+}
+
+} // namespace
+
+void TPictureControlTest::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    red466x233_ = WriteSolidPicture(dir_, "red.jpg", 466, 233, Red);
+}
+
+void TPictureControlTest::paintsOnlyTheFittedRectangle_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("control");   // in a 500 x 300 parent
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRect>("painted");   // in the parent
+
+    QTest::newRow("a wide picture in a proportional centred control fills a band across it")
+        << QSize(466, 233) << QRect(10, 20, 233, 233) << (Proportional | Center)
+        << QRect(10, 78, 233, 116);
+    QTest::newRow("a small picture without switches sits top-left at its own size")
+        << QSize(300, 100) << QRect(10, 20, 460, 260) << int(None) << QRect(10, 20, 300, 100);
+    QTest::newRow("a large picture without switches is cut off at the control's edges")
+        << QSize(600, 400) << QRect(10, 20, 460, 260) << int(None) << QRect(10, 20, 460, 260);
+    QTest::newRow("a large centred picture is cut off on all four sides")
+        << QSize(601, 403) << QRect(10, 20, 460, 260) << int(Center) << QRect(10, 20, 460, 260);
+    QTest::newRow("a stretched picture fills the control whatever its shape")
+        << QSize(300, 100) << QRect(10, 20, 200, 150) << int(Stretch) << QRect(10, 20, 200, 150);
+}
+
+void TPictureControlTest::paintsOnlyTheFittedRectangle()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, control);
+    QFETCH(int, mode);
+    QFETCH(QRect, painted);
+
+    THost host(QSize(500, 300), control);
+    ApplyMode(host.Control(), mode);
+    host.Control().LoadFromFile(
+        WriteSolidPicture(dir_, "solid.jpg", picture.width(), picture.height(), Red));
+
+    const QString wrong = FirstWrongPixel(host.Shot(), painted, IsRed);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// One white column in four: an average of all the pixels under each target pixel is a dark
+// grey, where sampling a pixel or two would give black or white.
+void TPictureControlTest::shrinkingAveragesEverySourcePixel()
+{
+    const std::string path = WritePicture(dir_, "columns.jpg", 400, 400, [](int x, int) {
+        return x % 4 == 0 ? 0xffffffffu : 0xff000000u;
+    });
+    THost host(QSize(120, 120), QRect(10, 10, 100, 100));
+    ApplyMode(host.Control(), Proportional);
+    host.Control().LoadFromFile(path);
+
+    const QString wrong = FirstWrongPixel(host.Shot(), QRect(10, 10, 100, 100), [](QRgb pixel) {
+        return qAbs(qGray(pixel) - 64) <= 16;
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TPictureControlTest::decodesOnceOnFirstPaint()
+{
+    THost host(QSize(300, 300), QRect(0, 0, 233, 233));
+    TPictureControl& control = host.Control();
+    ApplyMode(control, Proportional);
+    control.LoadFromFile(red466x233_);
+    QCOMPARE(control.DecodeCount(), 0);
+    QVERIFY(control.KeptImageSize().isEmpty());
+
+    host.Shot();
+    host.Shot();
+    host.Shot();
+    QCOMPARE(control.DecodeCount(), 1);
+    QCOMPARE(control.KeptImageSize(), QSize(233, 116));
+
+    // Moving the picture keeps its size: the kept image serves.
+    control.SetCenter(true);
+    QVERIFY(IsRed(host.Shot().pixel(100, 100)));
+    QCOMPARE(control.DecodeCount(), 1);
+
+    // A new size needs the full-size pixels again, once.
+    control.resize(100, 100);
+    host.Shot();
+    const QImage shot = host.Shot();
+    QCOMPARE(control.DecodeCount(), 2);
+    QCOMPARE(control.KeptImageSize(), QSize(100, 50));
+    const QString wrong = FirstWrongPixel(shot, QRect(0, 25, 100, 50), IsRed);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // A new picture starts over.
+    control.LoadFromFile(red466x233_);
+    QCOMPARE(control.DecodeCount(), 0);
+    QVERIFY(control.KeptImageSize().isEmpty());
+}
+
+void TPictureControlTest::emptyFileIsReportedOnce_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("in a proportional control, with nothing to draw") << int(Proportional);
+    QTest::newRow("in a stretched control, fitted to all of it") << int(Stretch);
+}
+
+void TPictureControlTest::emptyFileIsReportedOnce()
+{
+    QFETCH(int, mode);
+
+    const std::string path = dir_.filePath("empty.jpg").toStdString();
+    QFile empty(QString::fromStdString(path));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    THost host(QSize(300, 300), QRect(10, 10, 233, 233));
+    ApplyMode(host.Control(), mode);
+    QSignalSpy failures(&host.Control(), &TPictureControl::decodeFailed);
+
+    host.Control().LoadFromFile(path);
+    QVERIFY(host.Control().HasPicture());
+    QCOMPARE(failures.count(), 0);
+
+    for (int repaint = 0; repaint < 3; ++repaint) {
+        const QString wrong = FirstWrongPixel(host.Shot(), QRect(), [](QRgb) { return false; });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+    host.Control().resize(200, 200);
+    host.Shot();
+
+    QCOMPARE(failures.count(), 1);
+    const QString message = failures.at(0).at(0).toString();
+    QVERIFY2(message.startsWith("JPEG error #"), qPrintable(message));
+}
+
+void TPictureControlTest::scalesOnlyTheDecodedRows_data()
+{
+    QTest::addColumn<int>("rowsDecoded");   // of a 400 x 400 picture
+    QTest::addColumn<QSize>("deviceSize");
+    QTest::addColumn<QSize>("keptSize");    // empty: nothing to draw
+    QTest::addColumn<bool>("sharesPixels");
+
+    QTest::newRow("a complete picture is shrunk to the whole size")
+        << 400 << QSize(200, 100) << QSize(200, 100) << false;
+    QTest::newRow("a picture decoded part-way keeps its share of the height")
+        << 150 << QSize(200, 200) << QSize(200, 75) << false;
+    QTest::newRow("a complete picture drawn at its own size is kept without a copy")
+        << 400 << QSize(400, 400) << QSize(400, 400) << true;
+    QTest::newRow("a part-way picture drawn at its own size keeps its rows without a copy")
+        << 150 << QSize(400, 400) << QSize(400, 150) << true;
+    QTest::newRow("a share of less than one row gives nothing to draw")
+        << 1 << QSize(100, 100) << QSize() << false;
+    QTest::newRow("a picture with no rows decoded gives nothing to draw")
+        << 0 << QSize(200, 200) << QSize() << false;
+    QTest::newRow("nothing to draw into gives nothing to draw")
+        << 400 << QSize(200, 0) << QSize() << false;
+}
+
+// The undecoded rows below are zero: scaling them in would darken the bottom edge.
+void TPictureControlTest::scalesOnlyTheDecodedRows()
+{
+    QFETCH(int, rowsDecoded);
+    QFETCH(QSize, deviceSize);
+    QFETCH(QSize, keptSize);
+    QFETCH(bool, sharesPixels);
+
+    TDecodedPicture decoded{400, 400, std::vector<uint32_t>(400 * 400, 0), rowsDecoded, "JPEG error #1"};
+    std::fill_n(decoded.Pixels.begin(), 400 * rowsDecoded, Red);
+    const uint32_t* pixels = decoded.Pixels.data();
+
+    const QImage kept = ScaleDecodedRows(std::move(decoded), deviceSize);
+    if (keptSize.isEmpty()) {
+        QVERIFY(kept.isNull());
+        return;
+    }
+    QCOMPARE(kept.size(), keptSize);
+    QCOMPARE(kept.constBits() == reinterpret_cast<const uchar*>(pixels), sharesPixels);
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x)
+            QVERIFY2(IsRed(kept.pixel(x, y)), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+}
+
+void TPictureControlTest::scalingRefusesTooFewPixels()
+{
+    TDecodedPicture decoded{400, 400, std::vector<uint32_t>(400 * 399, Red), 400, ""};
+    QVERIFY(ScaleDecodedRows(std::move(decoded), QSize(100, 100)).isNull());
+}
+
+void TPictureControlTest::loadsJpegByExtensionInAnyCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a lower-case .jpg") << "seed.jpg";
+    QTest::newRow("an upper-case .JPG") << "SEED.JPG";
+    QTest::newRow("a .jpeg") << "seed.jpeg";
+    QTest::newRow("a mixed-case .JpEg in a folder with a dot") << "v1.2/seed.JpEg";
+}
+
+void TPictureControlTest::loadsJpegByExtensionInAnyCase()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir_.path()).mkpath("v1.2"));
+    const std::string path = WriteSolidPicture(dir_, name.toStdString(), 30, 20, Red);
+
+    TPictureControl control;
+    control.resize(100, 100);
+    control.LoadFromFile(path);
+    QVERIFY(control.HasPicture());
+    QCOMPARE(control.FittedRect(), QRect(0, 0, 30, 20));
+}
+
+void TPictureControlTest::failedLoadKeepsThePicture_data()
+{
+    QTest::addColumn<QString>("name");   // in the fixture folder; only .jpg names are missing
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a missing file") << "missing.jpg" << "Cannot open file %1";
+    QTest::newRow("a JPEG file named .png")
+        << "picture.png" << "Unknown picture file extension (.png)";
+    QTest::newRow("a JPEG file without an extension")
+        << "picture" << "Unknown picture file extension ()";
+    QTest::newRow("a JPEG file in a folder with a dot, without an extension")
+        << "v1.2/picture" << "Unknown picture file extension ()";
+}
+
+void TPictureControlTest::failedLoadKeepsThePicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+
+    QVERIFY(QDir(dir_.path()).mkpath("v1.2"));
+    const std::string path = dir_.filePath(name).toStdString();
+    if (!name.endsWith(".jpg"))
+        QFile::copy(QString::fromStdString(red466x233_), QString::fromStdString(path));
+
+    THost host(QSize(300, 300), QRect(0, 0, 233, 233));
+    TPictureControl& control = host.Control();
+    ApplyMode(control, Proportional | Center);
+    control.LoadFromFile(red466x233_);
+    host.Shot();
+
+    try {
+        control.LoadFromFile(path);
+        QFAIL("the load should have failed");
+    } catch (const TPictureError& error) {
+        QCOMPARE(QString::fromStdString(error.what()),
+                 message.replace("%1", QString::fromStdString(path)));
+    }
+    QVERIFY(control.HasPicture());
+    QCOMPARE(control.FittedRect(), QRect(0, 58, 233, 116));
+    const QString wrong = FirstWrongPixel(host.Shot(), QRect(0, 58, 233, 116), IsRed);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(control.DecodeCount(), 1);
+}
+
+void TPictureControlTest::clearedControlPaintsNothing()
+{
+    THost host(QSize(300, 300), QRect(10, 10, 233, 233));
+    TPictureControl& control = host.Control();
+    ApplyMode(control, Stretch);
+    control.LoadFromFile(red466x233_);
+    QVERIFY(IsRed(host.Shot().pixel(100, 100)));
+
+    control.Clear();
+    QVERIFY(!control.HasPicture());
+    QCOMPARE(control.FittedRect(), QRect());
+    QVERIFY(control.KeptImageSize().isEmpty());
+    const QString wrong = FirstWrongPixel(host.Shot(), QRect(), [](QRgb) { return false; });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+QTEST_MAIN(TPictureControlTest)
+#include "tst_picturecontrol.moc"
