@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 void TLabel::SetCaption(const QString& text)
@@ -48,6 +49,32 @@ QPushButton* TForm::EnterButton() const
             && button->isEnabled())
             return button;
     return nullptr;
+}
+
+void TForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::FocusFirstTabStopIfNone()
+{
+    const auto canFocus = [this](QWidget* w) {
+        if (!w->isVisibleTo(this) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            return false;
+        // Of a group of radio buttons only the selected one is a tab stop.
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        return !radio || radio->isChecked() || !radio->autoExclusive();
+    };
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && canFocus(focused))
+        return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (canFocus(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void TForm::setVisible(bool visible)

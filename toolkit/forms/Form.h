@@ -49,6 +49,11 @@ public:
     // The button Enter presses now: a focused push button, else the visible default button.
     QPushButton* EnterButton() const;
 
+    // Shows the window, brings it to the front and gives it the keyboard focus.
+    void Show();
+    // With no control focused, the first tab stop that can take the focus gets it.
+    void FocusFirstTabStopIfNone();
+
     void setVisible(bool visible) override;
 
 protected:

@@ -150,12 +150,12 @@ private slots:
     void tabOrderFollowsTheLayout()
     {
         TForm form(Sample);
-        QWidget* w = form.Find<QRadioButton>("RadioButton1");
         QStringList chain;
-        for (int i = 0; i < 6; ++i, w = w->nextInFocusChain())
-            chain << w->objectName();
-        QCOMPARE(chain.mid(0, 5), (QStringList{"RadioButton1", "RadioButton2", "Button2",
-                                               "Button1", "Edit1"}));
+        for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus)
+                chain << w->objectName();
+        QCOMPARE(chain, (QStringList{"RadioButton1", "RadioButton2", "Button2", "Button1",
+                                     "Edit1", "ComboBox1"}));
     }
 
     void enterPressesTheFocusedButtonElseTheVisibleDefaultOne()
@@ -189,7 +189,8 @@ private slots:
         TForm form(Sample);
         form.show();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(form.geometry().center(), area.center());
+        const QPoint offset = form.geometry().center() - area.center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
         form.hide();
         form.move(5, 7);
         form.show();

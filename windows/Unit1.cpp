@@ -1,0 +1,149 @@
+#include "Unit1.h"
+
+#include "Application.h"
+#include "PictureControl.h"
+#include "Unit2.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QString Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+TForm1::TForm1(const TFormSpec& spec, TSeedDraw* draw)
+    : TForm(spec),
+      Image1(Find<TPictureControl>("Image1")),
+      Image2(Find<TPictureControl>("Image2")),
+      Image3(Find<TPictureControl>("Image3")),
+      Image4(Find<TPictureControl>("Image4")),
+      Label1(Find<TLabel>("Label1")),
+      Label6(Find<TLabel>("Label6")),
+      ComboBox1(Find<QComboBox>("ComboBox1")),
+      Edit1(Find<QLineEdit>("Edit1")),
+      BitBtn1(Find<QPushButton>("BitBtn1")),
+      GroupBox3(Find<QGroupBox>("GroupBox3")),
+      Label3(Find<TLabel>("Label3")),
+      Label7(Find<TLabel>("Label7")),
+      game_(catalogue_, draw)
+{
+    Form1 = this;
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
+    Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate()
+{
+    for (std::string_view name : catalogue_.ChoiceList())
+        ComboBox1->addItem(Text(name));
+    ComboBox1->setCurrentIndex(-1);
+    game_.Randomize();
+    game_.StartGame();
+    Label6->SetCaption(QString::fromStdString(game_.QuestionLabel()));
+    LoadPictures(game_.CurrentSeed());
+}
+
+void TForm1::TakeOver()
+{
+    // The answer inputs are still hidden here, so an unfocused window focuses the button.
+    FocusFirstTabStopIfNone();
+    Show();
+    Guarded([this] { FormActivate(); });
+}
+
+void TForm1::FormActivate()
+{
+    Form2->hide();
+    if (Form2->BeginnerSelected()) {
+        game_.SetLevel(lvBeginner);
+        ComboBox1->show();
+        Edit1->hide();
+    } else if (Form2->AdvancedSelected()) {
+        game_.SetLevel(lvAdvanced);
+        Edit1->show();
+        ComboBox1->hide();
+    }
+}
+
+void TForm1::BitBtn1Click()
+{
+    if (game_.Step() != qsStartPage) {
+        Edit1->setEnabled(false);
+        ComboBox1->setEnabled(false);
+    }
+    // Typed text is brought to composed form, so accents typed as combining marks count.
+    const std::string typed =
+        Edit1->text().normalized(QString::NormalizationForm_C).toStdString();
+    const TSubmitOutcome outcome = game_.Submit(ComboBox1->currentText().toStdString(), typed);
+    switch (outcome) {
+    case soWrongAnswer:
+    case soLastWrong:
+        ShowWrongAnswer();
+        break;
+    case soNextQuestion:
+        Edit1->clear();
+        Edit1->setEnabled(true);
+        ComboBox1->setEnabled(true);
+        ComboBox1->setCurrentIndex(-1);
+        BitBtn1->setText(Text(StepCaption(game_.Step())));
+        GroupBox3->hide();
+        Label6->SetCaption(QString::fromStdString(game_.QuestionLabel()));
+        LoadPictures(game_.CurrentSeed());
+        break;
+    case soGameOver:
+        Form2->Show();
+        hide();
+        Form2->ShowResultView(QString::fromStdString(game_.ResultText()));
+        game_.StartGame();
+        BitBtn1->setText(Text(StepCaption(game_.Step())));
+        Label6->SetCaption(QString::fromStdString(game_.QuestionLabel()));
+        GroupBox3->hide();
+        Edit1->clear();
+        ComboBox1->setCurrentIndex(-1);
+        Edit1->setEnabled(true);
+        ComboBox1->setEnabled(true);
+        LoadPictures(game_.CurrentSeed());
+        break;
+    }
+}
+
+void TForm1::ShowWrongAnswer()
+{
+    GroupBox3->show();
+    Label3->SetCaption(Text(catalogue_.Entry(game_.CurrentSeed()).Name));
+    Label7->SetCaption(QString::fromStdString(game_.TallyText()));
+    BitBtn1->setText(Text(StepCaption(game_.Step())));
+}
+
+void TForm1::LoadPictures(int32_t seed)
+{
+    const TPicturePaths paths = catalogue_.PicturePaths(seed);
+    const std::array<TPictureControl*, 4> pictures{Image1, Image2, Image3, Image4};
+    std::exception_ptr first;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        try {
+            pictures[i]->LoadFromFile(paths[i]);
+        } catch (...) {
+            pictures[i]->Clear();
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Form.h"
+#include "QuizGame.h"
+#include "SeedCatalogue.h"
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class TPictureControl;
+
+// The quiz window: the four pictures of the seed on show, the question label, one answer
+// input for the level, and the answer button. Turns the game's outcomes into control changes.
+class TForm1 final : public TForm {
+    Q_OBJECT
+
+public:
+    explicit TForm1(const TFormSpec& spec, TSeedDraw* draw = nullptr);
+    ~TForm1() override;
+
+    // The start page hands over: the window is shown, brought to the front and takes the focus.
+    void TakeOver();
+    const TQuizGame& Game() const { return game_; }
+
+    TPictureControl* Image1;
+    TPictureControl* Image2;
+    TPictureControl* Image3;
+    TPictureControl* Image4;
+    TLabel* Label1;
+    TLabel* Label6;
+    QComboBox* ComboBox1;
+    QLineEdit* Edit1;
+    QPushButton* BitBtn1;
+    QGroupBox* GroupBox3;
+    TLabel* Label3;
+    TLabel* Label7;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void BitBtn1Click();
+    // Loads every slot from its file; a slot that fails shows nothing and the first failure
+    // is raised once all four were tried.
+    void LoadPictures(int32_t seed);
+    void ShowWrongAnswer();
+
+    const TSeedCatalogue catalogue_{};
+    TQuizGame game_;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,108 @@
+#include "Unit2.h"
+
+#include "Application.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(const TFormSpec& spec)
+    : TForm(spec),
+      GroupBox1(Find<QGroupBox>("GroupBox1")),
+      RadioButton1(Find<QRadioButton>("RadioButton1")),
+      RadioButton2(Find<QRadioButton>("RadioButton2")),
+      Button1(Find<QPushButton>("Button1")),
+      GroupBox2(Find<QGroupBox>("GroupBox2")),
+      Label1(Find<TLabel>("Label1")),
+      Button2(Find<QPushButton>("Button2")),
+      Button3(Find<QPushButton>("Button3"))
+{
+    Form2 = this;
+    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
+    Guarded([this] { FormCreate(); });
+}
+
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+void TForm2::FormCreate()
+{
+    Application->ShowModal(this);
+}
+
+void TForm2::Button1Click()
+{
+    Form1->TakeOver();
+    hide();
+}
+
+void TForm2::Button2Click()
+{
+    Application->Terminate();
+}
+
+void TForm2::Button3Click()
+{
+    GroupBox2->hide();
+    GroupBox1->show();
+}
+
+void TForm2::FormClose()
+{
+    Application->Terminate();
+}
+
+void TForm2::ShowResultView(const QString& text)
+{
+    GroupBox1->hide();
+    GroupBox2->show();
+    Label1->SetCaption(text);
+    keepUnfocused_ = true;
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm2::BeginnerSelected() const
+{
+    return RadioButton1->isChecked();
+}
+
+bool TForm2::AdvancedSelected() const
+{
+    return RadioButton2->isChecked();
+}
+
+bool TForm2::event(QEvent* event)
+{
+    const bool handled = TForm::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        if (keepUnfocused_)
+            keepUnfocused_ = false;
+        else
+            FocusFirstTabStopIfNone();
+    }
+    return handled;
+}
+
+int StartUp(const TEdition& edition, TSeedDraw* draw)
+{
+    TForm1 quizWindow(edition.QuizWindow, draw);
+    TForm2 startPage(edition.StartPage);
+    return Application->Run();
+}
+
+int RunProgram(int argc, char** argv, const TEdition& edition)
+{
+    QApplication qt(argc, argv);
+    TApplication application;
+    application.Initialize();
+    return StartUp(edition);
+}
