@@ -1,0 +1,116 @@
+#include "PlainLayout.h"
+
+namespace {
+
+constexpr std::string_view Icon = ":/plain/icon.xpm";
+
+constexpr TFontSpec T16W{"Times New Roman", 16, fsBoldItalic, clWhite};
+constexpr TFontSpec T13W{"Times New Roman", 13, fsBoldItalic, clWhite};
+constexpr TFontSpec T13B{"Times New Roman", 13, fsBoldItalic, clBlack};
+// Standard push buttons keep the desktop's button-text colour whatever their font says.
+constexpr TFontSpec T16Button{"Times New Roman", 16, fsBoldItalic, clBtnText};
+constexpr TFontSpec Result{"Arial", 21, fsBoldItalic, clRed};
+
+} // namespace
+
+const TFormSpec& PlainQuizWindow()
+{
+    static const TFormSpec spec{
+        .Name = "Form1",
+        .Caption = "Verdilo",
+        .ClientWidth = 770,
+        .ClientHeight = 579,
+        .Color = clBlack,
+        .Font = {"Times New Roman", 16, fsBoldItalic, clWindowText},
+        .Icon = Icon,
+        .Controls = {
+            {.Kind = ckGroupBox, .Name = "GroupBox1", .Parent = {}, .Left = 24, .Top = 32,
+             .Width = 505, .Height = 513, .Caption = "  Externí zdroje   ", .Font = T16W,
+             .Background = clBlack},
+            {.Kind = ckPicture, .Name = "Image1", .Parent = "GroupBox1", .Left = 16, .Top = 16,
+             .Width = 233, .Height = 233, .Proportional = true, .Center = true},
+            {.Kind = ckPicture, .Name = "Image2", .Parent = "GroupBox1", .Left = 256, .Top = 16,
+             .Width = 233, .Height = 233, .Proportional = true, .Center = true},
+            {.Kind = ckPicture, .Name = "Image3", .Parent = "GroupBox1", .Left = 24, .Top = 240,
+             .Width = 460, .Height = 260},
+            // Caption and colours of the window itself.
+            {.Kind = ckGroupBox, .Name = "GroupBox2", .Parent = {}, .Left = 560, .Top = 32,
+             .Width = 185, .Height = 177, .Caption = "        ", .Background = clBlack},
+            {.Kind = ckLabel, .Name = "Label1", .Parent = "GroupBox2", .Left = 16, .Top = 16,
+             .Width = 40, .Height = 19, .Caption = "Název", .Font = T16W,
+             .Background = clBlack, .AutoSize = true},
+            {.Kind = ckLabel, .Name = "Label6", .Parent = "GroupBox2", .Left = 16, .Top = 136,
+             .Width = 0, .Height = 0, .Font = T16W, .Background = clBlack, .AutoSize = true},
+            // ComboBox1 and Edit1 share one place; the level decides which one shows.
+            {.Kind = ckComboBox, .Name = "ComboBox1", .Parent = "GroupBox2", .Left = 8,
+             .Top = 40, .Width = 169, .Height = 24, .Font = T13W, .Background = clBlack,
+             .Visible = false, .Border = bdSunken, .DropDownRows = 30, .TabOrder = 0},
+            {.Kind = ckEdit, .Name = "Edit1", .Parent = "GroupBox2", .Left = 8, .Top = 40,
+             .Width = 169, .Height = 24, .Font = T13B, .Background = clWhite,
+             .Visible = false, .Border = bdSunken, .TabOrder = 1},
+            {.Kind = ckButton, .Name = "BitBtn1", .Parent = "GroupBox2", .Left = 96, .Top = 128,
+             .Width = 75, .Height = 25, .Caption = "OK", .Font = T16W, .Default = true,
+             .TabOrder = 2},
+            // The wrong-answer panel, across the middle of the picture group when shown.
+            {.Kind = ckGroupBox, .Name = "GroupBox3", .Parent = {}, .Left = 8, .Top = 240,
+             .Width = 537, .Height = 89, .Caption = "", .Font = T16W, .Background = clBlack,
+             .Visible = false},
+            {.Kind = ckLabel, .Name = "Label3", .Parent = "GroupBox3", .Left = 8, .Top = 24,
+             .Width = 0, .Height = 0, .Font = T16W, .Background = clBlack, .AutoSize = true},
+            {.Kind = ckLabel, .Name = "Label7", .Parent = "GroupBox3", .Left = 8, .Top = 0,
+             .Width = 0, .Height = 0, .Caption = "  Chyb: ", .Font = T16W,
+             .Background = clBlack, .AutoSize = true},
+            {.Kind = ckGroupBox, .Name = "GroupBox4", .Parent = {}, .Left = 560, .Top = 224,
+             .Width = 185, .Height = 321, .Caption = "        ", .Background = clBlack},
+            {.Kind = ckPicture, .Name = "Image4", .Parent = "GroupBox4", .Left = 8, .Top = 16,
+             .Width = 169, .Height = 300, .Proportional = true, .Center = true},
+        },
+    };
+    return spec;
+}
+
+const TFormSpec& PlainStartPage()
+{
+    static const TFormSpec spec{
+        .Name = "Form2",
+        .Caption = "Start page",
+        .ClientWidth = 386,
+        .ClientHeight = 157,
+        .Color = clBlack,
+        .Font = {"MS Sans Serif", 11, fsRegular, clWindowText},
+        .Icon = Icon,
+        .Controls = {
+            // The difficulty view and the result view lie over the same rectangle.
+            {.Kind = ckGroupBox, .Name = "GroupBox1", .Parent = {}, .Left = 24, .Top = 24,
+             .Width = 337, .Height = 105, .Caption = "   Obtížnost   ", .Font = T16W,
+             .Background = clBlack},
+            {.Kind = ckRadioButton, .Name = "RadioButton1", .Parent = "GroupBox1", .Left = 16,
+             .Top = 32, .Width = 113, .Height = 17, .Caption = "Začátečník", .Font = T16W,
+             .Checked = true, .TabOrder = 0},
+            {.Kind = ckRadioButton, .Name = "RadioButton2", .Parent = "GroupBox1", .Left = 16,
+             .Top = 72, .Width = 113, .Height = 17, .Caption = "Pokročilý", .Font = T16W,
+             .TabOrder = 1},
+            {.Kind = ckButton, .Name = "Button1", .Parent = "GroupBox1", .Left = 248,
+             .Top = 72, .Width = 75, .Height = 25, .Caption = "OK", .Font = T16Button,
+             .Default = true, .TabOrder = 2},
+            {.Kind = ckGroupBox, .Name = "GroupBox2", .Parent = {}, .Left = 24, .Top = 24,
+             .Width = 337, .Height = 105, .Caption = "        ", .Font = T16W,
+             .Background = clBlack, .Visible = false},
+            {.Kind = ckLabel, .Name = "Label1", .Parent = "GroupBox2", .Left = 24, .Top = 32,
+             .Width = 0, .Height = 0, .Font = Result, .AutoSize = true},
+            {.Kind = ckButton, .Name = "Button2", .Parent = "GroupBox2", .Left = 248,
+             .Top = 72, .Width = 75, .Height = 25, .Caption = "Konec", .Font = T16Button,
+             .TabOrder = 3},
+            {.Kind = ckButton, .Name = "Button3", .Parent = "GroupBox2", .Left = 160,
+             .Top = 72, .Width = 75, .Height = 25, .Caption = "Znovu", .Font = T16Button,
+             .Default = true, .TabOrder = 4},
+        },
+    };
+    return spec;
+}
+
+const TEdition& PlainEdition()
+{
+    static const TEdition edition{PlainQuizWindow(), PlainStartPage()};
+    return edition;
+}
