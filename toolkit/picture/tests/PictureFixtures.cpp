@@ -3,6 +3,8 @@
 #include "JpegWriter.h"
 
 #include <QPalette>
+#include <QScreen>
+#include <QTest>
 
 #include <vector>
 
@@ -45,6 +47,18 @@ THost::THost(QSize parentSize, QRect controlGeometry)
 QImage THost::Shot()
 {
     return parent_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage THost::WindowShot()
+{
+    if (!parent_.isVisible()) {
+        parent_.show();
+        if (!QTest::qWaitForWindowExposed(&parent_))
+            return {};
+    }
+    parent_.repaint();
+    return parent_.screen()->grabWindow(parent_.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
 }
 
 QString FirstWrongPixel(const QImage& shot, QRect painted, const std::function<bool(QRgb)>& inside,

@@ -32,6 +32,9 @@ public:
     QPoint ControlOrigin() const { return control_->pos(); }
     // The parent rendered with its children, in device pixels.
     QImage Shot();
+    // What the shown parent's window holds after repainting: unlike Shot(), this shows what
+    // the control leaves of earlier paints.
+    QImage WindowShot();
 
 private:
     QWidget parent_;
@@ -43,3 +46,12 @@ private:
 // Returns where the first pixel is wrong, or an empty text.
 QString FirstWrongPixel(const QImage& shot, QRect painted, const std::function<bool(QRgb)>& inside,
                         int scale = 1);
+
+// Fails the running test at the first wrong pixel, with FirstWrongPixel's arguments.
+#define VERIFY_PAINTED(...)                                                                   \
+    do {                                                                                      \
+        const QString wrongPixel = FirstWrongPixel(__VA_ARGS__);                              \
+        QVERIFY2(wrongPixel.isEmpty(), qPrintable(wrongPixel));                               \
+    } while (false)
+// Fails the running test unless the shot shows only the parent's colour.
+#define VERIFY_UNPAINTED(shot) VERIFY_PAINTED(shot, QRect(), [](QRgb) { return false; })

@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 // What the control paints, checked on its parent's rendering: the fitted rectangle and nothing
 // else, decoded once, with broken and missing files handled without leaving a paint event.
 class TPictureControlTest : public QObject {
@@ -18,6 +17,7 @@ private slots:
     void paintsOnlyTheFittedRectangle_data();
     void paintsOnlyTheFittedRectangle();
     void shrinkingAveragesEverySourcePixel();
+    void parentShowsWhereThePictureNoLongerIs();
 
     void decodesOnceOnFirstPaint();
     void emptyFileIsReportedOnce_data();
@@ -89,8 +89,7 @@ void TPictureControlTest::paintsOnlyTheFittedRectangle()
     host.Control().LoadFromFile(
         WriteSolidPicture(dir_, "solid.jpg", picture.width(), picture.height(), Red));
 
-    const QString wrong = FirstWrongPixel(host.Shot(), painted, IsRed);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    VERIFY_PAINTED(host.Shot(), painted, IsRed);
 }
 
 // One white column in four: an average of all the pixels under each target pixel is a dark
@@ -104,10 +103,23 @@ void TPictureControlTest::shrinkingAveragesEverySourcePixel()
     ApplyMode(host.Control(), Proportional);
     host.Control().LoadFromFile(path);
 
-    const QString wrong = FirstWrongPixel(host.Shot(), QRect(10, 10, 100, 100), [](QRgb pixel) {
+    VERIFY_PAINTED(host.Shot(), QRect(10, 10, 100, 100), [](QRgb pixel) {
         return qAbs(qGray(pixel) - 64) <= 16;
     });
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// In a real window the parent paints under the control only if the control says it is not
+// opaque; otherwise a stretched picture made smaller would leave its old edges behind.
+void TPictureControlTest::parentShowsWhereThePictureNoLongerIs()
+{
+    THost host(QSize(300, 300), QRect(10, 20, 233, 233));
+    TPictureControl& control = host.Control();
+    ApplyMode(control, Stretch);
+    control.LoadFromFile(red466x233_);
+    VERIFY_PAINTED(host.WindowShot(), QRect(10, 20, 233, 233), IsRed);
+
+    ApplyMode(control, Proportional | Center);
+    VERIFY_PAINTED(host.WindowShot(), QRect(10, 78, 233, 116), IsRed);
 }
 
 void TPictureControlTest::decodesOnceOnFirstPaint()
@@ -136,8 +148,7 @@ void TPictureControlTest::decodesOnceOnFirstPaint()
     const QImage shot = host.Shot();
     QCOMPARE(control.DecodeCount(), 2);
     QCOMPARE(control.KeptImageSize(), QSize(100, 50));
-    const QString wrong = FirstWrongPixel(shot, QRect(0, 25, 100, 50), IsRed);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    VERIFY_PAINTED(shot, QRect(0, 25, 100, 50), IsRed);
 
     // A new picture starts over.
     control.LoadFromFile(red466x233_);
@@ -169,10 +180,8 @@ void TPictureControlTest::emptyFileIsReportedOnce()
     QVERIFY(host.Control().HasPicture());
     QCOMPARE(failures.count(), 0);
 
-    for (int repaint = 0; repaint < 3; ++repaint) {
-        const QString wrong = FirstWrongPixel(host.Shot(), QRect(), [](QRgb) { return false; });
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    }
+    for (int repaint = 0; repaint < 3; ++repaint)
+        VERIFY_UNPAINTED(host.Shot());
     host.Control().resize(200, 200);
     host.Shot();
 
@@ -295,8 +304,7 @@ void TPictureControlTest::failedLoadKeepsThePicture()
     }
     QVERIFY(control.HasPicture());
     QCOMPARE(control.FittedRect(), QRect(0, 58, 233, 116));
-    const QString wrong = FirstWrongPixel(host.Shot(), QRect(0, 58, 233, 116), IsRed);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    VERIFY_PAINTED(host.Shot(), QRect(0, 58, 233, 116), IsRed);
     QCOMPARE(control.DecodeCount(), 1);
 }
 
@@ -312,8 +320,7 @@ void TPictureControlTest::clearedControlPaintsNothing()
     QVERIFY(!control.HasPicture());
     QCOMPARE(control.FittedRect(), QRect());
     QVERIFY(control.KeptImageSize().isEmpty());
-    const QString wrong = FirstWrongPixel(host.Shot(), QRect(), [](QRgb) { return false; });
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    VERIFY_UNPAINTED(host.Shot());
 }
 
 QTEST_MAIN(TPictureControlTest)

@@ -35,8 +35,7 @@ void TPictureControlScaledScreenTest::keepsThePictureAtDevicePixels()
     const QImage shot = host.Shot();
     QCOMPARE(control.FittedRect(), QRect(0, 58, 233, 116));
     QCOMPARE(control.KeptImageSize(), QSize(466, 232));
-    const QString wrong = FirstWrongPixel(shot, QRect(10, 68, 233, 116), IsRed, 2);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    VERIFY_PAINTED(shot, QRect(10, 68, 233, 116), IsRed, 2);
 }
 
 // Columns one device pixel wide survive only if nothing on the way drops to logical pixels.
