@@ -17,55 +17,34 @@ namespace {
 constexpr J_COLOR_SPACE PixelWordSpace =
     std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
-// Rows handed to libjpeg per call: a whole iMCU row at the largest sampling factor.
-constexpr int RowsPerCall = 16;
+// Rows offered to libjpeg per call: a whole iMCU row at the largest sampling factor, never
+// fewer than its rec_outbuf_height (at most 4), so each call returns as many as it can.
+constexpr JDIMENSION RowsPerCall = 16;
 
 std::string JpegErrorText(int code) {
     return "JPEG error #" + std::to_string(code);
 }
 
-struct THeader {
-    int Width = 0;
-    int Height = 0;
-    J_COLOR_SPACE Space = JCS_UNKNOWN;
-    int ErrorCode = 0;   // libjpeg's message code when the header was refused
-};
-
-// The setjmp regions below work on plain buffers only, so libjpeg's longjmp skips no destructors.
-void ReadHeader(const uint8_t* data, size_t size, THeader* header) {
-    jpeg_decompress_struct info{};
-    TJpegErrorJump errors;
-    info.err = InstallJpegErrorJump(errors);
-    if (setjmp(errors.Jump)) {
-        header->ErrorCode = errors.Manager.msg_code;
-        jpeg_destroy_decompress(&info);
-        return;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-    jpeg_read_header(&info, TRUE);
-    header->Width = static_cast<int>(info.image_width);
-    header->Height = static_cast<int>(info.image_height);
-    header->Space = info.jpeg_color_space;
-    jpeg_destroy_decompress(&info);
-}
-
 struct TDecodeJob {
     const uint8_t* Data;
     size_t Size;
-    uint8_t* Pixels;   // Width * Height four-byte pixels, zeroed
+    uint8_t* Pixels;   // Width * Height four-byte pixels, zeroed; null to read the header only
     int Width;
     int Height;
     bool Inks;         // decode to CMYK bytes instead of pixel words
 };
 
 struct TDecodeOutcome {
-    int Rows = 0;
-    int ErrorCode = 0;
+    int Width = 0;
+    int Height = 0;
+    J_COLOR_SPACE Space = JCS_UNKNOWN;
     bool AdobeInverted = false;
+    int Rows = 0;
+    int ErrorCode = 0;   // libjpeg's message code when it stopped
 };
 
-void DecodeRows(const TDecodeJob& job, TDecodeOutcome* outcome) {
+// Works on plain buffers only, so libjpeg's longjmp skips no destructors.
+void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
     jpeg_decompress_struct info{};
     TJpegErrorJump errors;
     info.err = InstallJpegErrorJump(errors);
@@ -77,7 +56,15 @@ void DecodeRows(const TDecodeJob& job, TDecodeOutcome* outcome) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, job.Data, static_cast<unsigned long>(job.Size));
     jpeg_read_header(&info, TRUE);
+    outcome->Width = static_cast<int>(info.image_width);
+    outcome->Height = static_cast<int>(info.image_height);
+    outcome->Space = info.jpeg_color_space;
     outcome->AdobeInverted = info.saw_Adobe_marker;
+    if (job.Pixels == nullptr) {
+        jpeg_destroy_decompress(&info);
+        return;
+    }
+
     info.out_color_space = job.Inks ? JCS_CMYK : PixelWordSpace;
     jpeg_start_decompress(&info);
     if (info.output_width != static_cast<JDIMENSION>(job.Width) ||
@@ -85,11 +72,10 @@ void DecodeRows(const TDecodeJob& job, TDecodeOutcome* outcome) {
         ERREXIT(&info, JERR_BUFFER_SIZE);
 
     const size_t stride = static_cast<size_t>(job.Width) * 4;
-    const JDIMENSION batch = static_cast<JDIMENSION>(std::max(RowsPerCall, info.rec_outbuf_height));
     JSAMPROW rows[RowsPerCall];
     while (info.output_scanline < info.output_height) {
         const JDIMENSION first = info.output_scanline;
-        const JDIMENSION count = std::min({batch, info.output_height - first, JDIMENSION{RowsPerCall}});
+        const JDIMENSION count = std::min(info.output_height - first, RowsPerCall);
         for (JDIMENSION i = 0; i < count; ++i)
             rows[i] = job.Pixels + stride * (first + i);
         jpeg_read_scanlines(&info, rows, count);
@@ -97,6 +83,12 @@ void DecodeRows(const TDecodeJob& job, TDecodeOutcome* outcome) {
     }
     // No jpeg_finish_decompress: whatever follows the last row cannot spoil the picture.
     jpeg_destroy_decompress(&info);
+}
+
+TDecodeOutcome ReadHeader(const std::vector<uint8_t>& bytes) {
+    TDecodeOutcome header;
+    RunDecoder({bytes.data(), bytes.size(), nullptr, 0, 0, false}, &header);
+    return header;
 }
 
 uint8_t Multiply255(unsigned a, unsigned b) {
@@ -179,8 +171,7 @@ TJpegPicture TJpegPicture::LoadFromFile(const std::string& path) {
 TJpegPicture TJpegPicture::LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name) {
     TJpegPicture picture;
     if (!bytes.empty()) {
-        THeader header;
-        ReadHeader(bytes.data(), bytes.size(), &header);
+        const TDecodeOutcome header = ReadHeader(bytes);
         if (header.ErrorCode != 0)
             throw TPictureError(JpegErrorText(header.ErrorCode));
         if (int64_t{header.Width} * header.Height > MaxPixels)
@@ -196,9 +187,8 @@ TJpegPicture TJpegPicture::LoadFromBytes(std::vector<uint8_t> bytes, const std::
 TDecodedPicture TJpegPicture::Decode() const {
     TDecodedPicture result;
     if (bytes_.empty()) {
-        THeader header;   // libjpeg names the fault of empty input itself
-        ReadHeader(bytes_.data(), 0, &header);
-        result.Error = JpegErrorText(header.ErrorCode);
+        // libjpeg names the fault of empty input itself.
+        result.Error = JpegErrorText(ReadHeader(bytes_).ErrorCode);
         return result;
     }
     result.Width = width_;
@@ -207,7 +197,7 @@ TDecodedPicture TJpegPicture::Decode() const {
 
     const bool inks = colorSpace_ == TJpegColorSpace::CMYK || colorSpace_ == TJpegColorSpace::YCCK;
     TDecodeOutcome outcome;
-    DecodeRows({bytes_.data(), bytes_.size(), reinterpret_cast<uint8_t*>(result.Pixels.data()),
+    RunDecoder({bytes_.data(), bytes_.size(), reinterpret_cast<uint8_t*>(result.Pixels.data()),
                 width_, height_, inks},
                &outcome);
 
