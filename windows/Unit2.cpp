@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,8 +67,17 @@ void TForm2::ShowResultView(const QString& text)
     GroupBox1->hide();
     GroupBox2->show();
     Label1->SetCaption(text);
+    // No control has the focus now: the page itself holds it until a control takes it.
     keepUnfocused_ = true;
+    setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setFocusPolicy(Qt::NoFocus);
+    TForm::focusOutEvent(event);
 }
 
 bool TForm2::BeginnerSelected() const
@@ -83,11 +93,15 @@ bool TForm2::AdvancedSelected() const
 bool TForm2::event(QEvent* event)
 {
     const bool handled = TForm::event(event);
+    if (event->type() == QEvent::WindowDeactivate)
+        lostToOwnBox_ = Application->ShowingErrorBox();
     if (event->type() == QEvent::WindowActivate) {
-        if (keepUnfocused_)
+        // Back from one of our own boxes the focus stays where it was.
+        if (keepUnfocused_ || lostToOwnBox_)
             keepUnfocused_ = false;
         else
             FocusFirstTabStopIfNone();
+        lostToOwnBox_ = false;
     }
     return handled;
 }

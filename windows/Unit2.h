@@ -34,6 +34,7 @@ public:
 protected:
     void FormClose() override;
     bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void FormCreate();
@@ -44,6 +45,7 @@ private:
     // The result view comes up with no control focused; the first tab stop takes the focus
     // only when the page is next activated.
     bool keepUnfocused_ = false;
+    bool lostToOwnBox_ = false;
 };
 
 extern TForm2* Form2;

@@ -43,7 +43,19 @@ void TApplication::ShowError(const QString& message)
     QMessageBox box(QMessageBox::Critical, title_, WithFullStop(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setWindowModality(Qt::ApplicationModal);
+    QPointer<QWidget> active = QApplication::activeWindow();
+    showingErrorBox_ = true;
     box.exec();
+    showingErrorBox_ = false;
+    // The window that was in use gets the keyboard back, with or without a window manager.
+    if (!active || !active->isVisible()) {
+        active = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &box && !w->isModal() && w->windowType() == Qt::Window)
+                active = w;
+    }
+    if (active)
+        active->activateWindow();
 }
 
 void TApplication::ShowException(std::exception_ptr error)
@@ -78,6 +90,8 @@ void TApplication::ShowModal(QWidget* form)
     QEventLoop loop;
     modalLoops_.push_back(&loop);
     form->show();
+    form->raise();
+    form->activateWindow();
     if (!terminated_)
         loop.exec();
     modalLoops_.pop_back();

@@ -32,6 +32,7 @@ public:
     // button, application-modal. Returns when the user closes it.
     void ShowError(const QString& message);
     void ShowException(std::exception_ptr error);
+    bool ShowingErrorBox() const { return showingErrorBox_; }
     // Shows the box once control is back in the event loop; for errors met while painting.
     void PostError(const QString& message);
 
@@ -48,6 +49,7 @@ private:
     QString title_;
     QPointer<QWidget> mainForm_;
     bool terminated_ = false;
+    bool showingErrorBox_ = false;
     std::vector<QPointer<QEventLoop>> modalLoops_;
 };
 

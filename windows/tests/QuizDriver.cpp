@@ -1,0 +1,79 @@
+#include "QuizDriver.h"
+
+#include "Application.h"
+#include "PictureControl.h"
+#include "PictureFolder.h"
+#include "SeedCatalogue.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+TQuizDriver::TQuizDriver(const TEdition& edition, std::vector<int32_t> script)
+    : edition_(edition), draw_(std::move(script)), boxes_(std::make_unique<TErrorBoxWatcher>())
+{
+}
+
+int TQuizDriver::Run(const std::function<void()>& scenario)
+{
+    Application->Initialize();
+    QTimer start;
+    start.setInterval(5);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        if (!Form2 || QApplication::activeWindow() != Form2 || QApplication::activeModalWidget())
+            return;
+        start.stop();
+        scenario();
+        if (!Application->Terminated())
+            Application->Terminate();
+    });
+    start.start();
+    return StartUp(edition_, &draw_);
+}
+
+void TQuizDriver::Press(Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QVERIFY2(target, "no window takes keys");
+    QTest::keyClick(target, key);
+}
+
+void TQuizDriver::Type(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY2(target, "no control has the focus");
+    // Key by key with the character as its text, as a keyboard layout with Czech letters types.
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QString TQuizDriver::RightName()
+{
+    const std::string_view name = TSeedCatalogue().Entry(Form1->Game().CurrentSeed()).Name;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+QSize TQuizDriver::ShownSize(const TPictureControl* slot)
+{
+    return slot->HasPicture() ? slot->FittedRect().size() : QSize();
+}
+
+QList<QSize> TQuizDriver::ExpectedSizes(int32_t seed)
+{
+    QList<QSize> sizes;
+    for (const std::string& path : TSeedCatalogue().PicturePaths(seed))
+        sizes << TPictureFolder::SizeOf(QString::fromStdString(path));
+    return sizes;
+}
+
+QList<QSize> TQuizDriver::ShownSizes()
+{
+    return {ShownSize(Form1->Image1), ShownSize(Form1->Image2), ShownSize(Form1->Image3),
+            ShownSize(Form1->Image4)};
+}
