@@ -1,15 +1,10 @@
 #include "PlainLayout.h"
 
+#include "CommonLayout.h"
+
 namespace {
 
 constexpr std::string_view Icon = ":/plain/icon.xpm";
-
-constexpr TFontSpec T16W{"Times New Roman", 16, fsBoldItalic, clWhite};
-constexpr TFontSpec T13W{"Times New Roman", 13, fsBoldItalic, clWhite};
-constexpr TFontSpec T13B{"Times New Roman", 13, fsBoldItalic, clBlack};
-// Standard push buttons keep the desktop's button-text colour whatever their font says.
-constexpr TFontSpec T16Button{"Times New Roman", 16, fsBoldItalic, clBtnText};
-constexpr TFontSpec Result{"Arial", 21, fsBoldItalic, clRed};
 
 } // namespace
 
@@ -21,7 +16,7 @@ const TFormSpec& PlainQuizWindow()
         .ClientWidth = 770,
         .ClientHeight = 579,
         .Color = clBlack,
-        .Font = {"Times New Roman", 16, fsBoldItalic, clWindowText},
+        .Font = QuizWindowFont,
         .Icon = Icon,
         .Controls = {
             {.Kind = ckGroupBox, .Name = "GroupBox1", .Parent = {}, .Left = 24, .Top = 32,
@@ -77,34 +72,9 @@ const TFormSpec& PlainStartPage()
         .ClientWidth = 386,
         .ClientHeight = 157,
         .Color = clBlack,
-        .Font = {"MS Sans Serif", 11, fsRegular, clWindowText},
+        .Font = StartPageFont,
         .Icon = Icon,
-        .Controls = {
-            // The difficulty view and the result view lie over the same rectangle.
-            {.Kind = ckGroupBox, .Name = "GroupBox1", .Parent = {}, .Left = 24, .Top = 24,
-             .Width = 337, .Height = 105, .Caption = "   Obtížnost   ", .Font = T16W,
-             .Background = clBlack},
-            {.Kind = ckRadioButton, .Name = "RadioButton1", .Parent = "GroupBox1", .Left = 16,
-             .Top = 32, .Width = 113, .Height = 17, .Caption = "Začátečník", .Font = T16W,
-             .Checked = true, .TabOrder = 0},
-            {.Kind = ckRadioButton, .Name = "RadioButton2", .Parent = "GroupBox1", .Left = 16,
-             .Top = 72, .Width = 113, .Height = 17, .Caption = "Pokročilý", .Font = T16W,
-             .TabOrder = 1},
-            {.Kind = ckButton, .Name = "Button1", .Parent = "GroupBox1", .Left = 248,
-             .Top = 72, .Width = 75, .Height = 25, .Caption = "OK", .Font = T16Button,
-             .Default = true, .TabOrder = 2},
-            {.Kind = ckGroupBox, .Name = "GroupBox2", .Parent = {}, .Left = 24, .Top = 24,
-             .Width = 337, .Height = 105, .Caption = "        ", .Font = T16W,
-             .Background = clBlack, .Visible = false},
-            {.Kind = ckLabel, .Name = "Label1", .Parent = "GroupBox2", .Left = 24, .Top = 32,
-             .Width = 0, .Height = 0, .Font = Result, .AutoSize = true},
-            {.Kind = ckButton, .Name = "Button2", .Parent = "GroupBox2", .Left = 248,
-             .Top = 72, .Width = 75, .Height = 25, .Caption = "Konec", .Font = T16Button,
-             .TabOrder = 3},
-            {.Kind = ckButton, .Name = "Button3", .Parent = "GroupBox2", .Left = 160,
-             .Top = 72, .Width = 75, .Height = 25, .Caption = "Znovu", .Font = T16Button,
-             .Default = true, .TabOrder = 4},
-        },
+        .Controls = StartPageControls(24, clBlack),
     };
     return spec;
 }

@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QTest>
 
-#include <memory>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 // Every window of both editions is built from its layout and compared, control by control,
 // with values written down here on their own, so a slip in a layout table shows as a failure.
@@ -22,7 +24,9 @@
 namespace {
 
 enum TKind { Picture, Label, GroupBox, Button, Radio, Edit, Combo };
-enum TShade { Unset, Black, Navy, White, Red, DesktopWindowText, DesktopButtonText, DesktopButtonFace };
+enum TShade {
+    Unset, Black, Navy, White, Red, DesktopWindowText, DesktopButtonText, DesktopButtonFace
+};
 
 struct TFace {
     const char* Family = nullptr;   // nullptr: nothing to check (pictures)
@@ -54,7 +58,7 @@ struct TExpected {
     int Rows = 0;                   // lists: rows shown when open
 };
 
-const TExpected Controls[] = {
+const TExpected QuizWindowControls[] = {
     // Themed quiz window.
     {.Edition = "themed", .Window = "Form1", .Name = "Image5", .Kind = Picture, .Parent = "Form1",
      .Place = {0, 0, 769, 585}, .Mode = "S", .BuiltInPicture = true},
@@ -90,34 +94,6 @@ const TExpected Controls[] = {
     {.Edition = "themed", .Window = "Form1", .Name = "BitBtn1", .Kind = Button, .Parent = "Form1",
      .Place = {680, 72, 75, 25}, .Caption = "OK", .Face = Times16, .Text = Navy,
      .Back = DesktopButtonFace, .Default = true},
-
-    // Themed start page.
-    {.Edition = "themed", .Window = "Form2", .Name = "Image1", .Kind = Picture, .Parent = "Form2",
-     .Place = {360, 0, 121, 161}, .Mode = "S", .BuiltInPicture = true},
-    {.Edition = "themed", .Window = "Form2", .Name = "GroupBox1", .Kind = GroupBox,
-     .Parent = "Form2", .Place = {48, 24, 337, 105}, .Caption = "   Obtížnost   ",
-     .Face = Times16, .Text = White, .Back = Navy},
-    {.Edition = "themed", .Window = "Form2", .Name = "RadioButton1", .Kind = Radio,
-     .Parent = "GroupBox1", .Place = {16, 32, 113, 17}, .Caption = "Začátečník",
-     .Face = Times16, .Text = White, .Back = Navy, .Checked = true},
-    {.Edition = "themed", .Window = "Form2", .Name = "RadioButton2", .Kind = Radio,
-     .Parent = "GroupBox1", .Place = {16, 72, 113, 17}, .Caption = "Pokročilý",
-     .Face = Times16, .Text = White, .Back = Navy},
-    {.Edition = "themed", .Window = "Form2", .Name = "Button1", .Kind = Button,
-     .Parent = "GroupBox1", .Place = {248, 72, 75, 25}, .Caption = "OK", .Face = Times16,
-     .Text = DesktopButtonText, .Back = DesktopButtonFace, .Default = true},
-    {.Edition = "themed", .Window = "Form2", .Name = "GroupBox2", .Kind = GroupBox,
-     .Parent = "Form2", .Place = {48, 24, 337, 105}, .Caption = "        ", .Face = Times16,
-     .Text = White, .Back = Navy, .Visible = false},
-    {.Edition = "themed", .Window = "Form2", .Name = "Label1", .Kind = Label,
-     .Parent = "GroupBox2", .Place = {24, 32, 0, 0}, .SizedToText = true, .Caption = "",
-     .Face = Arial21, .Text = Red, .Back = Navy},
-    {.Edition = "themed", .Window = "Form2", .Name = "Button2", .Kind = Button,
-     .Parent = "GroupBox2", .Place = {248, 72, 75, 25}, .Caption = "Konec", .Face = Times16,
-     .Text = DesktopButtonText, .Back = DesktopButtonFace},
-    {.Edition = "themed", .Window = "Form2", .Name = "Button3", .Kind = Button,
-     .Parent = "GroupBox2", .Place = {160, 72, 75, 25}, .Caption = "Znovu", .Face = Times16,
-     .Text = DesktopButtonText, .Back = DesktopButtonFace, .Default = true},
 
     // Plain quiz window.
     {.Edition = "plain", .Window = "Form1", .Name = "GroupBox1", .Kind = GroupBox,
@@ -161,33 +137,58 @@ const TExpected Controls[] = {
      .Text = DesktopWindowText, .Back = Black},
     {.Edition = "plain", .Window = "Form1", .Name = "Image4", .Kind = Picture,
      .Parent = "GroupBox4", .Place = {8, 16, 169, 300}, .Mode = "PC"},
-
-    // Plain start page.
-    {.Edition = "plain", .Window = "Form2", .Name = "GroupBox1", .Kind = GroupBox,
-     .Parent = "Form2", .Place = {24, 24, 337, 105}, .Caption = "   Obtížnost   ",
-     .Face = Times16, .Text = White, .Back = Black},
-    {.Edition = "plain", .Window = "Form2", .Name = "RadioButton1", .Kind = Radio,
-     .Parent = "GroupBox1", .Place = {16, 32, 113, 17}, .Caption = "Začátečník",
-     .Face = Times16, .Text = White, .Back = Black, .Checked = true},
-    {.Edition = "plain", .Window = "Form2", .Name = "RadioButton2", .Kind = Radio,
-     .Parent = "GroupBox1", .Place = {16, 72, 113, 17}, .Caption = "Pokročilý",
-     .Face = Times16, .Text = White, .Back = Black},
-    {.Edition = "plain", .Window = "Form2", .Name = "Button1", .Kind = Button,
-     .Parent = "GroupBox1", .Place = {248, 72, 75, 25}, .Caption = "OK", .Face = Times16,
-     .Text = DesktopButtonText, .Back = DesktopButtonFace, .Default = true},
-    {.Edition = "plain", .Window = "Form2", .Name = "GroupBox2", .Kind = GroupBox,
-     .Parent = "Form2", .Place = {24, 24, 337, 105}, .Caption = "        ", .Face = Times16,
-     .Text = White, .Back = Black, .Visible = false},
-    {.Edition = "plain", .Window = "Form2", .Name = "Label1", .Kind = Label,
-     .Parent = "GroupBox2", .Place = {24, 32, 0, 0}, .SizedToText = true, .Caption = "",
-     .Face = Arial21, .Text = Red, .Back = Black},
-    {.Edition = "plain", .Window = "Form2", .Name = "Button2", .Kind = Button,
-     .Parent = "GroupBox2", .Place = {248, 72, 75, 25}, .Caption = "Konec", .Face = Times16,
-     .Text = DesktopButtonText, .Back = DesktopButtonFace},
-    {.Edition = "plain", .Window = "Form2", .Name = "Button3", .Kind = Button,
-     .Parent = "GroupBox2", .Place = {160, 72, 75, 25}, .Caption = "Znovu", .Face = Times16,
-     .Text = DesktopButtonText, .Back = DesktopButtonFace, .Default = true},
 };
+
+// The start page is one table for both editions; they differ in where its two views sit, in
+// their face colour and in the themed picture strip beneath them.
+std::vector<TExpected> StartPageControls(const char* edition, int left, TShade face)
+{
+    std::vector<TExpected> rows;
+    if (edition == std::string_view("themed"))
+        rows.push_back({.Edition = edition, .Window = "Form2", .Name = "Image1", .Kind = Picture,
+                        .Parent = "Form2", .Place = {360, 0, 121, 161}, .Mode = "S",
+                        .BuiltInPicture = true});
+    rows.insert(rows.end(), {
+        {.Edition = edition, .Window = "Form2", .Name = "GroupBox1", .Kind = GroupBox,
+         .Parent = "Form2", .Place = {left, 24, 337, 105}, .Caption = "   Obtížnost   ",
+         .Face = Times16, .Text = White, .Back = face},
+        {.Edition = edition, .Window = "Form2", .Name = "RadioButton1", .Kind = Radio,
+         .Parent = "GroupBox1", .Place = {16, 32, 113, 17}, .Caption = "Začátečník",
+         .Face = Times16, .Text = White, .Back = face, .Checked = true},
+        {.Edition = edition, .Window = "Form2", .Name = "RadioButton2", .Kind = Radio,
+         .Parent = "GroupBox1", .Place = {16, 72, 113, 17}, .Caption = "Pokročilý",
+         .Face = Times16, .Text = White, .Back = face},
+        {.Edition = edition, .Window = "Form2", .Name = "Button1", .Kind = Button,
+         .Parent = "GroupBox1", .Place = {248, 72, 75, 25}, .Caption = "OK", .Face = Times16,
+         .Text = DesktopButtonText, .Back = DesktopButtonFace, .Default = true},
+        {.Edition = edition, .Window = "Form2", .Name = "GroupBox2", .Kind = GroupBox,
+         .Parent = "Form2", .Place = {left, 24, 337, 105}, .Caption = "        ",
+         .Face = Times16, .Text = White, .Back = face, .Visible = false},
+        {.Edition = edition, .Window = "Form2", .Name = "Label1", .Kind = Label,
+         .Parent = "GroupBox2", .Place = {24, 32, 0, 0}, .SizedToText = true, .Caption = "",
+         .Face = Arial21, .Text = Red, .Back = face},
+        {.Edition = edition, .Window = "Form2", .Name = "Button2", .Kind = Button,
+         .Parent = "GroupBox2", .Place = {248, 72, 75, 25}, .Caption = "Konec",
+         .Face = Times16, .Text = DesktopButtonText, .Back = DesktopButtonFace},
+        {.Edition = edition, .Window = "Form2", .Name = "Button3", .Kind = Button,
+         .Parent = "GroupBox2", .Place = {160, 72, 75, 25}, .Caption = "Znovu",
+         .Face = Times16, .Text = DesktopButtonText, .Back = DesktopButtonFace,
+         .Default = true},
+    });
+    return rows;
+}
+
+const std::vector<TExpected>& AllControls()
+{
+    static const std::vector<TExpected> rows = [] {
+        std::vector<TExpected> all(std::begin(QuizWindowControls), std::end(QuizWindowControls));
+        for (const auto& page :
+             {StartPageControls("themed", 48, Navy), StartPageControls("plain", 24, Black)})
+            all.insert(all.end(), page.begin(), page.end());
+        return all;
+    }();
+    return rows;
+}
 
 const TEdition& EditionNamed(const QString& edition)
 {
@@ -294,8 +295,9 @@ private slots:
     void controlMatchesItsLayoutRow_data()
     {
         QTest::addColumn<const TExpected*>("row");
-        for (const TExpected& row : Controls)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(row.Edition, row.Window, row.Name)))
+        for (const TExpected& row : AllControls())
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 %2 %3").arg(row.Edition, row.Window, row.Name)))
                 << &row;
     }
 
@@ -363,7 +365,8 @@ private slots:
         QTest::addColumn<QStringList>("tabOrder");
 
         const QColor black(0, 0, 0), navy(0, 0, 128);
-        const QStringList startTabs{"RadioButton1", "RadioButton2", "Button1", "Button2", "Button3"};
+        const QStringList startTabs{"RadioButton1", "RadioButton2", "Button1", "Button2",
+                                    "Button3"};
         QTest::newRow("themed quiz window")
             << "themed" << "Form1" << "Verdilo" << QSize(768, 579) << black << Times16.Family
             << 16 << true << QStringList{"Edit1", "ComboBox1", "BitBtn1"};
@@ -404,13 +407,13 @@ private slots:
 
         const QImage icon = QImage(IconOf(edition)).convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!icon.isNull());
-        QCOMPARE(form.windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
-                 icon);
+        const QImage shown = form.windowIcon().pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), icon);
 
-        // Round the focus chain once from the first stop, keeping the controls Tab stops at.
-        QWidget* first = form.Control(tabOrder.first().toStdString());
-        QStringList chain{first->objectName()};
-        for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain())
+        // Round the focus chain once from the window itself, which is where Tab starts, keeping
+        // the controls Tab stops at.
+        QStringList chain;
+        for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w->objectName();
         QCOMPARE(chain, tabOrder);

@@ -1,17 +1,11 @@
 #include "ThemedLayout.h"
 
+#include "CommonLayout.h"
+
 namespace {
 
 constexpr std::string_view Icon = ":/themed/icon.xpm";
 constexpr std::string_view Background = ":/themed/background.jpg";
-
-constexpr TFontSpec T16W{"Times New Roman", 16, fsBoldItalic, clWhite};
-constexpr TFontSpec T15W{"Times New Roman", 15, fsBoldItalic, clWhite};
-constexpr TFontSpec T16B{"Times New Roman", 16, fsBoldItalic, clBlack};
-constexpr TFontSpec T16N{"Times New Roman", 16, fsBoldItalic, clNavy};
-// Standard push buttons keep the desktop's button-text colour whatever their font says.
-constexpr TFontSpec T16Button{"Times New Roman", 16, fsBoldItalic, clBtnText};
-constexpr TFontSpec Result{"Arial", 21, fsBoldItalic, clRed};
 
 } // namespace
 
@@ -23,7 +17,7 @@ const TFormSpec& ThemedQuizWindow()
         .ClientWidth = 768,
         .ClientHeight = 579,
         .Color = clBlack,
-        .Font = {"Times New Roman", 16, fsBoldItalic, clWindowText},
+        .Font = QuizWindowFont,
         .Icon = Icon,
         .Controls = {
             // A pixel wider and six taller than the client area; the window cuts it off.
@@ -74,37 +68,12 @@ const TFormSpec& ThemedStartPage()
         .ClientWidth = 479,
         .ClientHeight = 160,
         .Color = clNavy,
-        .Font = {"MS Sans Serif", 11, fsRegular, clWindowText},
+        .Font = StartPageFont,
         .Icon = Icon,
-        .Controls = {
-            // Reaches two pixels past the right edge and one past the bottom, cut off there.
-            {.Kind = ckPicture, .Name = "Image1", .Parent = {}, .Left = 360, .Top = 0,
-             .Width = 121, .Height = 161, .Stretch = true, .Picture = Background},
-            // The difficulty view and the result view lie over the same rectangle.
-            {.Kind = ckGroupBox, .Name = "GroupBox1", .Parent = {}, .Left = 48, .Top = 24,
-             .Width = 337, .Height = 105, .Caption = "   Obtížnost   ", .Font = T16W,
-             .Background = clNavy},
-            {.Kind = ckRadioButton, .Name = "RadioButton1", .Parent = "GroupBox1", .Left = 16,
-             .Top = 32, .Width = 113, .Height = 17, .Caption = "Začátečník", .Font = T16W,
-             .Checked = true, .TabOrder = 0},
-            {.Kind = ckRadioButton, .Name = "RadioButton2", .Parent = "GroupBox1", .Left = 16,
-             .Top = 72, .Width = 113, .Height = 17, .Caption = "Pokročilý", .Font = T16W,
-             .TabOrder = 1},
-            {.Kind = ckButton, .Name = "Button1", .Parent = "GroupBox1", .Left = 248,
-             .Top = 72, .Width = 75, .Height = 25, .Caption = "OK", .Font = T16Button,
-             .Default = true, .TabOrder = 2},
-            {.Kind = ckGroupBox, .Name = "GroupBox2", .Parent = {}, .Left = 48, .Top = 24,
-             .Width = 337, .Height = 105, .Caption = "        ", .Font = T16W,
-             .Background = clNavy, .Visible = false},
-            {.Kind = ckLabel, .Name = "Label1", .Parent = "GroupBox2", .Left = 24, .Top = 32,
-             .Width = 0, .Height = 0, .Font = Result, .AutoSize = true},
-            {.Kind = ckButton, .Name = "Button2", .Parent = "GroupBox2", .Left = 248,
-             .Top = 72, .Width = 75, .Height = 25, .Caption = "Konec", .Font = T16Button,
-             .TabOrder = 3},
-            {.Kind = ckButton, .Name = "Button3", .Parent = "GroupBox2", .Left = 160,
-             .Top = 72, .Width = 75, .Height = 25, .Caption = "Znovu", .Font = T16Button,
-             .Default = true, .TabOrder = 4},
-        },
+        // The strip runs two pixels past the right edge and one past the bottom, cut off there.
+        .Controls = StartPageControls(48, clNavy,
+            {{.Kind = ckPicture, .Name = "Image1", .Parent = {}, .Left = 360, .Top = 0,
+              .Width = 121, .Height = 161, .Stretch = true, .Picture = Background}}),
     };
     return spec;
 }

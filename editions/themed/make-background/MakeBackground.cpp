@@ -136,7 +136,9 @@ std::vector<uint32_t> GrainedPixels(const QImage& image, TRandom& random)
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < Width; ++x) {
             const int offset = int(random.Next() % 5) - 2;
-            auto channel = [offset](int value) { return uint32_t(std::clamp(value + offset, 0, 255)); };
+            auto channel = [offset](int value) {
+                return uint32_t(std::clamp(value + offset, 0, 255));
+            };
             pixels.push_back(0xff000000u | channel(qRed(line[x])) << 16
                              | channel(qGreen(line[x])) << 8 | channel(qBlue(line[x])));
         }
