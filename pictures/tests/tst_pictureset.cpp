@@ -131,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPictureSet)
+QTEST_MAIN(TestPictureSet)
 #include "tst_pictureset.moc"
