@@ -35,10 +35,11 @@ int TQuizDriver::Run(const std::function<void()>& scenario)
 
 void TQuizDriver::Press(Qt::Key key)
 {
+    // Keys go nowhere while no window is active, e.g. just after an error box closed.
+    QTRY_VERIFY2(QApplication::activeWindow(), "no window takes keys");
     QWidget* target = QApplication::focusWidget();
     if (!target)
         target = QApplication::activeWindow();
-    QVERIFY2(target, "no window takes keys");
     QTest::keyClick(target, key);
 }
 

@@ -189,7 +189,7 @@ private slots:
         TQuizDriver driver(ThemedEdition(), Reverse());
         driver.Run([&] {
             Begin(false);
-            while (Form1->Game().QuestionNo() < 39) {
+            for (int press = 0; press < 39 && Form1->Game().QuestionNo() < 39; ++press) {
                 Choose(TQuizDriver::RightName());
                 TQuizDriver::Press(Qt::Key_Return);
             }
@@ -243,7 +243,7 @@ private slots:
             for (int game = 1; game <= 2; ++game) {
                 Begin(false);
                 int questions = 0;
-                while (Form1->isVisible()) {
+                for (int press = 0; press < 39 && Form1->isVisible(); ++press) {
                     ++questions;
                     Choose(TQuizDriver::RightName());
                     TQuizDriver::Press(Qt::Key_Return);

@@ -20,7 +20,7 @@ namespace {
 void PlayThrough()
 {
     QTRY_COMPARE(QApplication::activeWindow(), Form1);
-    while (Form1->isVisible()) {
+    for (int press = 0; press < 39 && Form1->isVisible(); ++press) {
         const QString name = TQuizDriver::RightName();
         if (Form1->ComboBox1->isVisible())
             Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText(name));
