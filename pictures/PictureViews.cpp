@@ -166,8 +166,8 @@ QImage PaintHandful(const TSeedLook& look)
     // the tray: a shallow dish a shade lighter than the table, with a soft rim
     const QRectF tray = area.adjusted(16, 16, -16, -16);
     QLinearGradient rim(tray.topLeft(), tray.bottomRight());
-    rim.setColorAt(0, ground.Near.lighter(112));
-    rim.setColorAt(1, ground.Far.darker(112));
+    rim.setColorAt(0, ground.Near.lighter(104));
+    rim.setColorAt(1, ground.Far.darker(110));
     p.setPen(Qt::NoPen);
     p.setBrush(rim);
     p.drawRoundedRect(tray, 28, 28);
@@ -220,8 +220,10 @@ QImage PaintCloseUp(const TSeedLook& look)
     using enum TOutline;
     const bool round = look.Outline == Sphere || look.Outline == Angular || look.Outline == Lens;
     // the second seed shows what the first hides: the other face, or the edge of a round seed
-    const TSeedView other = round || look.Outline == Kidney || look.Outline == Oblong ? TSeedView::Side
-                                                                                      : TSeedView::Back;
+    // (for six-row barley: a crooked lateral grain beside a straight one, both crease up)
+    const TSeedView other = look.Traits & trTwisted ? TSeedView::Face
+                            : round || look.Outline == Kidney || look.Outline == Oblong ? TSeedView::Side
+                                                                                        : TSeedView::Back;
     if (look.Traits & (trTwisted | trGlumes | trSplit)) {
         first.Variant = false;
         second.Variant = true;
@@ -251,7 +253,9 @@ QImage PaintRow(const TSeedLook& look)
     for (int i = 0; i < 5; ++i) {
         TSeedSpecimen s = MakeSpecimen(look, rnd);
         s.HilumAt = 1.4;
-        if (look.Traits & (trTwisted | trGlumes | trSplit))
+        if (look.Traits & trTwisted)
+            s.Variant = i != 0 && i != 3;   // lateral grains outnumber the straight middle ones
+        else if (look.Traits & (trGlumes | trSplit))
             s.Variant = i == 4;
         const QPointF at(46 + 92 * i, rulerTop / 2 + 4);
         if (views[i] == TSeedView::End)

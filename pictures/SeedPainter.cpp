@@ -92,13 +92,14 @@ public:
     QPointF At(double t, double f) const
     {
         const double h = Half(t);
-        double y = f * h * p_.Width / 2 * (f > 0 ? p_.Lower : p_.Upper * s_.Lean);
+        const bool crooked = s_.Variant;
+        double y = f * h * p_.Width / 2 * (f > 0 ? p_.Lower : p_.Upper * (crooked ? s_.Lean : 1));
         double x = t * p_.Length / 2;
         if (p_.Notch > 0 && t > 0) {
             const double g = h * std::abs(f);
             x -= p_.Notch * p_.Length * std::max(0.0, 1 - g * g / 0.36) * SmoothStep(0.3, 1.0, t);
         }
-        y -= (p_.Bend + s_.Bend) * p_.Width * (1 - t * t);
+        y -= (p_.Bend + (crooked ? s_.Bend : 0)) * p_.Width * (1 - t * t);
         y -= p_.Hook * p_.Width * std::pow(std::max(0.0, t), 3);
         if (p_.Lumpy > 0) {
             const double phi = std::atan2(y / p_.Width, x / p_.Length);
@@ -277,7 +278,7 @@ TProfile ProfileFor(const TSeedLook& look, const TSeedSpecimen& specimen, TSeedV
         break;
     }
     if (Has(look, trTwisted) && specimen.Variant && !end)
-        p.Hook += face ? 0.06 : 0;
+        p.Hook += face ? 0.12 : 0;
     return p;
 }
 
@@ -319,6 +320,16 @@ void PaintShadow(QPainter& p, const QPainterPath& outline, double degrees, doubl
 void PaintBody(QPainter& p, const TShape& shape, const QPainterPath& outline, const QColor& colour,
                QPointF light, double relief)
 {
+    if (relief < 0.5) {
+        // a flat seed seen from above: an even face that darkens only towards its thin edge
+        QRadialGradient g(light * 0.12, 1.05);
+        g.setColorAt(0.0, Shade(colour, 0.1));
+        g.setColorAt(0.7, colour);
+        g.setColorAt(0.9, Shade(colour, -0.18));
+        g.setColorAt(1.0, Shade(colour, -0.4));
+        p.fillPath(outline, Stretched(g, shape));
+        return;
+    }
     QRadialGradient g(light * 0.35, 1.25, light * 0.5);
     g.setColorAt(0.0, Shade(colour, 0.32 * relief));
     g.setColorAt(0.45, colour);
@@ -699,9 +710,9 @@ TSeedSpecimen MakeSpecimen(const TSeedLook& look, TSeedRandom& random)
     s.Colour = QColor::fromHsvF(std::max(h, 0.0f), sat, v);
     s.Size = 1 + 0.06 * random.Bell();
     s.Variant = random.Chance(Has(look, trTwisted) ? 0.67 : look.Amount);
-    if (Has(look, trTwisted) && s.Variant) {
-        s.Bend = (random.Chance(0.5) ? 1 : -1) * random.Between(0.12, 0.22);
-        s.Lean = random.Between(0.6, 0.8);
+    if (Has(look, trTwisted)) {
+        s.Bend = (random.Chance(0.5) ? 1 : -1) * random.Between(0.18, 0.28);
+        s.Lean = random.Between(0.55, 0.75);
     }
     for (int k = 0; k < 4; ++k) {
         s.Lumps[k] = random.Signed();
@@ -717,9 +728,9 @@ TSeedSpecimen TypicalSpecimen(const TSeedLook& look, bool variant)
     TSeedSpecimen s;
     s.Colour = Rgb(look.Colour);
     s.Variant = variant;
-    if (Has(look, trTwisted) && variant) {
-        s.Bend = 0.17;
-        s.Lean = 0.7;
+    if (Has(look, trTwisted)) {
+        s.Bend = 0.24;
+        s.Lean = 0.65;
     }
     for (int k = 0; k < 4; ++k) {
         s.Lumps[k] = 0.5 * std::sin(1.7 * k + look.Number);

@@ -25,9 +25,9 @@ enum class TSeedView {
 struct TSeedSpecimen {
     QColor Colour;
     double Size = 1;          // scale against the typical seed
-    double Bend = 0;          // extra bend of the long axis, as a share of the width
-    double Lean = 1;          // one flank against the other (crooked lateral barley grains)
     bool Variant = false;     // in glumes / crooked / split half, as the look's traits say
+    double Bend = 0;          // a crooked grain's bend of the long axis, as a share of the width
+    double Lean = 1;          // a crooked grain's one flank against the other
     double Lumps[4] = {};     // irregularity of the outline, harmonics 2..5
     double Phases[4] = {};
     double HilumAt = 0;       // angle (radians) at which a side hilum faces; it shows if |sin| > 0.3
