@@ -200,6 +200,11 @@ void BuildForm(QWidget& form, const TFormSpec& spec)
         const TFontSpec& font = c.Font.Family.empty() ? spec.Font : c.Font;
         QWidget* w = Make(c, parent, font);
         w->setObjectName(Text(c.Name));
+        if (!c.AccessibleName.empty())
+            w->setAccessibleName(Text(c.AccessibleName));
+        else if (c.Kind != ckLabel && c.Kind != ckButton && c.Kind != ckRadioButton)
+            w->setAccessibleName(Text(c.Caption).trimmed().isEmpty() ? Text(c.Name)
+                                                                      : Text(c.Caption).trimmed());
         if (c.Kind != ckLabel || !c.AutoSize)
             w->setGeometry(c.Left, c.Top, c.Width, c.Height);
         if (!c.Visible)

@@ -42,6 +42,9 @@ struct TControlSpec {
     TBorder Border = bdSunken;      // text boxes and lists
     int DropDownRows = 0;           // lists: rows shown when open
     int TabOrder = -1;              // focusable controls, 0 first; -1 for none
+    // What a screen reader calls the control; by default its caption, or for controls without
+    // one their name. Labels and buttons are read by their current text.
+    std::string_view AccessibleName = {};
 };
 
 struct TFormSpec {

@@ -7,7 +7,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
@@ -314,6 +316,32 @@ private slots:
             QVERIFY(Form1->ComboBox1->isVisible());
             QVERIFY(!Form1->Edit1->isVisible());
             QCOMPARE(Form1->Game().Level(), lvBeginner);
+        });
+    }
+
+    void everyControlHasAnAccessibleName_data() { editions(); }
+    void everyControlHasAnAccessibleName()
+    {
+        QFETCH(const TEdition*, edition);
+        TPictureFolder folder;
+        TQuizDriver driver(*edition);
+        driver.Run([&] {
+            const std::pair<TForm*, const TFormSpec*> windows[] = {{Form1, &edition->QuizWindow},
+                                                                   {Form2, &edition->StartPage}};
+            for (const auto& [window, spec] : windows)
+                for (const TControlSpec& row : spec->Controls) {
+                    QWidget* control = window->Control(row.Name);
+                    auto* label = qobject_cast<QLabel*>(control);
+                    if (label && label->text().isEmpty())
+                        continue;   // shows nothing, so there is nothing to read
+                    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+                    QVERIFY(accessible);
+                    QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
+                             qPrintable(control->objectName()));
+                }
+            QCOMPARE(QAccessible::queryAccessibleInterface(Form1->BitBtn1)->text(QAccessible::Name),
+                     QStringLiteral("OK"));
+            QCOMPARE(Form1->Image1->accessibleName(), QStringLiteral("Obrázek semínka 1"));
         });
     }
 
