@@ -35,7 +35,7 @@ constexpr int CardHeight = 233 + Gap + 260;
 constexpr int Columns = 6, Rows = (TSeedCatalogue::Count + Columns - 1) / Columns;
 constexpr QPoint PlaceAt[4] = {{0, 0}, {233 + Gap, 0}, {0, 233 + Gap}, {2 * (233 + Gap), 0}};
 
-} // namespace
+}   // namespace
 
 TSeedPictures DrawSeedPictures(const TSeedCatalogue& catalogue, int32_t number)
 {
@@ -47,10 +47,18 @@ TSeedPictures DrawSeedPictures(const TSeedCatalogue& catalogue, int32_t number)
         const bool own = IsOwnPicture(pictures.Paths[slot], number);
         QImage& image = pictures.Images[slot];
         switch (slot) {
-        case 0: image = own ? PaintHandful(look) : PaintNoPhotograph(); break;
-        case 1: image = own ? PaintCloseUp(look) : PaintNoPhotograph(); break;
-        case 2: image = own ? PaintRow(look) : PaintNoPicture(); break;
-        default: image = own ? PaintColumn(look) : PaintNoPicture(); break;
+        case 0:
+            image = own ? PaintHandful(look) : PaintNoPhotograph();
+            break;
+        case 1:
+            image = own ? PaintCloseUp(look) : PaintNoPhotograph();
+            break;
+        case 2:
+            image = own ? PaintRow(look) : PaintNoPicture();
+            break;
+        default:
+            image = own ? PaintColumn(look) : PaintNoPicture();
+            break;
         }
     }
     return pictures;
@@ -66,10 +74,11 @@ void WritePicture(const fs::path& file, const QImage& image)
     }
     fs::create_directories(file.parent_path());
     WriteJpegFile(file.string(), rgb.width(), rgb.height(), pixels,
-                  {.Quality = 88, .Encoding = TJpegEncoding::Baseline, .StoredAs = TJpegStoredAs::YCbCr});
+        {.Quality = 88, .Encoding = TJpegEncoding::Baseline, .StoredAs = TJpegStoredAs::YCbCr});
 }
 
-int WritePictureSet(const TSeedCatalogue& catalogue, const fs::path& root, const fs::path& contactSheet)
+int WritePictureSet(
+    const TSeedCatalogue& catalogue, const fs::path& root, const fs::path& contactSheet)
 {
     // Each path is written by the first seed that names it, so a shared placeholder is
     // written once; the choice depends only on the catalogue, never on which task runs first.
@@ -129,17 +138,17 @@ void TContactSheet::Add(const TSeedPictures& pictures, const std::string& name)
 {
     const int n = pictures.Number;
     const QPointF card((n % Columns) * (CardWidth + 2 * CardMargin) + CardMargin,
-                       (n / Columns) * (CardHeight + 2 * CardMargin) + CardMargin);
+        (n / Columns) * (CardHeight + 2 * CardMargin) + CardMargin);
     std::array<QImage, 4> shrunk;
     for (size_t slot = 0; slot < 4; ++slot) {
         const QImage& image = pictures.Images[slot];
         const QSize place = QuizPlaces[slot];
         const QImage shown = QuizScales[slot]
-                                 ? image.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                 : image.copy(QRect(QPoint(0, 0), image.size().boundedTo(place)));
+            ? image.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : image.copy(QRect(QPoint(0, 0), image.size().boundedTo(place)));
         shrunk[slot] = shown.scaled(std::max(1, int(std::lround(shown.width() * scale_))),
-                                    std::max(1, int(std::lround(shown.height() * scale_))),
-                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            std::max(1, int(std::lround(shown.height() * scale_))), Qt::IgnoreAspectRatio,
+            Qt::SmoothTransformation);
     }
     const std::lock_guard lock(guard_);
     QPainter p(&sheet_);
@@ -150,7 +159,8 @@ void TContactSheet::Add(const TSeedPictures& pictures, const std::string& name)
         p.drawImage(QPointF(std::round(at.x()), std::round(at.y())), shrunk[slot]);
     }
     // number and name in the space under the tall picture
-    const QRectF label(card + QPointF(2 * (233 + Gap), 297 + Gap), QSizeF(169, CardHeight - 297 - Gap));
+    const QRectF label(
+        card + QPointF(2 * (233 + Gap), 297 + Gap), QSizeF(169, CardHeight - 297 - Gap));
     const QRectF device(label.topLeft() * scale_, label.size() * scale_);
     QFont big(QStringLiteral("Liberation Sans"));
     big.setPixelSize(std::max(8, int(std::lround(46 * scale_))));
@@ -158,12 +168,12 @@ void TContactSheet::Add(const TSeedPictures& pictures, const std::string& name)
     p.setFont(big);
     p.setPen(QColor(236, 236, 232));
     p.drawText(device.adjusted(0, 0, 0, -device.height() * 0.55), Qt::AlignLeft | Qt::AlignBottom,
-               QString::number(n));
+        QString::number(n));
     QFont small = big;
     small.setBold(false);
     small.setPixelSize(std::max(7, int(std::lround(22 * scale_))));
     p.setFont(small);
     p.drawText(device.adjusted(0, device.height() * 0.47, 0, 0),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QString::fromUtf8(name.data(), qsizetype(name.size())));
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        QString::fromUtf8(name.data(), qsizetype(name.size())));
 }

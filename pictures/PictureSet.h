@@ -14,8 +14,8 @@
 
 struct TSeedPictures {
     int32_t Number = 0;
-    TPicturePaths Paths;             // as the catalogue names them, slot 1 first
-    std::array<QImage, 4> Images;    // the picture each path holds
+    TPicturePaths Paths;            // as the catalogue names them, slot 1 first
+    std::array<QImage, 4> Images;   // the picture each path holds
 };
 
 // The four pictures the quiz shows for a seed. A path named after the seed's number holds one
@@ -28,7 +28,7 @@ void WritePicture(const std::filesystem::path& file, const QImage& image);
 // Draws and writes every named file under `root` (the folder that holds obr); returns how many
 // files were written. When `contactSheet` is not empty, also writes that PNG.
 int WritePictureSet(const TSeedCatalogue& catalogue, const std::filesystem::path& root,
-                    const std::filesystem::path& contactSheet = {});
+    const std::filesystem::path& contactSheet = {});
 
 // Lays out every seed's four pictures, scaled as the quiz window shows them, with the seed's
 // number and name; `scale` shrinks the whole sheet. Seeds may be added from several threads,

@@ -18,7 +18,10 @@ namespace {
 // Purposes mixed into the random seed, so each picture of a seed draws its own specimens.
 enum : int32_t { rpHandful = 1, rpCloseUp = 2, rpRow = 3, rpColumn = 4 };
 
-QColor Rgb(uint32_t rgb) { return QColor::fromRgb(QRgb(0xff000000u | rgb)); }
+QColor Rgb(uint32_t rgb)
+{
+    return QColor::fromRgb(QRgb(0xff000000u | rgb));
+}
 
 double Luminance(uint32_t rgb)
 {
@@ -38,19 +41,25 @@ TGround GroundFor(const TSeedLook& look)
     return {QColor(226, 224, 218), QColor(190, 188, 182), QColor(40, 40, 38)};
 }
 
-QImage Canvas(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    return image;
-}
+// A picture being drawn: the image and its painter, set up for smooth drawing.
+struct TDrawing {
+    explicit TDrawing(QSize size) : Image(size, QImage::Format_RGB32)
+    {
+        Image.fill(Qt::black);
+        P.begin(&Image);
+        P.setRenderHint(QPainter::Antialiasing);
+        P.setRenderHint(QPainter::TextAntialiasing);
+        P.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    QImage Finish()
+    {
+        P.end();
+        return Image;
+    }
 
-void Begin(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
+    QImage Image;
+    QPainter P;
+};
 
 void PaintGround(QPainter& p, QRectF area, const TGround& ground, QPointF focus)
 {
@@ -80,12 +89,12 @@ double BarMillimetres(double ppm, double minPx, double maxPx)
 
 QString MmText(double mm)
 {
-    return (mm < 1 ? QString::number(mm, 'f', 1).replace('.', ',') : QString::number(int(mm)))
-           + QStringLiteral(" mm");
+    return (mm < 1 ? QString::number(mm, 'f', 1).replace('.', ',') : QString::number(int(mm))) +
+        QStringLiteral(" mm");
 }
 
 void PaintScaleBar(QPainter& p, QPointF leftEnd, double ppm, const QColor& ink, double minPx = 60,
-                   double maxPx = 150)
+    double maxPx = 150)
 {
     const double mm = BarMillimetres(ppm, minPx, maxPx);
     const double len = mm * ppm;
@@ -105,7 +114,8 @@ TSeedView RandomRestingView(const TSeedLook& look, TSeedRandom& rnd)
 {
     using enum TOutline;
     const bool flat = look.Thickness < 0.6 * look.Width;
-    const double side = flat ? 0.04 : (look.Outline == Sphere || look.Outline == Angular ? 0.25 : 0.12);
+    const double side =
+        flat ? 0.04 : (look.Outline == Sphere || look.Outline == Angular ? 0.25 : 0.12);
     const double u = rnd.Unit();
     if (u < side)
         return TSeedView::Side;
@@ -135,11 +145,13 @@ public:
             sprite = QImage(side_, side_, QImage::Format_ARGB32_Premultiplied);
             sprite.fill(Qt::transparent);
             QPainter sp(&sprite);
-            Begin(sp);
+            sp.setRenderHint(QPainter::Antialiasing);
             const TSpecimen& s = specimens_[which];
-            PaintSeed(sp, look_, s, s.View, QPointF(side_ / 2.0, side_ / 2.0), turn * 360.0 / Turns, ppm_);
+            PaintSeed(sp, look_, s, s.View, QPointF(side_ / 2.0, side_ / 2.0), turn * 360.0 / Turns,
+                ppm_);
         }
-        p.drawImage(QPointF(std::round(at.x() - side_ / 2.0), std::round(at.y() - side_ / 2.0)), sprite);
+        p.drawImage(
+            QPointF(std::round(at.x() - side_ / 2.0), std::round(at.y() - side_ / 2.0)), sprite);
     }
 
 private:
@@ -153,13 +165,12 @@ private:
     std::array<std::array<QImage, Turns>, Specimens> cache_;
 };
 
-} // namespace
+}   // namespace
 
 QImage PaintHandful(const TSeedLook& look)
 {
-    QImage image = Canvas(HandfulSize);
-    QPainter p(&image);
-    Begin(p);
+    TDrawing drawing(HandfulSize);
+    QPainter& p = drawing.P;
     const TGround ground = GroundFor(look);
     const QRectF area(QPointF(0, 0), QSizeF(HandfulSize));
     PaintGround(p, area, ground, QPointF(200, 160));
@@ -200,16 +211,16 @@ QImage PaintHandful(const TSeedLook& look)
         const TSeedSpecimen specimen = MakeSpecimen(look, own);
         PaintSeed(p, look, specimen, RandomRestingView(look, own), at, own.Between(0, 360), ppm);
     }
-    return image;
+    return drawing.Finish();
 }
 
 QImage PaintCloseUp(const TSeedLook& look)
 {
-    QImage image = Canvas(CloseUpSize);
-    QPainter p(&image);
-    Begin(p);
+    TDrawing drawing(CloseUpSize);
+    QPainter& p = drawing.P;
     const TGround ground = GroundFor(look);
-    PaintGround(p, QRectF(0, 0, CloseUpSize.width(), CloseUpSize.height()), ground, QPointF(170, 150));
+    PaintGround(
+        p, QRectF(0, 0, CloseUpSize.width(), CloseUpSize.height()), ground, QPointF(170, 150));
 
     TSeedRandom rnd(look.Number, rpCloseUp);
     const double ppm = 200 / std::max(look.Length, look.Width);
@@ -221,9 +232,9 @@ QImage PaintCloseUp(const TSeedLook& look)
     const bool round = look.Outline == Sphere || look.Outline == Angular || look.Outline == Lens;
     // the second seed shows what the first hides: the other face, or the edge of a round seed
     // (for six-row barley: a crooked lateral grain beside a straight one, both crease up)
-    const TSeedView other = look.Traits & trTwisted ? TSeedView::Face
-                            : round || look.Outline == Kidney || look.Outline == Oblong ? TSeedView::Side
-                                                                                        : TSeedView::Back;
+    const TSeedView other = look.Traits & trTwisted                 ? TSeedView::Face
+        : round || look.Outline == Kidney || look.Outline == Oblong ? TSeedView::Side
+                                                                    : TSeedView::Back;
     if (look.Traits & (trTwisted | trGlumes | trSplit)) {
         first.Variant = false;
         second.Variant = true;
@@ -231,14 +242,13 @@ QImage PaintCloseUp(const TSeedLook& look)
     PaintSeed(p, look, first, TSeedView::Face, QPointF(160, 170), -32, ppm);
     PaintSeed(p, look, second, other, QPointF(330, 318), 24, ppm);
     PaintScaleBar(p, QPointF(28, 448), ppm, ground.Ink);
-    return image;
+    return drawing.Finish();
 }
 
 QImage PaintRow(const TSeedLook& look)
 {
-    QImage image = Canvas(RowSize);
-    QPainter p(&image);
-    Begin(p);
+    TDrawing drawing(RowSize);
+    QPainter& p = drawing.P;
     const TGround ground = GroundFor(look);
     const double rulerTop = RowSize.height() - 46;
     PaintGround(p, QRectF(0, 0, RowSize.width(), rulerTop), ground, QPointF(150, 60));
@@ -248,8 +258,8 @@ QImage PaintRow(const TSeedLook& look)
     const double across = std::max({face.height(), look.Width, look.Thickness});
     const double ppm = std::min({165 / face.width(), 72 / across, 60.0});
     TSeedRandom rnd(look.Number, rpRow);
-    const TSeedView views[5] = {TSeedView::Face, TSeedView::Back, TSeedView::Side, TSeedView::End,
-                                TSeedView::Face};
+    const TSeedView views[5] = {
+        TSeedView::Face, TSeedView::Back, TSeedView::Side, TSeedView::End, TSeedView::Face};
     for (int i = 0; i < 5; ++i) {
         TSeedSpecimen s = MakeSpecimen(look, rnd);
         s.HilumAt = 1.4;
@@ -286,18 +296,18 @@ QImage PaintRow(const TSeedLook& look)
         const double len = isMajor ? 16 : isHalf ? 11 : (std::fmod(mm, 1.0) > 0.1 ? 4 : 7);
         p.drawLine(QPointF(x, rulerTop + 1), QPointF(x, rulerTop + 1 + len));
         if (isMajor && x < RowSize.width() - 40)
-            p.drawText(QRectF(x - 20, rulerTop + 18, 40, 16), Qt::AlignCenter, QString::number(int(mm)));
+            p.drawText(
+                QRectF(x - 20, rulerTop + 18, 40, 16), Qt::AlignCenter, QString::number(int(mm)));
     }
-    p.drawText(QRectF(RowSize.width() - 40, rulerTop + 26, 34, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("mm"));
-    return image;
+    p.drawText(QRectF(RowSize.width() - 40, rulerTop + 26, 34, 16),
+        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("mm"));
+    return drawing.Finish();
 }
 
 QImage PaintColumn(const TSeedLook& look)
 {
-    QImage image = Canvas(ColumnSize);
-    QPainter p(&image);
-    Begin(p);
+    TDrawing drawing(ColumnSize);
+    QPainter& p = drawing.P;
     const TGround ground = GroundFor(look);
     const double w = ColumnSize.width(), panel = 186, barStrip = ColumnSize.height() - 3 * panel;
     PaintGround(p, QRectF(0, 0, w, ColumnSize.height()), ground, QPointF(110, 120));
@@ -313,7 +323,8 @@ QImage PaintColumn(const TSeedLook& look)
     s.HilumAt = 1.4;
     s.Variant = (look.Traits & trTwisted) != 0;   // the crooked grain, the bare sorghum grain
 
-    const QString labels[3] = {QStringLiteral("shora"), QStringLiteral("z boku"), QStringLiteral("řez")};
+    const QString labels[3] = {
+        QStringLiteral("shora"), QStringLiteral("z boku"), QStringLiteral("řez")};
     p.setFont(LabelFont(13));
     for (int i = 0; i < 3; ++i) {
         const double top = i * panel;
@@ -332,16 +343,15 @@ QImage PaintColumn(const TSeedLook& look)
             PaintCut(p, look, s, at, 0, ppm);
     }
     PaintScaleBar(p, QPointF(w / 2 - 50, 3 * panel + barStrip - 10), ppm, ground.Ink, 40, 120);
-    return image;
+    return drawing.Finish();
 }
 
 namespace {
 
 QImage PaintNotice(QSize size, const QString& text, bool camera)
 {
-    QImage image = Canvas(size);
-    QPainter p(&image);
-    Begin(p);
+    TDrawing drawing(size);
+    QPainter& p = drawing.P;
     const QRectF area(QPointF(0, 0), QSizeF(size));
     QLinearGradient g(area.topLeft(), area.bottomLeft());
     g.setColorAt(0, QColor(206, 206, 202));
@@ -370,11 +380,12 @@ QImage PaintNotice(QSize size, const QString& text, bool camera)
     }
     p.setPen(ink);
     p.setFont(LabelFont(camera ? 28 : 24, true));
-    p.drawText(QRectF(10, area.height() * (camera ? 0.66 : 0.76), area.width() - 20, 60), Qt::AlignCenter, text);
-    return image;
+    p.drawText(QRectF(10, area.height() * (camera ? 0.66 : 0.76), area.width() - 20, 60),
+        Qt::AlignCenter, text);
+    return drawing.Finish();
 }
 
-} // namespace
+}   // namespace
 
 QImage PaintNoPhotograph()
 {

@@ -8,19 +8,19 @@
 
 // The seed's outline when it lies in its most stable position (the "face" view).
 enum class TOutline {
-    Sphere,      // round both ways (peas, brassicas, millet)
-    Kidney,      // oblong, one side hollowed at the hilum (bean, poppy)
-    Oblong,      // flattened oval (faba bean, false flax, hemp)
-    Lens,        // round face, thin sharp-edged side (lentil, amaranth)
-    HalfLens,    // a lens split in two: round face, flat back (hulled lentil)
-    SquareDisc,  // flat, rounded square with a notch (lupin)
-    RamsHead,    // angular, beaked, ridged (chickpea)
-    Drop,        // flattened, one end pointed (flax, sesame, sunflower, safflower)
-    Grain,       // cereal grain with a crease on one side and the germ at the base
-    HuskedGrain, // grain wrapped in its husk, pointed both ends (barley, hulled oats, rice)
-    Tooth,       // maize kernel: wedge, wide at the crown
-    Pyramid,     // three-sided (buckwheat)
-    Angular,     // irregular, lumpy (oil radish)
+    Sphere,        // round both ways (peas, brassicas, millet)
+    Kidney,        // oblong, one side hollowed at the hilum (bean, poppy)
+    Oblong,        // flattened oval (faba bean, false flax, hemp)
+    Lens,          // round face, thin sharp-edged side (lentil, amaranth)
+    HalfLens,      // a lens split in two: round face, flat back (hulled lentil)
+    SquareDisc,    // flat, rounded square with a notch (lupin)
+    RamsHead,      // angular, beaked, ridged (chickpea)
+    Drop,          // flattened, one end pointed (flax, sesame, sunflower, safflower)
+    Grain,         // cereal grain with a crease on one side and the germ at the base
+    HuskedGrain,   // grain wrapped in its husk, pointed both ends (barley, hulled oats, rice)
+    Tooth,         // maize kernel: wedge, wide at the crown
+    Pyramid,       // three-sided (buckwheat)
+    Angular,       // irregular, lumpy (oil radish)
 };
 
 // Surface and structure traits; a seed has any combination.
@@ -59,33 +59,33 @@ enum class THilum {
 
 // What the cut through the seed shows.
 enum class TCut {
-    Cotyledons,  // seed coat around two cotyledons (legumes)
-    Creased,     // cross-section of a creased grain: bran around white endosperm
-    InHusk,      // the same wrapped in husk
-    Maize,       // lengthwise: horny endosperm around a floury core, germ on one face
-    Hull,        // hull around a loose kernel (sunflower, safflower, hemp, flax)
-    Folded,      // coat around cotyledons folded over the radicle (brassicas)
-    Starchy,     // small round grain: white endosperm, ring-shaped embryo (millet, amaranth)
-    Triangular,  // three-sided hull, white endosperm, S-folded embryo (buckwheat)
+    Cotyledons,   // seed coat around two cotyledons (legumes)
+    Creased,      // cross-section of a creased grain: bran around white endosperm
+    InHusk,       // the same wrapped in husk
+    Maize,        // lengthwise: horny endosperm around a floury core, germ on one face
+    Hull,         // hull around a loose kernel (sunflower, safflower, hemp, flax)
+    Folded,       // coat around cotyledons folded over the radicle (brassicas)
+    Starchy,      // small round grain: white endosperm, ring-shaped embryo (millet, amaranth)
+    Triangular,   // three-sided hull, white endosperm, S-folded embryo (buckwheat)
 };
 
 struct TSeedLook {
     int32_t Number = 0;
     TOutline Outline = TOutline::Sphere;
-    double Length = 1;            // mm, along the seed's long axis
-    double Width = 1;             // mm, across the face
-    double Thickness = 1;         // mm, the side view
-    uint32_t Colour = 0;          // 0xRRGGBB, the typical seed
-    double Spread = 0;            // how much colour varies from seed to seed (0 uniform .. 0.3 mixed)
-    uint32_t Colour2 = 0;         // speckles, stripes, blotches, glumes, crown, hairs
-    double Gloss = 0;             // 0 matte .. 1 mirror-like
-    uint32_t Traits = 0;          // TTrait bits
-    double Amount = 0;            // strength of wrinkles, density of speckles, share of variants
+    double Length = 1;      // mm, along the seed's long axis
+    double Width = 1;       // mm, across the face
+    double Thickness = 1;   // mm, the side view
+    uint32_t Colour = 0;    // 0xRRGGBB, the typical seed
+    double Spread = 0;      // how much colour varies from seed to seed (0 uniform .. 0.3 mixed)
+    uint32_t Colour2 = 0;   // speckles, stripes, blotches, glumes, crown, hairs
+    double Gloss = 0;       // 0 matte .. 1 mirror-like
+    uint32_t Traits = 0;    // TTrait bits
+    double Amount = 0;      // strength of wrinkles, density of speckles, share of variants
     THilum Hilum = THilum::None;
     uint32_t HilumColour = 0;
     TCut Cut = TCut::Cotyledons;
-    uint32_t Inside = 0;          // colour of the cut surface
-    double Floury = 0;            // maize: how far the floury core reaches, 0..1
+    uint32_t Inside = 0;   // colour of the cut surface
+    double Floury = 0;     // maize: how far the floury core reaches, 0..1
 };
 
 const TSeedLook& SeedLook(int32_t number);

@@ -14,17 +14,23 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-bool Has(const TSeedLook& look, uint32_t trait) { return (look.Traits & trait) != 0; }
+bool Has(const TSeedLook& look, uint32_t trait)
+{
+    return (look.Traits & trait) != 0;
+}
 
-QColor Rgb(uint32_t rgb) { return QColor::fromRgb(QRgb(0xff000000u | rgb)); }
+QColor Rgb(uint32_t rgb)
+{
+    return QColor::fromRgb(QRgb(0xff000000u | rgb));
+}
 
 QColor Mix(const QColor& a, const QColor& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+        float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t),
+        float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 // Towards white for amount > 0, towards black below: works on near-black coats too, where
@@ -61,19 +67,18 @@ struct TProfile {
     double Peak = 0;                // where the widest point lies, -1 (base) .. 1 (tip)
     double TipEnd = 0.5;            // 0.5 round end, 1 pointed, above 1 drawn out
     double BaseEnd = 0.5;
-    double Box = 2;                 // superellipse exponent: 2 oval, higher boxy, lower diamond
-    double Bend = 0;                // the axis rises this share of the width at mid-length
-    double Lower = 1;               // the lower flank against the upper
+    double Box = 2;     // superellipse exponent: 2 oval, higher boxy, lower diamond
+    double Bend = 0;    // the axis rises this share of the width at mid-length
+    double Lower = 1;   // the lower flank against the upper
     double Upper = 1;
-    double Notch = 0;               // the crown (tip) pulled in by this share of the length
-    double Hook = 0;                // the tip hooks upwards by this share of the width
-    double Lumpy = 0;               // irregularity of the outline
+    double Notch = 0;   // the crown (tip) pulled in by this share of the length
+    double Hook = 0;    // the tip hooks upwards by this share of the width
+    double Lumpy = 0;   // irregularity of the outline
 };
 
 class TShape {
 public:
-    TShape(const TProfile& profile, const TSeedSpecimen& specimen)
-        : p_(profile), s_(specimen) {}
+    TShape(const TProfile& profile, const TSeedSpecimen& specimen) : p_(profile), s_(specimen) { }
 
     const TProfile& Profile() const { return p_; }
     double L() const { return p_.Length; }
@@ -82,7 +87,8 @@ public:
     // Half-width at t (-1 base .. 1 tip), 0..1.
     double Half(double t) const
     {
-        const double s = t > p_.Peak ? (t - p_.Peak) / (1 - p_.Peak) : (t - p_.Peak) / (1 + p_.Peak);
+        const double s =
+            t > p_.Peak ? (t - p_.Peak) / (1 - p_.Peak) : (t - p_.Peak) / (1 + p_.Peak);
         const double e = s > 0 ? p_.TipEnd : p_.BaseEnd;
         const double inner = 1 - std::pow(std::min(1.0, std::abs(s)), p_.Box);
         return std::pow(std::max(0.0, inner), e);
@@ -105,7 +111,8 @@ public:
             const double phi = std::atan2(y / p_.Width, x / p_.Length);
             double r = 1;
             for (int k = 0; k < 4; ++k)
-                r += p_.Lumpy * s_.Lumps[k] * std::sin((k + 2) * phi + s_.Phases[k]) / (1 + 0.3 * k);
+                r +=
+                    p_.Lumpy * s_.Lumps[k] * std::sin((k + 2) * phi + s_.Phases[k]) / (1 + 0.3 * k);
             x *= r;
             y *= r;
         }
@@ -252,7 +259,7 @@ TProfile ProfileFor(const TSeedLook& look, const TSeedSpecimen& specimen, TSeedV
             p.BaseEnd = face ? 0.7 : 1.1;
             p.Box = face ? 3.0 : 2.2;
             p.Notch = 0.035;
-        } else {                            // flint: rounded all over, broadest at the crown
+        } else {   // flint: rounded all over, broadest at the crown
             p.Peak = 0.25;
             p.TipEnd = 0.5;
             p.BaseEnd = face ? 0.7 : 1.0;
@@ -299,8 +306,8 @@ QBrush Stretched(const QGradient& gradient, const TShape& shape)
     return brush;
 }
 
-void PaintShadow(QPainter& p, const QPainterPath& outline, double degrees, double ppm,
-                 double depthMm)
+void PaintShadow(
+    QPainter& p, const QPainterPath& outline, double degrees, double ppm, double depthMm)
 {
     const double px = std::clamp(0.07 * depthMm * ppm, 1.0, 7.0);
     const double a = -degrees * Pi / 180;
@@ -318,7 +325,7 @@ void PaintShadow(QPainter& p, const QPainterPath& outline, double degrees, doubl
 }
 
 void PaintBody(QPainter& p, const TShape& shape, const QPainterPath& outline, const QColor& colour,
-               QPointF light, double relief)
+    QPointF light, double relief)
 {
     if (relief < 0.5) {
         // a flat seed seen from above: an even face that darkens only towards its thin edge
@@ -339,7 +346,7 @@ void PaintBody(QPainter& p, const TShape& shape, const QPainterPath& outline, co
 }
 
 void PaintGloss(QPainter& p, const TShape& shape, const QPainterPath& outline, double gloss,
-                QPointF light, double relief)
+    QPointF light, double relief)
 {
     const QColor white(255, 255, 252);
     QRadialGradient broad(light * 0.42, 0.62 - 0.25 * gloss);
@@ -368,7 +375,7 @@ QPainterPath Spot(QPointF at, double length, double width, double angle)
 }
 
 void PaintHilum(QPainter& p, const TSeedLook& look, const TSeedSpecimen& specimen,
-                const TShape& shape, TSeedView view)
+    const TShape& shape, TSeedView view)
 {
     const QColor colour = Rgb(look.HilumColour);
     const double L = shape.L(), W = shape.W();
@@ -415,8 +422,7 @@ void PaintHilum(QPainter& p, const TSeedLook& look, const TSeedSpecimen& specime
 }
 
 void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& specimen,
-                  const TShape& shape, const QPainterPath& outline, TSeedView view, double ppm,
-                  QPointF light)
+    const TShape& shape, const QPainterPath& outline, TSeedView view, double ppm, QPointF light)
 {
     TSeedRandom rnd(specimen.Texture);
     const double L = shape.L(), W = shape.W(), size = std::max(L, W);
@@ -441,7 +447,7 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
             const QPointF at(rnd.Signed() * L / 2, rnd.Signed() * W / 2);
             const double r = rnd.Between(0.05, 0.16) * (L + W) / 2;
             p.fillPath(Spot(at, r * rnd.Between(1.2, 2.6), r, rnd.Between(0, Pi)),
-                       Alpha(second, rnd.Between(0.25, 0.55)));
+                Alpha(second, rnd.Between(0.25, 0.55)));
         }
     }
     if (Has(look, trSpeckled) && px > 10) {
@@ -450,7 +456,7 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
             const QPointF at(rnd.Signed() * L / 2, rnd.Signed() * W / 2);
             const double r = rnd.Between(0.008, 0.028) * size;
             p.fillPath(Spot(at, r * rnd.Between(1, 1.8), r, rnd.Between(0, Pi)),
-                       Alpha(second, rnd.Between(0.45, 0.9)));
+                Alpha(second, rnd.Between(0.45, 0.9)));
         }
     }
     if (Has(look, trStriped) && px > 5 && view != TSeedView::End) {
@@ -463,7 +469,8 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
             constexpr int N = 16;
             for (int k = 0; k <= N; ++k) {
                 const double t = t0 + (t1 - t0) * k / N;
-                const QPointF pt = shape.At(t, std::clamp(f - w * rnd.Between(0.6, 1.2), -1.0, 1.0));
+                const QPointF pt =
+                    shape.At(t, std::clamp(f - w * rnd.Between(0.6, 1.2), -1.0, 1.0));
                 k == 0 ? band.moveTo(pt) : band.lineTo(pt);
             }
             for (int k = N; k >= 0; --k) {
@@ -490,7 +497,7 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
             const double t0 = -0.85 + 0.2 * rnd.Unit(), t1 = 0.85 - 0.2 * rnd.Unit();
             const QPainterPath line = shape.Lengthwise(f, t0, t1, 0.03 * look.Amount, rnd);
             p.strokePath(line.translated(lightStep * 1.5),
-                         Pen(Alpha(light_, 0.15 + 0.3 * look.Amount), 0.035 * W));
+                Pen(Alpha(light_, 0.15 + 0.3 * look.Amount), 0.035 * W));
             p.strokePath(line, Pen(Alpha(dark, 0.12 + 0.35 * look.Amount), 0.03 * W));
         }
     }
@@ -507,7 +514,8 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
                 a = b;
             }
             const double w = 0.05 * size * rnd.Between(0.6, 1.3);
-            p.strokePath(wrinkle.translated(-lightStep * 2.5), Pen(Alpha(Shade(base, -0.55), 0.45), w));
+            p.strokePath(
+                wrinkle.translated(-lightStep * 2.5), Pen(Alpha(Shade(base, -0.55), 0.45), w));
             p.strokePath(wrinkle.translated(lightStep * 1.5), Pen(Alpha(light_, 0.4), w * 0.7));
         }
     }
@@ -517,7 +525,8 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
             const QRectF box = outline.boundingRect();
             for (double y = box.top(); y < box.bottom(); y += cell * 0.87)
                 for (double x = box.left(); x < box.right(); x += cell) {
-                    const QPointF at(x + cell * 0.25 * rnd.Signed(), y + cell * 0.25 * rnd.Signed());
+                    const QPointF at(
+                        x + cell * 0.25 * rnd.Signed(), y + cell * 0.25 * rnd.Signed());
                     if (!outline.contains(at))
                         continue;
                     const QPainterPath c = Spot(at, cell * 0.85, cell * 0.8, rnd.Between(0, Pi));
@@ -531,9 +540,10 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
             for (double t = -0.94; t <= 0.94; t += 0.045) {
                 const QPointF at = shape.At(t, f);
                 const double s = 0.018 * L;
-                const bool up = (int(std::lround((f + 1) / 0.13)) + int(std::lround((t + 1) / 0.045))) % 2;
+                const bool up =
+                    (int(std::lround((f + 1) / 0.13)) + int(std::lround((t + 1) / 0.045))) % 2;
                 p.fillRect(QRectF(at.x() - s / 2, at.y() - s / 2, s, s),
-                           up ? Alpha(light_, 0.28) : Alpha(dark, 0.3));
+                    up ? Alpha(light_, 0.28) : Alpha(dark, 0.3));
             }
     }
     if (Has(look, trHairy) && px > 8) {
@@ -551,7 +561,8 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
     if (Has(look, trRim) && face && px > 8) {
         QTransform in = QTransform::fromScale(0.84, 0.8);
         const QPainterPath rim = in.map(outline);
-        p.strokePath(rim.translated(lightStep * 2), Pen(Alpha(light_, 0.3 + 0.3 * look.Amount), 0.04 * W));
+        p.strokePath(
+            rim.translated(lightStep * 2), Pen(Alpha(light_, 0.3 + 0.3 * look.Amount), 0.04 * W));
         p.strokePath(rim, Pen(Alpha(dark, 0.15 + 0.25 * look.Amount), 0.03 * W));
     }
     if (Has(look, trRidges) && view != TSeedView::End && px > 6) {
@@ -577,8 +588,8 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
             const double w = look.Outline == TOutline::Grain ? 0.09 : 0.05;
             const QPainterPath crease = shape.Lengthwise(0, -0.82, 0.9, 0, rnd);
             for (double f : {-0.2, 0.2})
-                p.strokePath(shape.Lengthwise(f, -0.78, 0.86, 0, rnd),
-                             Pen(Alpha(light_, 0.32), 0.07 * W));
+                p.strokePath(
+                    shape.Lengthwise(f, -0.78, 0.86, 0, rnd), Pen(Alpha(light_, 0.32), 0.07 * W));
             p.strokePath(crease, Pen(Alpha(Shade(base, -0.45), 0.8), w * W));
         } else if (view == TSeedView::End) {
             QPainterPath crease(QPointF(0, W / 2));
@@ -590,8 +601,10 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
         if (look.Outline == TOutline::Tooth && view == TSeedView::Face) {
             QPainterPath germ;
             germ.moveTo(-0.45 * L, 0);
-            germ.cubicTo(QPointF(-0.35 * L, -0.32 * W), QPointF(0.12 * L, -0.3 * W), QPointF(0.2 * L, 0));
-            germ.cubicTo(QPointF(0.12 * L, 0.3 * W), QPointF(-0.35 * L, 0.32 * W), QPointF(-0.45 * L, 0));
+            germ.cubicTo(
+                QPointF(-0.35 * L, -0.32 * W), QPointF(0.12 * L, -0.3 * W), QPointF(0.2 * L, 0));
+            germ.cubicTo(
+                QPointF(0.12 * L, 0.3 * W), QPointF(-0.35 * L, 0.32 * W), QPointF(-0.45 * L, 0));
             p.fillPath(germ, Alpha(Shade(Mix(base, QColor(240, 225, 170), 0.5), 0.08), 0.6));
             p.strokePath(germ, Pen(Alpha(Shade(base, -0.3), 0.25), 0.015 * W));
         } else if (look.Outline == TOutline::Grain && view == TSeedView::Back) {
@@ -613,11 +626,13 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
         g.setColorAt(0.7, Alpha(Shade(second, -0.25), 0.45));
         g.setColorAt(1, Alpha(Shade(second, 0), 0));
         p.fillPath(pit, g);
-        p.strokePath(Spot(at + light * 0.015 * L, 0.13 * L, 0.5 * W, 0), Pen(Alpha(Shade(second, 0.5), 0.5), 0.012 * L));
+        p.strokePath(Spot(at + light * 0.015 * L, 0.13 * L, 0.5 * W, 0),
+            Pen(Alpha(Shade(second, 0.5), 0.5), 0.012 * L));
         for (int i = 0; i < 6; ++i) {
             const double y = (i - 2.5) * 0.07 * W;
             QPainterPath w(at + QPointF(-0.05 * L + 0.02 * L * rnd.Signed(), y));
-            w.quadTo(at + QPointF(0, y + 0.03 * W * rnd.Signed()), at + QPointF(0.05 * L, y + 0.02 * W * rnd.Signed()));
+            w.quadTo(at + QPointF(0, y + 0.03 * W * rnd.Signed()),
+                at + QPointF(0.05 * L, y + 0.02 * W * rnd.Signed()));
             p.strokePath(w, Pen(Alpha(Shade(second, -0.55), 0.45), 0.012 * L));
         }
     }
@@ -627,7 +642,7 @@ void PaintTexture(QPainter& p, const TSeedLook& look, const TSeedSpecimen& speci
 
 // Parts that stand out of the outline: awns, tufts, stalks, glumes.
 void PaintAppendages(QPainter& p, const TSeedLook& look, const TSeedSpecimen& specimen,
-                     const TShape& shape, TSeedView view, double ppm, QPointF light)
+    const TShape& shape, TSeedView view, double ppm, QPointF light)
 {
     const double L = shape.L(), W = shape.W();
     if (view == TSeedView::End)
@@ -647,7 +662,8 @@ void PaintAppendages(QPainter& p, const TSeedLook& look, const TSeedSpecimen& sp
         const QPointF base0 = shape.At(-1, 0);
         QPainterPath stalk(base0 + QPointF(0.03 * L, 0));
         stalk.lineTo(base0 - QPointF(0.07 * L, 0));
-        p.strokePath(stalk, Pen(Shade(second, -0.1), look.Outline == TOutline::Sphere ? 0.12 * W : 0.09 * W));
+        p.strokePath(stalk,
+            Pen(Shade(second, -0.1), look.Outline == TOutline::Sphere ? 0.12 * W : 0.09 * W));
     }
     if (Has(look, trBrush) && look.Outline == TOutline::Grain && std::min(L, W) * ppm > 8) {
         for (int i = 0; i < 16; ++i) {
@@ -672,7 +688,8 @@ void PaintAppendages(QPainter& p, const TSeedLook& look, const TSeedSpecimen& sp
         }
         lobes.lineTo(-L, W);
         lobes.closeSubpath();
-        const QPainterPath cup = QTransform::fromScale(1.07, 1.1).map(shape.Outline(40)).intersected(lobes);
+        const QPainterPath cup =
+            QTransform::fromScale(1.07, 1.1).map(shape.Outline(40)).intersected(lobes);
         PaintBody(p, shape, cup, second, light, 0.9);
         PaintGloss(p, shape, cup, 0.8, light, 0.9);
         p.strokePath(cup, Pen(Alpha(Shade(second, -0.6), 0.7), 0.8 / ppm));
@@ -687,15 +704,15 @@ double Relief(const TSeedLook& look, const TSeedSpecimen& specimen, TSeedView vi
     if (Has(look, trSplit) && specimen.Variant && (view == TSeedView::Face))
         return 0.12;
     const double depth = view == TSeedView::Face || view == TSeedView::Back ? look.Thickness
-                         : view == TSeedView::Side                       ? look.Width
-                                                                          : look.Length;
+        : view == TSeedView::Side                                           ? look.Width
+                                                                            : look.Length;
     const double across = view == TSeedView::End ? std::min(look.Width, look.Thickness)
-                          : view == TSeedView::Side ? std::min(look.Length, look.Thickness)
-                                                    : std::min(look.Length, look.Width);
+        : view == TSeedView::Side                ? std::min(look.Length, look.Thickness)
+                                                 : std::min(look.Length, look.Width);
     return std::clamp(depth / across, 0.25, 1.0);
 }
 
-} // namespace
+}   // namespace
 
 TSeedSpecimen MakeSpecimen(const TSeedLook& look, TSeedRandom& random)
 {
@@ -761,11 +778,12 @@ QSizeF SeedExtent(const TSeedLook& look, TSeedView view)
 }
 
 void PaintSeed(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& specimen,
-               TSeedView view, QPointF centre, double degrees, double ppm)
+    TSeedView view, QPointF centre, double degrees, double ppm)
 {
     const TShape shape(ProfileFor(look, specimen, view), specimen);
     const double px = std::min(shape.L(), shape.W()) * ppm;
-    const QPainterPath outline = shape.Outline(std::clamp(int(std::max(shape.L(), shape.W()) * ppm / 3), 16, 72));
+    const QPainterPath outline =
+        shape.Outline(std::clamp(int(std::max(shape.L(), shape.W()) * ppm / 3), 16, 72));
     const QPointF light = LightIn(degrees);
     const double relief = Relief(look, specimen, view);
 
@@ -806,20 +824,20 @@ QSizeF CutExtent(const TSeedLook& look)
 }
 
 void PaintCut(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& specimen,
-              QPointF centre, double degrees, double ppm)
+    QPointF centre, double degrees, double ppm)
 {
     using enum TCut;
-    const TSeedView view = look.Cut == Cotyledons || look.Cut == Maize ? TSeedView::Side
-                           : look.Cut == Creased || look.Cut == InHusk || look.Cut == Triangular
-                               ? TSeedView::End
-                               : TSeedView::Face;
+    const TSeedView view = look.Cut == Cotyledons || look.Cut == Maize        ? TSeedView::Side
+        : look.Cut == Creased || look.Cut == InHusk || look.Cut == Triangular ? TSeedView::End
+                                                                              : TSeedView::Face;
     const TShape shape(ProfileFor(look, specimen, view), specimen);
     const QPainterPath outline = shape.Outline();
     const double L = shape.L(), W = shape.W();
     const QColor coat = specimen.Colour, inside = Rgb(look.Inside);
     const QPointF light = LightIn(degrees);
     auto inset = [&](double mm) {
-        return QTransform::fromScale(std::max(0.1, 1 - 2 * mm / L), std::max(0.1, 1 - 2 * mm / W)).map(outline);
+        return QTransform::fromScale(std::max(0.1, 1 - 2 * mm / L), std::max(0.1, 1 - 2 * mm / W))
+            .map(outline);
     };
     auto flat = [&](const QPainterPath& path, const QColor& c) {
         QRadialGradient g(light * 0.3, 1.3);
@@ -843,9 +861,10 @@ void PaintCut(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& spe
         if (!Has(look, trSplit)) {
             QPainterPath seam(QPointF(-0.44 * L, 0));
             seam.lineTo(QPointF(0.4 * L, 0));
-            painter.strokePath(seam, Pen(Alpha(Shade(inside, -0.45), 0.6), std::max(thin, 0.012 * L)));
+            painter.strokePath(
+                seam, Pen(Alpha(Shade(inside, -0.45), 0.6), std::max(thin, 0.012 * L)));
             painter.fillPath(Spot(QPointF(0.36 * L, 0.1 * W), 0.14 * L, 0.16 * W, 0.4),
-                             Shade(Mix(inside, QColor(235, 220, 160), 0.5), 0.1));
+                Shade(Mix(inside, QColor(235, 220, 160), 0.5), 0.1));
         }
         break;
     }
@@ -862,11 +881,13 @@ void PaintCut(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& spe
         }
         const double bran = look.Cut == Triangular ? 0.09 * W : std::max(thin * 2, 0.05 * W);
         painter.fillPath(body, look.Cut == InHusk ? Mix(coat, QColor(170, 120, 70), 0.5) : coat);
-        const QTransform in = QTransform::fromScale(1 - 2 * (husk + bran) / L, 1 - 2 * (husk + bran) / W);
+        const QTransform in =
+            QTransform::fromScale(1 - 2 * (husk + bran) / L, 1 - 2 * (husk + bran) / W);
         flat(in.map(outline), inside);
         if (look.Cut == Triangular) {
             QPainterPath s(QPointF(-0.22 * L, 0.1 * W));
-            s.cubicTo(QPointF(-0.05 * L, -0.45 * W), QPointF(0.05 * L, 0.45 * W), QPointF(0.22 * L, -0.1 * W));
+            s.cubicTo(QPointF(-0.05 * L, -0.45 * W), QPointF(0.05 * L, 0.45 * W),
+                QPointF(0.22 * L, -0.1 * W));
             painter.strokePath(s, Pen(QColor(214, 206, 140), 0.07 * W));
         } else {
             QPainterPath crease(QPointF(0, W / 2));
@@ -913,7 +934,8 @@ void PaintCut(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& spe
     case Folded:
     case Starchy: {
         const bool hulled = look.Cut == Hull && look.Thickness / look.Width > 0.5;
-        const double c = look.Cut == Hull ? (hulled ? 0.08 * W : 0.04 * W) : std::max(thin * 2, 0.07 * W);
+        const double c =
+            look.Cut == Hull ? (hulled ? 0.08 * W : 0.04 * W) : std::max(thin * 2, 0.07 * W);
         painter.fillPath(outline, coat);
         if (Has(look, trStriped)) {
             TSeedRandom rnd(specimen.Texture);
@@ -932,22 +954,26 @@ void PaintCut(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& spe
         if (look.Cut == Hull) {
             QPainterPath seam(shape.At(-0.8, 0) * 0.85);
             seam.lineTo(shape.At(0.85, 0) * 0.85);
-            painter.strokePath(seam, Pen(Alpha(Shade(inside, -0.35), 0.6), std::max(thin, 0.02 * W)));
+            painter.strokePath(
+                seam, Pen(Alpha(Shade(inside, -0.35), 0.6), std::max(thin, 0.02 * W)));
         } else if (look.Cut == Folded) {
             QPainterPath fold;
             fold.arcMoveTo(QRectF(-0.3 * L, -0.3 * W, 0.6 * L, 0.6 * W), 40);
             fold.arcTo(QRectF(-0.3 * L, -0.3 * W, 0.6 * L, 0.6 * W), 40, 280);
-            painter.strokePath(fold, Pen(Alpha(Shade(inside, -0.4), 0.7), std::max(thin, 0.03 * W)));
+            painter.strokePath(
+                fold, Pen(Alpha(Shade(inside, -0.4), 0.7), std::max(thin, 0.03 * W)));
             const QPainterPath radicle = Spot(QPointF(0.2 * L, 0), 0.22 * L, 0.22 * W, 0);
             painter.fillPath(radicle, Shade(inside, 0.1));
-            painter.strokePath(radicle, Pen(Alpha(Shade(inside, -0.4), 0.7), std::max(thin, 0.02 * W)));
+            painter.strokePath(
+                radicle, Pen(Alpha(Shade(inside, -0.4), 0.7), std::max(thin, 0.02 * W)));
         } else if (look.Outline == TOutline::Lens || look.Outline == TOutline::Kidney) {
             const QPainterPath ring = QTransform::fromScale(0.72, 0.68).map(outline);
             painter.strokePath(ring, Pen(QColor(232, 214, 140), 0.12 * W));
         } else {
             painter.save();
             painter.setClipPath(kernel);
-            painter.fillPath(Spot(QPointF(-0.38 * L, 0.12 * W), 0.35 * L, 0.35 * W, 0.3), QColor(230, 210, 120));
+            painter.fillPath(
+                Spot(QPointF(-0.38 * L, 0.12 * W), 0.35 * L, 0.35 * W, 0.3), QColor(230, 210, 120));
             painter.restore();
         }
         break;

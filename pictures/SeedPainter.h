@@ -24,14 +24,14 @@ enum class TSeedView {
 // views of "this seed" in a picture are views of the same seed.
 struct TSeedSpecimen {
     QColor Colour;
-    double Size = 1;          // scale against the typical seed
-    bool Variant = false;     // in glumes / crooked / split half, as the look's traits say
-    double Bend = 0;          // a crooked grain's bend of the long axis, as a share of the width
-    double Lean = 1;          // a crooked grain's one flank against the other
-    double Lumps[4] = {};     // irregularity of the outline, harmonics 2..5
+    double Size = 1;        // scale against the typical seed
+    bool Variant = false;   // in glumes / crooked / split half, as the look's traits say
+    double Bend = 0;        // a crooked grain's bend of the long axis, as a share of the width
+    double Lean = 1;        // a crooked grain's one flank against the other
+    double Lumps[4] = {};   // irregularity of the outline, harmonics 2..5
     double Phases[4] = {};
-    double HilumAt = 0;       // angle (radians) at which a side hilum faces; it shows if |sin| > 0.3
-    uint64_t Texture = 0;     // seed of the speckles, wrinkles and hairs
+    double HilumAt = 0;     // angle (radians) at which a side hilum faces; it shows if |sin| > 0.3
+    uint64_t Texture = 0;   // seed of the speckles, wrinkles and hairs
 };
 
 TSeedSpecimen MakeSpecimen(const TSeedLook& look, TSeedRandom& random);
@@ -46,9 +46,9 @@ QSizeF SeedExtent(const TSeedLook& look, TSeedView view);
 // Paints the seed at `centre` (pixels), its long axis turned by `degrees`, at `ppm` pixels per
 // millimetre; light falls from the top left, the shadow to the bottom right.
 void PaintSeed(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& specimen,
-               TSeedView view, QPointF centre, double degrees, double ppm);
+    TSeedView view, QPointF centre, double degrees, double ppm);
 // Paints the seed cut open, as it shows on a blade.
 void PaintCut(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& specimen,
-              QPointF centre, double degrees, double ppm);
+    QPointF centre, double degrees, double ppm);
 // The extent in millimetres of the cut face.
 QSizeF CutExtent(const TSeedLook& look);

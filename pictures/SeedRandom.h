@@ -7,9 +7,11 @@
 // the same source always draws the same pictures, and changing one seed leaves the others alone.
 class TSeedRandom {
 public:
-    explicit TSeedRandom(uint64_t seed) : state_(Mix(seed)) {}
+    explicit TSeedRandom(uint64_t seed) : state_(Mix(seed)) { }
     TSeedRandom(int32_t seedNumber, int32_t purpose)
-        : TSeedRandom((uint64_t(uint32_t(seedNumber)) << 32) | uint32_t(purpose)) {}
+        : TSeedRandom((uint64_t(uint32_t(seedNumber)) << 32) | uint32_t(purpose))
+    {
+    }
 
     uint64_t Next()
     {
@@ -23,7 +25,8 @@ public:
     double Between(double low, double high) { return low + (high - low) * Unit(); }
     // Uniform in [-1, 1).
     double Signed() { return 2.0 * Unit() - 1.0; }
-    // Roughly normal, mean 0 and deviation 1 (sum of four uniforms; no tails to surprise a drawing).
+    // Roughly normal, mean 0 and deviation 1 (sum of four uniforms; no tails to surprise a
+    // drawing).
     double Bell() { return (Unit() + Unit() + Unit() + Unit() - 2.0) * 1.7320508; }
     bool Chance(double p) { return Unit() < p; }
     int Below(int bound) { return int(Next() % uint64_t(bound)); }

@@ -28,12 +28,12 @@ QByteArray Contents(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace
+}   // namespace
 
 class TestPictureSet : public QObject {
     Q_OBJECT
 
-    const TSeedCatalogue catalogue{};
+    const TSeedCatalogue catalogue {};
     QTemporaryDir first, second;
 
     QString In(const QTemporaryDir& dir, const std::string& path) const
@@ -102,11 +102,12 @@ private slots:
             QCOMPARE(decoded.RowsDecoded, decoded.Height);
             const QSize size(decoded.Width, decoded.Height);
             QVERIFY2(size.width() >= least.width() && size.height() >= least.height() &&
-                         size.width() <= most.width() && size.height() <= most.height(),
-                     qPrintable(QString::fromStdString(path) + QStringLiteral(" is %1 × %2")
-                                                                   .arg(size.width()).arg(size.height())));
+                    size.width() <= most.width() && size.height() <= most.height(),
+                qPrintable(QString::fromStdString(path) +
+                    QStringLiteral(" is %1 × %2").arg(size.width()).arg(size.height())));
             if (aspect > 0)
-                QVERIFY2(std::abs(double(size.width()) / size.height() - aspect) < 0.01, path.c_str());
+                QVERIFY2(
+                    std::abs(double(size.width()) / size.height() - aspect) < 0.01, path.c_str());
         }
         QVERIFY2(!checked.empty(), "the catalogue names no such picture");
     }
@@ -126,7 +127,8 @@ private slots:
         QSet<QByteArray> seen;
         const std::set<std::string> files = FilesUnder(first.path());
         for (const std::string& path : files)
-            seen.insert(QCryptographicHash::hash(Contents(In(first, path)), QCryptographicHash::Sha1));
+            seen.insert(
+                QCryptographicHash::hash(Contents(In(first, path)), QCryptographicHash::Sha1));
         QCOMPARE(size_t(seen.size()), files.size());
     }
 };

@@ -11,17 +11,20 @@
 
 int main(int argc, char** argv)
 {
-    if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
-        std::fprintf(stderr, "usage: %s [FOLDER]\n"
-                             "Checks the pictures in FOLDER/obr (default: the working directory).\n",
-                     argv[0]);
+    if (argc > 2 ||
+        (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
+        std::fprintf(stderr,
+            "usage: %s [FOLDER]\n"
+            "Checks the pictures in FOLDER/obr (default: the working directory).\n",
+            argv[0]);
         return 2;
     }
     if (argc == 2) {
         std::error_code ec;
         std::filesystem::current_path(argv[1], ec);
         if (ec) {
-            std::fprintf(stderr, "seedquiz-check: cannot enter %s: %s\n", argv[1], ec.message().c_str());
+            std::fprintf(
+                stderr, "seedquiz-check: cannot enter %s: %s\n", argv[1], ec.message().c_str());
             return 2;
         }
     }

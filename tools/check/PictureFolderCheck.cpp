@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+        [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
     return text;
 }
 
@@ -55,7 +55,7 @@ TFinding CheckNamedFile(const std::string& path, bool& good)
     }
 }
 
-} // namespace
+}   // namespace
 
 TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue)
 {
@@ -79,7 +79,8 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue)
     }
     if (!fs::is_directory(folder, ec)) {
         report.FolderMissing = true;
-        report.Findings.push_back({TFindingKind::Missing, folder, "no picture folder in " + fs::current_path(ec).string()});
+        report.Findings.push_back({TFindingKind::Missing, folder,
+            "no picture folder in " + fs::current_path(ec).string()});
         report.Findings.insert(report.Findings.end(), folderNotes.begin(), folderNotes.end());
         return report;
     }
@@ -98,7 +99,9 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue)
     for (const std::string& path : named)
         byLooseKey.emplace(LooseKey(path), path);
     std::vector<std::string> others;
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (fs::recursive_directory_iterator
+             it(folder, fs::directory_options::skip_permission_denied, ec),
+         end;
          !ec && it != end; it.increment(ec)) {
         std::error_code kind;
         if (it->is_directory(kind))
@@ -124,7 +127,7 @@ std::string FormatFinding(const TFinding& finding)
     switch (finding.Kind) {
     case TFindingKind::Missing:
         return "missing: " + finding.Path +
-               (finding.Path == PictureFolder ? " (" + finding.Message + ")" : says);
+            (finding.Path == PictureFolder ? " (" + finding.Message + ")" : says);
     case TFindingKind::Unreadable:
         return "unreadable: " + finding.Path + says;
     case TFindingKind::NotJpeg:
@@ -149,14 +152,14 @@ std::string FormatSummary(const TFolderReport& report)
     std::string line;
     if (report.FolderMissing)
         line = "FAILED: no " + std::string(PictureFolder) + " folder, so none of the " +
-               std::to_string(report.Named) + " named pictures can be shown";
+            std::to_string(report.Named) + " named pictures can be shown";
     else if (report.Passed())
         line = "OK: all " + std::to_string(report.Named) + " named pictures can be shown";
     else
         line = "FAILED: " + std::to_string(report.Named - report.Good) + " of " +
-               std::to_string(report.Named) + " named pictures cannot be shown";
+            std::to_string(report.Named) + " named pictures cannot be shown";
     if (misnamed + extra > 0)
         line += "; " + std::to_string(misnamed) + " misnamed, " + std::to_string(extra) +
-                " never read (notes only: they do not fail the check)";
+            " never read (notes only: they do not fail the check)";
     return line;
 }

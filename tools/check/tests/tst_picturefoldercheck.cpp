@@ -58,7 +58,7 @@ bool Write(const QString& file, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-} // namespace
+}   // namespace
 
 class TestPictureFolderCheck : public QObject {
     Q_OBJECT
@@ -66,49 +66,65 @@ class TestPictureFolderCheck : public QObject {
 private slots:
     void reportsWhatTheQuizWouldMeet_data()
     {
-        QTest::addColumn<QString>("removed");    // a named file taken away
-        QTest::addColumn<QString>("added");      // a file put in
-        QTest::addColumn<QString>("content");    // jpeg, empty, garbage, huge or folder
-        QTest::addColumn<QString>("renamed");    // the folder obr renamed to this
+        QTest::addColumn<QString>("removed");   // a named file taken away
+        QTest::addColumn<QString>("added");     // a file put in
+        QTest::addColumn<QString>("content");   // jpeg, empty, garbage, huge or folder
+        QTest::addColumn<QString>("renamed");   // the folder obr renamed to this
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QStringList>("lines");  // each begins one line of the output, in order
+        QTest::addColumn<QStringList>("lines");   // each begins one line of the output, in order
         const QString none;
         QTest::newRow("a complete folder passes with nothing but the summary")
-            << none << none << none << none << 0 << QStringList{"OK: all "};
+            << none << none << none << none << 0 << QStringList {"OK: all "};
         QTest::newRow("a missing picture fails with the quiz's message")
             << "obr/3/12.jpg" << none << none << none << 1
-            << QStringList{"missing: obr/3/12.jpg (the quiz says: Cannot open file obr/3/12.jpg)",
-                           "FAILED: 1 of "};
+            << QStringList {"missing: obr/3/12.jpg (the quiz says: Cannot open file obr/3/12.jpg)",
+                   "FAILED: 1 of "};
         QTest::newRow("a folder standing where a picture belongs cannot be read")
-            << "obr/1/5.jpg" << "obr/1/5.jpg" << "folder" << none << 1
-            << QStringList{"unreadable: obr/1/5.jpg (the quiz says: Cannot open file obr/1/5.jpg)",
-                           "FAILED: 1 of "};
+            << "obr/1/5.jpg"
+            << "obr/1/5.jpg"
+            << "folder" << none << 1
+            << QStringList {"unreadable: obr/1/5.jpg (the quiz says: Cannot open file obr/1/5.jpg)",
+                   "FAILED: 1 of "};
         QTest::newRow("an empty file is not a picture")
-            << "obr/0/0.jpg" << "obr/0/0.jpg" << "empty" << none << 1
-            << QStringList{"not a JPEG picture: obr/0/0.jpg (the quiz says: JPEG error #", "FAILED: 1 of "};
+            << "obr/0/0.jpg"
+            << "obr/0/0.jpg"
+            << "empty" << none << 1
+            << QStringList {
+                   "not a JPEG picture: obr/0/0.jpg (the quiz says: JPEG error #", "FAILED: 1 of "};
         QTest::newRow("text saved under a picture's name is not a picture")
-            << "obr/2/3.jpg" << "obr/2/3.jpg" << "garbage" << none << 1
-            << QStringList{"not a JPEG picture: obr/2/3.jpg (the quiz says: JPEG error #", "FAILED: 1 of "};
+            << "obr/2/3.jpg"
+            << "obr/2/3.jpg"
+            << "garbage" << none << 1
+            << QStringList {
+                   "not a JPEG picture: obr/2/3.jpg (the quiz says: JPEG error #", "FAILED: 1 of "};
         QTest::newRow("a picture claiming too many pixels is refused")
-            << "obr/3/0.jpg" << "obr/3/0.jpg" << "huge" << none << 1
-            << QStringList{"too large: obr/3/0.jpg (the quiz says: Picture too large: obr/3/0.jpg)",
-                           "FAILED: 1 of "};
+            << "obr/3/0.jpg"
+            << "obr/3/0.jpg"
+            << "huge" << none << 1
+            << QStringList {
+                   "too large: obr/3/0.jpg (the quiz says: Picture too large: obr/3/0.jpg)",
+                   "FAILED: 1 of "};
         QTest::newRow("a .JPG in place of the .jpg leaves it missing and names the mistake")
-            << "obr/3/12.jpg" << "obr/3/12.JPG" << "jpeg" << none << 1
-            << QStringList{"missing: obr/3/12.jpg (", "misnamed: obr/3/12.JPG (the quiz reads only obr/3/12.jpg)",
-                           "FAILED: 1 of "};
+            << "obr/3/12.jpg"
+            << "obr/3/12.JPG"
+            << "jpeg" << none << 1
+            << QStringList {"missing: obr/3/12.jpg (",
+                   "misnamed: obr/3/12.JPG (the quiz reads only obr/3/12.jpg)", "FAILED: 1 of "};
         QTest::newRow("a .jpeg in place of the .jpg names the mistake")
-            << "obr/0/1.jpg" << "obr/0/1.jpeg" << "jpeg" << none << 1
-            << QStringList{"missing: obr/0/1.jpg (", "misnamed: obr/0/1.jpeg (the quiz reads only obr/0/1.jpg)",
-                           "FAILED: 1 of "};
+            << "obr/0/1.jpg"
+            << "obr/0/1.jpeg"
+            << "jpeg" << none << 1
+            << QStringList {"missing: obr/0/1.jpg (",
+                   "misnamed: obr/0/1.jpeg (the quiz reads only obr/0/1.jpg)", "FAILED: 1 of "};
         QTest::newRow("the folder spelt in capitals is not found, and is named as the mistake")
             << none << none << none << "OBR" << 1
-            << QStringList{"missing: obr (no picture folder in ", "misnamed: OBR (the quiz reads only obr)",
-                           "FAILED: no obr folder"};
+            << QStringList {"missing: obr (no picture folder in ",
+                   "misnamed: OBR (the quiz reads only obr)", "FAILED: no obr folder"};
         QTest::newRow("a photograph of a seed that has none is a note and does not fail")
-            << none << "obr/0/4.jpg" << "jpeg" << none << 0
-            << QStringList{"note: obr/0/4.jpg is never read by the quiz",
-                           "OK: all 129 named pictures can be shown; 0 misnamed, 1 never read (notes only"};
+            << none << "obr/0/4.jpg"
+            << "jpeg" << none << 0
+            << QStringList {"note: obr/0/4.jpg is never read by the quiz",
+                   "OK: all 129 named pictures can be shown; 0 misnamed, 1 never read (notes only"};
     }
 
     void reportsWhatTheQuizWouldMeet()
@@ -134,10 +150,11 @@ private slots:
         if (content == "folder")
             QVERIFY(QDir().mkpath(dir.filePath(added)));
         else if (!added.isEmpty())
-            QVERIFY(Write(dir.filePath(added), content == "jpeg"      ? jpeg
-                                               : content == "huge"    ? HugeJpeg()
-                                               : content == "garbage" ? QByteArray("These are not the pictures.\n")
-                                                                      : QByteArray()));
+            QVERIFY(Write(dir.filePath(added),
+                content == "jpeg"          ? jpeg
+                    : content == "huge"    ? HugeJpeg()
+                    : content == "garbage" ? QByteArray("These are not the pictures.\n")
+                                           : QByteArray()));
         if (!renamed.isEmpty())
             QVERIFY(QDir(dir.path()).rename(QStringLiteral("obr"), renamed));
 
@@ -152,7 +169,8 @@ private slots:
     {
         const TRun run = RunCheckIn(QStringLiteral(SEEDQUIZ_BUNDLED_ROOT));
         QCOMPARE(run.ExitCode, 0);
-        QCOMPARE(run.Lines, QStringList{QStringLiteral("OK: all 129 named pictures can be shown")});
+        QCOMPARE(
+            run.Lines, QStringList {QStringLiteral("OK: all 129 named pictures can be shown")});
     }
 };
 
