@@ -9,9 +9,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libjpeg62-turbo-dev
-    fonts-liberation2 xvfb xauth x11-utils
+    fonts-liberation2 xvfb xauth x11-utils libx11-dev libxtst-dev
     clang libclang-rt-14-dev
-    appstream dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree, unpacks it into a temporary root, checks its
+# metadata, and starts the installed themed program from its desktop entry's working folder
+# under a private X server, to see its start page come up without an error box.
+# Usage: check-package.sh BUILD_DIR
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "package check: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$work"/pkg/*.deb)
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins fonts-liberation2; do
+    [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.seedquiz.Seedquiz.metainfo.xml"
+desktop-file-validate "$root"/usr/share/applications/*.desktop
+for icon in seedquiz seedquiz-plain; do
+    [[ -s $root/usr/share/icons/hicolor/32x32/apps/$icon.xpm ]] || fail "no icon $icon"
+done
+
+entry=$root/usr/share/applications/seedquiz.desktop
+folder=$(sed -n 's/^Path=//p' "$entry")
+program=$(sed -n 's/^Exec=//p' "$entry")
+[[ -f $root$folder/obr/3/0.jpg ]] || fail "no pictures under $folder"
+"$root/usr/bin/seedquiz-check" >/dev/null 2>&1 && fail "seedquiz-check passed outside the folder"
+(cd "$root$folder" && "$root/usr/bin/seedquiz-check" >"$work/check.log") \
+    || { cat "$work/check.log" >&2; fail "the installed picture folder is incomplete"; }
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+display=:$(head -n1 "$work/display")
+
+(cd "$root$folder" && exec env DISPLAY="$display" "$root/usr/bin/$program") &
+pids+=($!)
+
+# Titles of the windows on screen (Qt keeps some unmapped helper windows of its own).
+titles() {
+    DISPLAY=$display xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "\([^"]*\)".*/\1 \2/p' |
+        while read -r id title; do
+            if DISPLAY=$display xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+                echo "$title"
+            fi
+        done
+}
+shown() { titles >"$work/titles"; grep -qx "$1" "$work/titles"; }
+for _ in $(seq 200); do
+    shown "Start page" && break
+    sleep 0.1
+done
+shown "Start page" || fail "the installed seedquiz showed no start page"
+# An error box would be titled with the program's name.
+sleep 0.5
+shown "Seedquiz" && fail "the installed seedquiz showed an error box"
+kill -0 "${pids[1]}" || fail "the installed seedquiz ended by itself"
+echo "package check: $(basename "$deb") installs and starts"
