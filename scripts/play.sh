@@ -5,10 +5,6 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh" default
 
 build="$root/build/default"
-program="$build/editions/themed/seedquiz"
-if [[ ! -x $program ]]; then
-    echo "seedquiz is not built yet: only the quiz core exists so far." >&2
-    exit 1
-fi
+program="$build/seedquiz"
 cd "$build"
 exec "$program"
