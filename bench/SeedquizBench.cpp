@@ -1,0 +1,592 @@
+// The benchmark: each figure is the program's cost as a ratio against a floor measured in the
+// same run, repeated, reported as the ratio of the minima and the ratio of the medians.
+//
+//   seedquiz-bench startup [--runs N]        start page's first paint vs a bare QWidget's
+//   seedquiz-bench next-question [--runs N] [--sweep-runs M] [--plot FILE]
+//                                            answer to fully painted question vs decoding
+//   seedquiz-bench memory [--runs N]         peak memory of a whole game vs bare + pixels
+//   seedquiz-bench growth [--games N]        memory after many games vs after ten
+
+#include "Application.h"
+#include "BenchCommon.h"
+#include "BenchFolder.h"
+#include "JpegPicture.h"
+#include "PictureControl.h"
+#include "Plot.h"
+#include "QuizSession.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+#include <sys/resource.h>
+
+#include <array>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TArgs = std::vector<std::string>;
+
+int IntOption(const TArgs& args, const std::string& name, int fallback)
+{
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == name)
+            return std::stoi(args[i + 1]);
+    return fallback;
+}
+
+std::string TextOption(const TArgs& args, const std::string& name, const std::string& fallback)
+{
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == name)
+            return args[i + 1];
+    return fallback;
+}
+
+fs::path ProgramFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+void Progress(const std::string& text)
+{
+    std::cerr << "  " << text << std::endl;
+}
+
+double Ms(int64_t ns)
+{
+    return double(ns) / 1e6;
+}
+
+// --- start-up ------------------------------------------------------------------------------
+
+double FirstPaintMs(const std::string& program, const std::string& workDir)
+{
+    const TChildRun run = RunChild({program}, workDir);
+    if (run.ExitStatus != 0)
+        throw std::runtime_error(program + " failed, status " + std::to_string(run.ExitStatus) +
+                                 "\n" + run.Errors);
+    return Ms(OutputValue(run.Output, "first-paint-ns") - run.StartNs);
+}
+
+int Startup(const TArgs& args)
+{
+    const int runs = IntOption(args, "--runs", 15);
+    const std::string quiz = (ProgramFolder() / "seedquiz-bench-startup").string();
+    const std::string bare = (ProgramFolder() / "seedquiz-bench-bare").string();
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string where = platform ? platform : "default platform";
+
+    // One unrecorded start of each fills the page cache and the font caches.
+    FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR);
+    FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR);
+    TSamples quizMs, bareMs;
+    for (int r = 0; r < runs; ++r) {
+        // Alternating order, so a burst of load from elsewhere falls on both sides alike.
+        if (r % 2) {
+            bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR));
+            quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR));
+        } else {
+            quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR));
+            bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR));
+        }
+    }
+    std::cout << RatioLine(TextOption(args, "--name", "startup_ratio"), quizMs, bareMs, "seedquiz",
+                           "bare", "ms", where)
+              << std::endl;
+    return 0;
+}
+
+// --- next question -------------------------------------------------------------------------
+
+uint32_t sink = 0;   // keeps the decoded pixels observable, so no decode is optimised away
+
+double TJpegDecodeMs(const TQuestionFiles& files)
+{
+    const int64_t start = MonotonicNs();
+    for (const std::string& file : files) {
+        const TJpegPicture picture = TJpegPicture::LoadFromFile(file);
+        const TDecodedPicture decoded = picture.Decode();
+        if (!decoded.Error.empty() || decoded.RowsDecoded != decoded.Height)
+            throw std::runtime_error("cannot decode " + file);
+        sink += decoded.Pixels[decoded.Pixels.size() / 2];
+    }
+    return Ms(MonotonicNs() - start);
+}
+
+std::vector<unsigned char> FileBytes(const std::string& path)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file)
+        throw std::runtime_error("cannot open " + path);
+    std::fseek(file.get(), 0, SEEK_END);
+    std::vector<unsigned char> bytes(size_t(std::ftell(file.get())));
+    std::fseek(file.get(), 0, SEEK_SET);
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+        throw std::runtime_error("cannot read " + path);
+    return bytes;
+}
+
+// libjpeg with nothing around it: the file read, decoded to four-byte pixels into memory that
+// is not cleared first.
+double RawDecodeMs(const TQuestionFiles& files)
+{
+    const int64_t start = MonotonicNs();
+    for (const std::string& file : files) {
+        const std::vector<unsigned char> bytes = FileBytes(file);
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&info);
+        const size_t stride = size_t(info.output_width) * 4;
+        const std::unique_ptr<unsigned char[]> pixels(new unsigned char[stride * info.output_height]);
+        JSAMPROW rows[16];
+        while (info.output_scanline < info.output_height) {
+            const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
+            for (JDIMENSION i = 0; i < count; ++i)
+                rows[i] = pixels.get() + stride * (info.output_scanline + i);
+            jpeg_read_scanlines(&info, rows, count);
+        }
+        jpeg_finish_decompress(&info);
+        sink += pixels[stride * info.output_height / 2];
+        jpeg_destroy_decompress(&info);
+    }
+    return Ms(MonotonicNs() - start);
+}
+
+// The picture control's own two steps done by hand on the same files, each timed: the decode,
+// then the one smooth scale to the size each slot shows its picture at.
+void DecodeThenScaleMs(const TQuestionFiles& files, const std::array<QSize, 4>& shown,
+                       double* decodeMs, double* scaleMs)
+{
+    *decodeMs = *scaleMs = 0;
+    for (size_t slot = 0; slot < files.size(); ++slot) {
+        const int64_t start = MonotonicNs();
+        TDecodedPicture decoded = TJpegPicture::LoadFromFile(files[slot]).Decode();
+        const int64_t decodedAt = MonotonicNs();
+        const QImage kept = ScaleDecodedRows(std::move(decoded), shown[slot]);
+        *decodeMs += Ms(decodedAt - start);
+        *scaleMs += Ms(MonotonicNs() - decodedAt);
+        sink += kept.pixel(kept.width() / 2, kept.height() / 2);
+    }
+}
+
+// Not the program: what the same four slots would cost if each decoded only what it shows.
+// A shrunk picture is decoded with libjpeg's DCT scaling at the smallest reduction (1/2, 1/4,
+// 1/8) that stays at least as large as the slot's image, then smooth-scaled as now; a picture
+// shown at full size, pinned top-left and cut off by its control, is decoded only down to the
+// control's last row.
+double ShownOnlyDecodeMs(const TQuestionFiles& files, const std::array<QSize, 4>& kept,
+                         const std::array<QSize, 4>& controls)
+{
+    const int64_t start = MonotonicNs();
+    for (size_t slot = 0; slot < files.size(); ++slot) {
+        const std::vector<unsigned char> bytes = FileBytes(files[slot]);
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        const QSize full(int(info.image_width), int(info.image_height));
+        const QSize want = kept[slot];
+        JDIMENSION lastRow = info.image_height;
+        if (want == full) {
+            lastRow = std::min<JDIMENSION>(lastRow, JDIMENSION(controls[slot].height()));
+        } else {
+            for (unsigned denom : {8u, 4u, 2u}) {
+                const int w = int((unsigned(full.width()) + denom - 1) / denom);
+                const int h = int((unsigned(full.height()) + denom - 1) / denom);
+                if (w >= want.width() && h >= want.height()) {
+                    info.scale_num = 1;
+                    info.scale_denom = denom;
+                    break;
+                }
+            }
+        }
+        info.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&info);
+        lastRow = std::min(lastRow, info.output_height);
+        QImage image(int(info.output_width), int(lastRow), QImage::Format_RGB32);
+        JSAMPROW rows[16];
+        while (info.output_scanline < lastRow) {
+            const JDIMENSION count = std::min<JDIMENSION>(16, lastRow - info.output_scanline);
+            for (JDIMENSION i = 0; i < count; ++i)
+                rows[i] = image.scanLine(int(info.output_scanline + i));
+            jpeg_read_scanlines(&info, rows, count);
+        }
+        jpeg_destroy_decompress(&info);   // rows past lastRow are never decoded
+        if (want != full && image.size() != want)
+            image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        sink += image.pixel(image.width() / 2, image.height() / 2);
+    }
+    return Ms(MonotonicNs() - start);
+}
+
+struct TSizeTimes {
+    TSamples Question, Decode, Raw, StepDecode, StepScale, ShownOnly;
+    // Process CPU time (all threads) and minor page faults of the question and of the decode.
+    TSamples QuestionCpu, DecodeCpu, QuestionFaults, DecodeFaults;
+};
+
+struct TUsage {
+    double CpuMs;
+    long Faults;
+};
+
+TUsage Usage()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_minflt};
+}
+
+// The size in device pixels each slot keeps its picture at, as it shows now.
+std::array<QSize, 4> ShownDeviceSizes()
+{
+    std::array<QSize, 4> sizes;
+    const std::array<TPictureControl*, 4> pictures{Form1->Image1, Form1->Image2, Form1->Image3,
+                                                Form1->Image4};
+    for (size_t i = 0; i < pictures.size(); ++i)
+        sizes[i] = pictures[i]->KeptImageSize();
+    return sizes;
+}
+
+std::array<QSize, 4> SlotDeviceSizes()
+{
+    std::array<QSize, 4> sizes;
+    const std::array<TPictureControl*, 4> pictures{Form1->Image1, Form1->Image2, Form1->Image3,
+                                                   Form1->Image4};
+    for (size_t i = 0; i < pictures.size(); ++i)
+        sizes[i] = pictures[i]->size() * pictures[i]->devicePixelRatio();
+    return sizes;
+}
+
+// Seeds the next measured question can go to: each shows its own four files, and is asked at
+// most once a game. Seed 0 opens every game and never comes next.
+class TSeedSupply {
+public:
+    int32_t Next()
+    {
+        for (int32_t seed : SeedsWithOwnPictures())
+            if (seed != 0 && !used_.contains(seed)) {
+                used_.insert(seed);
+                return seed;
+            }
+        Quiz::FinishGame();
+        Quiz::PlayAgain();
+        used_.clear();
+        return Next();
+    }
+
+private:
+    std::set<int32_t> used_;
+};
+
+// One answer that leads to a seed showing the files, timed from the key press to the end of a
+// full repaint of the quiz window; the decoders are timed on the same files beside it.
+void MeasureQuestion(TBenchFolder& folder, TSteeredDraw& draw, TSeedSupply& seeds,
+                     const TQuestionFiles& files, int order, TSizeTimes* times)
+{
+    const int32_t seed = seeds.Next();
+    folder.PointSeed(seed, files);
+    draw.SetNext(seed);
+    Quiz::ChooseRightAnswer();
+
+    // The floors run before the question every other time, after it the rest, so that a
+    // cache or allocator state one leaves behind favours neither side.
+    double decode = 0, raw = 0;
+    TUsage decodeUsage{}, questionUsage{};
+    const auto floors = [&] {
+        const TUsage before = Usage();
+        decode = TJpegDecodeMs(files);
+        const TUsage after = Usage();
+        decodeUsage = {after.CpuMs - before.CpuMs, after.Faults - before.Faults};
+        raw = RawDecodeMs(files);
+    };
+    if (order % 2)
+        floors();
+    const TUsage before = Usage();
+    const int64_t start = MonotonicNs();
+    Quiz::Press(Qt::Key_Return);
+    Form1->repaint();
+    const double question = Ms(MonotonicNs() - start);
+    const TUsage after = Usage();
+    questionUsage = {after.CpuMs - before.CpuMs, after.Faults - before.Faults};
+    if (order % 2 == 0)
+        floors();
+
+    if (Form1->Game().CurrentSeed() != seed || !Quiz::AllSlotsPainted())
+        throw std::runtime_error("the question was not shown with all four pictures painted");
+    folder.RestoreSeed(seed);   // the pictures are in memory by now
+    double stepDecode = 0, stepScale = 0;
+    DecodeThenScaleMs(files, ShownDeviceSizes(), &stepDecode, &stepScale);
+    const double shownOnly = ShownOnlyDecodeMs(files, ShownDeviceSizes(), SlotDeviceSizes());
+    if (times) {
+        times->Question.Add(question);
+        times->Decode.Add(decode);
+        times->Raw.Add(raw);
+        times->StepDecode.Add(stepDecode);
+        times->StepScale.Add(stepScale);
+        times->ShownOnly.Add(shownOnly);
+        times->QuestionCpu.Add(questionUsage.CpuMs);
+        times->DecodeCpu.Add(decodeUsage.CpuMs);
+        times->QuestionFaults.Add(double(questionUsage.Faults));
+        times->DecodeFaults.Add(double(decodeUsage.Faults));
+    }
+}
+
+int NextQuestion(const TArgs& args)
+{
+    const int runs = IntOption(args, "--runs", 15);
+    const int sweepRuns = IntOption(args, "--sweep-runs", 7);
+    const std::string plot = TextOption(args, "--plot", "");
+    std::vector<QSize> sweep{{800, 600}, {1600, 1200}, {2400, 1800}, {3200, 2400}, {4000, 3000}};
+    // --only 2400x1800 times one size, e.g. under a profiler.
+    const std::string only = TextOption(args, "--only", "");
+    if (!only.empty()) {
+        const size_t x = only.find('x');
+        sweep = {QSize(std::stoi(only.substr(0, x)), std::stoi(only.substr(x + 1)))};
+    }
+    const QSize main = sweep.size() == 1 ? sweep.front() : QSize(2400, 1800);
+
+    TBenchFolder folder(QSize(240, 180));
+    Progress("writing textured pictures");
+    for (const QSize size : sweep)
+        folder.Pictures(size);
+
+    std::map<int, TSizeTimes> bySize;   // by pixel count
+    TSteeredDraw draw;
+    TSeedSupply seeds;
+    Quiz::Run(draw, [&] {
+        Quiz::Begin();
+        for (const QSize size : sweep) {
+            const TQuestionFiles& files = folder.Pictures(size);
+            const int n = size == main ? runs : sweepRuns;
+            Progress("next question, " + std::to_string(size.width()) + "x" +
+                     std::to_string(size.height()) + ", n=" + std::to_string(n));
+            MeasureQuestion(folder, draw, seeds, files, 0, nullptr);   // warm-up, not recorded
+            TSizeTimes& times = bySize[size.width() * size.height()];
+            for (int r = 0; r < n; ++r)
+                MeasureQuestion(folder, draw, seeds, files, r, &times);
+        }
+    });
+
+    std::vector<double> x;
+    QStringList labels;
+    TPlotSeries question{QStringLiteral("next question (answer to painted window)"), 0xc0392b, {}};
+    TPlotSeries decode{QStringLiteral("floor: TJpegPicture load + decode"), 0x2471a3, {}};
+    TPlotSeries raw{QStringLiteral("raw libjpeg decode"), 0x7f8c8d, {}};
+    for (const QSize size : sweep) {
+        const TSizeTimes& t = bySize[size.width() * size.height()];
+        const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        std::cout << RatioLine("next_question_" + name, t.Question, t.Decode, "question",
+                               "decode", "ms")
+                  << std::endl;
+        x.push_back(size.width() * size.height() / 1e6);
+        labels << QStringLiteral("%1x%2\n%3 MP").arg(size.width()).arg(size.height())
+                      .arg(x.back(), 0, 'f', 1);
+        question.Values.push_back(t.Question.Median());
+        decode.Values.push_back(t.Decode.Median());
+        raw.Values.push_back(t.Raw.Median());
+    }
+    const TSizeTimes& t = bySize[main.width() * main.height()];
+    // Where the answer's time goes: the control's decode and scale done alone on the same
+    // files; the rest is reading the files, the key press and painting the window.
+    const double rest = t.Question.Median() - t.StepDecode.Median() - t.StepScale.Median();
+    std::cout << "next_question_steps median: decode " << Fixed(t.StepDecode.Median(), 1)
+              << " ms, scale " << Fixed(t.StepScale.Median(), 1) << " ms, rest "
+              << Fixed(rest, 1) << " ms of " << Fixed(t.Question.Median(), 1) << " ms; cpu "
+              << Fixed(t.QuestionCpu.Median(), 1) << " vs " << Fixed(t.DecodeCpu.Median(), 1)
+              << " ms, page faults " << Fixed(t.QuestionFaults.Median(), 0) << " vs "
+              << Fixed(t.DecodeFaults.Median(), 0) << std::endl;
+    std::cout << RatioLine("whatif_decode_only_what_is_shown", t.ShownOnly, t.Decode,
+                           "shown-only decode+scale", "decode", "ms", "not the program")
+              << std::endl;
+    std::cout << RatioLine("next_question_raw_ratio", t.Question, t.Raw, "question",
+                           "raw libjpeg", "ms")
+              << std::endl;
+    std::cout << RatioLine("next_question_ratio", t.Question, t.Decode, "question", "decode",
+                           "ms", "four " + std::to_string(main.width()) + "x" + std::to_string(main.height()) + " pictures")
+              << std::endl;
+    if (!plot.empty() && sweep.size() > 1) {
+        SaveLineChart(QString::fromStdString(plot),
+                      QStringLiteral("Next question: four pictures of each size (median of %1)")
+                          .arg(sweepRuns),
+                      QStringLiteral("size of each of the four pictures"),
+                      QStringLiteral("milliseconds"), x, labels, {question, decode, raw});
+        Progress("plot written to " + plot);
+    }
+    return 0;
+}
+
+// Writes the pictures the benchmark times into a folder that stays, for profiling them alone.
+int Pictures(const TArgs& args)
+{
+    if (args.size() < 2)
+        throw std::runtime_error("usage: seedquiz-bench pictures FOLDER");
+    for (const QSize size : std::vector<QSize>{{800, 600}, {1600, 1200}, {2400, 1800},
+                                               {3200, 2400}, {4000, 3000}}) {
+        const fs::path folder = fs::path(args[1]) /
+            (std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        const TQuestionFiles files = WriteQuestionFiles(folder.string(), size, 2);
+        Progress("wrote " + files[0] + " ..");
+    }
+    return 0;
+}
+
+// --- memory --------------------------------------------------------------------------------
+
+// The child: one whole game on the pictures in the working folder, then its peak.
+int MemoryGame(const TArgs&)
+{
+    TSteeredDraw draw;
+    Quiz::Run(draw, [] {
+        Quiz::Begin();
+        if (!Quiz::AllSlotsPainted())
+            throw std::runtime_error("the first question was not painted");
+        Quiz::FinishGame();
+    });
+    std::printf("vm-hwm %lld\n", static_cast<long long>(ProcStatusBytes("VmHWM")));
+    return 0;
+}
+
+int64_t ChildPeak(const std::vector<std::string>& argv, const std::string& workDir)
+{
+    const TChildRun run = RunChild(argv, workDir);
+    if (run.ExitStatus != 0)
+        throw std::runtime_error(argv[0] + " failed, status " + std::to_string(run.ExitStatus) +
+                                 "\n" + run.Errors);
+    return OutputValue(run.Output, "vm-hwm");
+}
+
+int Memory(const TArgs& args)
+{
+    const int runs = IntOption(args, "--runs", 5);
+    const QSize size(2400, 1800);
+    TBenchFolder small(QSize(240, 180));
+    TBenchFolder large(QSize(240, 180));
+    Progress("writing textured pictures");
+    large.PointAll(large.Pictures(size));
+    const double pixels = 4.0 * size.width() * size.height() * 4;
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);   // both sides on the same platform
+    const std::string self = (ProgramFolder() / "seedquiz-bench").string();
+    const std::string bare = (ProgramFolder() / "seedquiz-bench-bare").string();
+    TSamples game, floor, bareAlone, smallGame;
+    for (int r = 0; r < runs; ++r) {
+        Progress("whole game on 2400x1800 pictures, run " + std::to_string(r + 1));
+        game.Add(double(ChildPeak({self, "memory-game"}, large.Root())) / MiB);
+        bareAlone.Add(double(ChildPeak({bare}, large.Root())) / MiB);
+        floor.Add(bareAlone.Values.back() + pixels / MiB);
+        // Where the peak comes from: the same game on small pictures.
+        smallGame.Add(double(ChildPeak({self, "memory-game"}, small.Root())) / MiB);
+    }
+    std::cout << "memory_steps median: bare window " << Fixed(bareAlone.Median(), 1)
+              << " MiB, game on 240x180 pictures " << Fixed(smallGame.Median(), 1)
+              << " MiB, game on 2400x1800 pictures " << Fixed(game.Median(), 1) << " MiB" << std::endl;
+    std::cout << RatioLine("memory_ratio", game, floor, "game peak", "bare + pixels", "MiB",
+                           "pixels " + Fixed(pixels / MiB, 1) + " MiB of four 2400x1800")
+              << std::endl;
+    return 0;
+}
+
+// --- growth --------------------------------------------------------------------------------
+
+int Growth(const TArgs& args)
+{
+    const int games = IntOption(args, "--games", 1000);
+    constexpr int Window = 10;
+    if (games < 2 * Window + 10)
+        throw std::runtime_error("--games must be at least 30");
+    TBenchFolder folder(QSize(240, 180));
+    TSamples early, late;
+    TSteeredDraw draw;
+    Quiz::Run(draw, [&] {
+        Quiz::Begin();
+        const int64_t start = MonotonicNs();
+        for (int g = 1; g <= games; ++g) {
+            Quiz::FinishGame();
+            const double rss = double(ProcStatusBytes("VmRSS")) / MiB;
+            if (g >= Window && g < 2 * Window)
+                early.Add(rss);
+            if (g > games - Window)
+                late.Add(rss);
+            if (g % 100 == 0)
+                Progress("game " + std::to_string(g) + ", " + Fixed(rss, 1) + " MiB, " +
+                         Fixed(Ms(MonotonicNs() - start) / 1000, 1) + " s");
+            if (g < games)
+                Quiz::PlayAgain();
+        }
+    });
+    std::cout << RatioLine("growth_ratio", late, early,
+                           "rss after games " + std::to_string(games - Window + 1) + "-" +
+                               std::to_string(games),
+                           "after games " + std::to_string(Window) + "-" +
+                               std::to_string(2 * Window - 1),
+                           "MiB",
+                           "growth " + Fixed(late.Median() - early.Median(), 2) + " MiB median")
+              << std::endl;
+    return 0;
+}
+
+// The offscreen platform warns at every window raised; that says nothing about the figures.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TArgs args(argv + 1, argv + argc);
+    const std::string command = args.empty() ? "" : args[0];
+    try {
+        if (command == "startup")
+            return Startup(args);
+        if (command == "memory")
+            return Memory(args);
+        if (command == "pictures")
+            return Pictures(args);
+        // The rest drive the real windows in this process, off screen.
+        const std::map<std::string, int (*)(const TArgs&)> inProcess{
+            {"next-question", NextQuestion}, {"memory-game", MemoryGame}, {"growth", Growth}};
+        const auto found = inProcess.find(command);
+        if (found == inProcess.end()) {
+            std::cerr << "usage: seedquiz-bench startup|next-question|memory|growth [options]\n";
+            return 2;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(QuietMessages);
+        QApplication qt(argc, argv);
+        TApplication application;
+        return found->second(args);
+    } catch (const std::exception& error) {
+        std::cerr << "seedquiz-bench " << command << ": " << error.what() << std::endl;
+        return 1;
+    }
+}
