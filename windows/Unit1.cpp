@@ -20,8 +20,8 @@ QString Text(std::string_view s)
 
 } // namespace
 
-TForm1::TForm1(const TFormSpec& spec, TSeedDraw* draw)
-    : TForm(spec),
+TForm1::TForm1(const TFormSpec& layout, TSeedDraw* draw)
+    : TForm(layout),
       Image1(Find<TPictureControl>("Image1")),
       Image2(Find<TPictureControl>("Image2")),
       Image3(Find<TPictureControl>("Image3")),

@@ -18,7 +18,7 @@ class TForm1 final : public TForm {
     Q_OBJECT
 
 public:
-    explicit TForm1(const TFormSpec& spec, TSeedDraw* draw = nullptr);
+    explicit TForm1(const TFormSpec& layout, TSeedDraw* draw = nullptr);
     ~TForm1() override;
 
     // The start page hands over: the window is shown, brought to the front and takes the focus.

@@ -11,8 +11,8 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(const TFormSpec& spec)
-    : TForm(spec),
+TForm2::TForm2(const TFormSpec& layout)
+    : TForm(layout),
       GroupBox1(Find<QGroupBox>("GroupBox1")),
       RadioButton1(Find<QRadioButton>("RadioButton1")),
       RadioButton2(Find<QRadioButton>("RadioButton2")),

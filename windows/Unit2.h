@@ -14,7 +14,7 @@ class TForm2 final : public TForm {
     Q_OBJECT
 
 public:
-    explicit TForm2(const TFormSpec& spec);
+    explicit TForm2(const TFormSpec& layout);
     ~TForm2() override;
 
     // Hides the level choice and shows the result view with the text.

@@ -10,7 +10,7 @@ constexpr std::string_view Icon = ":/plain/icon.xpm";
 
 const TFormSpec& PlainQuizWindow()
 {
-    static const TFormSpec spec{
+    static const TFormSpec layout{
         .Name = "Form1",
         .Caption = "Verdilo",
         .ClientWidth = 770,
@@ -71,12 +71,12 @@ const TFormSpec& PlainQuizWindow()
              .AccessibleName = "Obrázek semínka 4"},
         },
     };
-    return spec;
+    return layout;
 }
 
 const TFormSpec& PlainStartPage()
 {
-    static const TFormSpec spec{
+    static const TFormSpec layout{
         .Name = "Form2",
         .Caption = "Start page",
         .ClientWidth = 386,
@@ -86,7 +86,7 @@ const TFormSpec& PlainStartPage()
         .Icon = Icon,
         .Controls = StartPageControls(24, clBlack),
     };
-    return spec;
+    return layout;
 }
 
 const TEdition& PlainEdition()

@@ -11,7 +11,7 @@ constexpr std::string_view Background = ":/themed/background.jpg";
 
 const TFormSpec& ThemedQuizWindow()
 {
-    static const TFormSpec spec{
+    static const TFormSpec layout{
         .Name = "Form1",
         .Caption = "Verdilo",
         .ClientWidth = 768,
@@ -65,12 +65,12 @@ const TFormSpec& ThemedQuizWindow()
              .TabOrder = 2},
         },
     };
-    return spec;
+    return layout;
 }
 
 const TFormSpec& ThemedStartPage()
 {
-    static const TFormSpec spec{
+    static const TFormSpec layout{
         .Name = "Form2",
         .Caption = "Start page",
         .ClientWidth = 479,
@@ -84,7 +84,7 @@ const TFormSpec& ThemedStartPage()
               .Width = 121, .Height = 161, .Stretch = true, .Picture = Background,
              .AccessibleName = "Pozadí"}}),
     };
-    return spec;
+    return layout;
 }
 
 const TEdition& ThemedEdition()

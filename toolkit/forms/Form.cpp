@@ -22,7 +22,7 @@ void TLabel::Fit()
         resize(sizeHint());
 }
 
-TForm::TForm(const TFormSpec& spec) : spec_(spec)
+TForm::TForm(const TFormSpec& layout) : spec_(layout)
 {
     if (Application)
         Application->RegisterForm(this);

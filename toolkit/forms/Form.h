@@ -32,8 +32,8 @@ class TForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm(const TFormSpec& spec);
-    const TFormSpec& Spec() const { return spec_; }
+    explicit TForm(const TFormSpec& layout);
+    const TFormSpec& Layout() const { return spec_; }
 
     // The control of that name; a layout that lacks it is a programming error and throws.
     QWidget* Control(std::string_view name) const;

@@ -159,9 +159,9 @@ QColor ColorOf(TColor color)
     return desktop.color(QPalette::WindowText);
 }
 
-QFont FontOf(const TFontSpec& spec)
+QFont FontOf(const TFontSpec& layout)
 {
-    const QString family = Text(spec.Family);
+    const QString family = Text(layout.Family);
     const bool serif = family.contains(QLatin1String("Times")) || family.contains(QLatin1String("Serif"))
                        ? !family.contains(QLatin1String("Sans"))
                        : false;
@@ -169,35 +169,35 @@ QFont FontOf(const TFontSpec& spec)
     font.setFamilies({family, serif ? QStringLiteral("Liberation Serif")
                                     : QStringLiteral("Liberation Sans")});
     font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
-    font.setPixelSize(spec.PixelSize);
-    font.setBold(spec.Style & fsBold);
-    font.setItalic(spec.Style & fsItalic);
+    font.setPixelSize(layout.PixelSize);
+    font.setBold(layout.Style & fsBold);
+    font.setItalic(layout.Style & fsItalic);
     return font;
 }
 
-void BuildForm(QWidget& form, const TFormSpec& spec)
+void BuildForm(QWidget& form, const TFormSpec& layout)
 {
-    form.setObjectName(Text(spec.Name));
+    form.setObjectName(Text(layout.Name));
     form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    form.setWindowTitle(Text(spec.Caption));
-    form.setFixedSize(spec.ClientWidth, spec.ClientHeight);
-    if (!spec.Icon.empty())
-        form.setWindowIcon(QIcon(Text(spec.Icon)));
-    form.setFont(FontOf(spec.Font));
+    form.setWindowTitle(Text(layout.Caption));
+    form.setFixedSize(layout.ClientWidth, layout.ClientHeight);
+    if (!layout.Icon.empty())
+        form.setWindowIcon(QIcon(Text(layout.Icon)));
+    form.setFont(FontOf(layout.Font));
     QPalette palette = form.palette();
-    palette.setColor(QPalette::Window, ColorOf(spec.Color));
-    palette.setColor(QPalette::WindowText, ColorOf(spec.Font.Color));
+    palette.setColor(QPalette::Window, ColorOf(layout.Color));
+    palette.setColor(QPalette::WindowText, ColorOf(layout.Font.Color));
     form.setPalette(palette);
     form.setAutoFillBackground(true);
 
     std::map<std::string_view, QWidget*> made;
     std::vector<QWidget*> framed;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const TControlSpec& c : spec.Controls) {
+    for (const TControlSpec& c : layout.Controls) {
         QWidget* parent = c.Parent.empty() ? &form : made.at(c.Parent);
-        const TFontSpec& font = c.Font.Family.empty() ? spec.Font : c.Font;
+        const TFontSpec& font = c.Font.Family.empty() ? layout.Font : c.Font;
         QWidget* w = Make(c, parent, font);
         w->setObjectName(Text(c.Name));
         if (!c.AccessibleName.empty())

@@ -18,4 +18,4 @@ QFont FontOf(const TFontSpec& font);
 
 // Makes the window's controls from its layout: creation order, parents, places, captions,
 // fonts, colours, visibility, the drawing order among siblings and the tab order.
-void BuildForm(QWidget& form, const TFormSpec& spec);
+void BuildForm(QWidget& form, const TFormSpec& layout);

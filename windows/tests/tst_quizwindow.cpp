@@ -328,8 +328,8 @@ private slots:
         driver.Run([&] {
             const std::pair<TForm*, const TFormSpec*> windows[] = {{Form1, &edition->QuizWindow},
                                                                    {Form2, &edition->StartPage}};
-            for (const auto& [window, spec] : windows)
-                for (const TControlSpec& row : spec->Controls) {
+            for (const auto& [window, layout] : windows)
+                for (const TControlSpec& row : layout->Controls) {
                     QWidget* control = window->Control(row.Name);
                     auto* label = qobject_cast<QLabel*>(control);
                     if (label && label->text().isEmpty())

@@ -199,11 +199,11 @@ private slots:
 
     void builtInPictureThatCannotBeFoundIsAnError()
     {
-        TFormSpec spec = Sample;
-        spec.Controls = {{.Kind = ckPicture, .Name = "Image5", .Parent = {}, .Left = 0,
+        TFormSpec layout = Sample;
+        layout.Controls = {{.Kind = ckPicture, .Name = "Image5", .Parent = {}, .Left = 0,
                           .Top = 0, .Width = 10, .Height = 10, .Stretch = true,
                           .Picture = ":/nowhere.jpg"}};
-        QVERIFY_THROWS_EXCEPTION(TPictureError, TForm{spec});
+        QVERIFY_THROWS_EXCEPTION(TPictureError, TForm{layout});
     }
 };
 

@@ -13,12 +13,12 @@ private slots:
     {
         TApplication app;
         app.Initialize();
-        const TFormSpec spec{
+        const TFormSpec layout{
             .Name = "Form8", .Caption = "Scaled", .ClientWidth = 479, .ClientHeight = 160,
             .Color = clNavy, .Font = {"MS Sans Serif", 11, fsRegular, clWindowText}, .Icon = {},
             .Controls = {{.Kind = ckButton, .Name = "Button1", .Parent = {}, .Left = 248,
                           .Top = 72, .Width = 75, .Height = 25, .Caption = "OK"}}};
-        TForm form(spec);
+        TForm form(layout);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.devicePixelRatioF(), 2.0);
