@@ -136,6 +136,20 @@ private slots:
         });
     }
 
+    void closingTheStartPageOnTheResultViewEndsTheProgram()
+    {
+        TPictureFolder folder;
+        TQuizDriver driver(PlainEdition());
+        const int status = driver.Run([&] {
+            TQuizDriver::Press(Qt::Key_Return);
+            PlayThrough();
+            QVERIFY(Form2->GroupBox2->isVisible());
+            Form2->close();
+            QVERIFY(app.Terminated());
+        });
+        QCOMPARE(status, 0);
+    }
+
     void konecEndsTheProgram()
     {
         TPictureFolder folder;
