@@ -49,7 +49,7 @@ constexpr int SeedCount = 39;
 constexpr int StartMs = 15000;
 constexpr int StepMs = 5000;
 constexpr int GameMs = 30000;
-constexpr int ExitMs = 1000;
+constexpr int ExitMs = SEEDQUIZ_EXIT_MS;
 
 // Below the group boxes and left of the themed picture strip: only the window face.
 const QRect FaceSpot(4, 135, 40, 20);
