@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <utility>
 
 TFirstPaintApplication::TFirstPaintApplication(int& argc, char** argv, QString windowName,
@@ -33,7 +34,9 @@ bool TFirstPaintApplication::notify(QObject* receiver, QEvent* event)
 void PrintFirstPaint()
 {
     const int64_t now = MonotonicNs();
-    std::printf("first-paint-ns %lld\nvm-hwm %lld\n", static_cast<long long>(now),
-                static_cast<long long>(ProcStatusBytes("VmHWM")));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("first-paint-ns %lld\nvm-hwm %lld\nminor-faults %ld\n", static_cast<long long>(now),
+                static_cast<long long>(ProcStatusBytes("VmHWM")), usage.ru_minflt);
     std::fflush(stdout);
 }

@@ -24,5 +24,6 @@ private:
     bool reported_ = false;
 };
 
-// Prints "first-paint-ns <monotonic ns>" and "vm-hwm <bytes>" to standard output.
+// Prints "first-paint-ns <monotonic ns>", "vm-hwm <bytes>" and "minor-faults <count>" (pages
+// the process touched first so far) to standard output.
 void PrintFirstPaint();

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <array>
@@ -76,13 +77,35 @@ double Ms(int64_t ns)
 
 // --- start-up ------------------------------------------------------------------------------
 
-double FirstPaintMs(const std::string& program, const std::string& workDir)
+double FirstPaintMs(const std::string& program, const std::string& workDir, TSamples* faults)
 {
     const TChildRun run = RunChild({program}, workDir);
     if (run.ExitStatus != 0)
         throw std::runtime_error(program + " failed, status " + std::to_string(run.ExitStatus) +
                                  "\n" + run.Errors);
+    if (faults)
+        faults->Add(double(OutputValue(run.Output, "minor-faults")));
     return Ms(OutputValue(run.Output, "first-paint-ns") - run.StartNs);
+}
+
+// What first touching fresh memory costs on this machine, per 4 KiB page: it weighs heavily
+// wherever a program maps new memory, as start-up and large decodes do.
+TSamples PageFaultMicroseconds()
+{
+    TSamples perPage;
+    constexpr size_t Bytes = 16u << 20;
+    for (int r = 0; r < 5; ++r) {
+        const int64_t start = MonotonicNs();
+        void* memory = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::runtime_error("mmap failed");
+        auto* bytes = static_cast<volatile char*>(memory);
+        for (size_t i = 0; i < Bytes; i += 4096)
+            bytes[i] = 1;
+        perPage.Add(double(MonotonicNs() - start) / 1e3 / (Bytes / 4096));
+        munmap(memory, Bytes);
+    }
+    return perPage;
 }
 
 int Startup(const TArgs& args)
@@ -94,19 +117,24 @@ int Startup(const TArgs& args)
     const std::string where = platform ? platform : "default platform";
 
     // One unrecorded start of each fills the page cache and the font caches.
-    FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR);
-    FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR);
-    TSamples quizMs, bareMs;
+    FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR, nullptr);
+    FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR, nullptr);
+    TSamples quizMs, bareMs, quizFaults, bareFaults;
     for (int r = 0; r < runs; ++r) {
         // Alternating order, so a burst of load from elsewhere falls on both sides alike.
         if (r % 2) {
-            bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR));
-            quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR));
+            bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR, &bareFaults));
+            quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR, &quizFaults));
         } else {
-            quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR));
-            bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR));
+            quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR, &quizFaults));
+            bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR, &bareFaults));
         }
     }
+    const TSamples fault = PageFaultMicroseconds();
+    std::cout << "startup_steps median (" << where << "): page faults to first paint "
+              << Fixed(quizFaults.Median(), 0) << " vs " << Fixed(bareFaults.Median(), 0)
+              << "; a first touch of a page costs " << Fixed(fault.Min(), 1) << "/"
+              << Fixed(fault.Median(), 1) << " us min/median here" << std::endl;
     std::cout << RatioLine(TextOption(args, "--name", "startup_ratio"), quizMs, bareMs, "seedquiz",
                            "bare", "ms", where)
               << std::endl;
