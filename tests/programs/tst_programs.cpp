@@ -86,7 +86,8 @@ bool Contains(const QImage& image, const QColor& colour)
     return false;
 }
 
-// Empty when the window has the client size and sits at the centre of the screen.
+// Empty when the window has the client size and sits at the centre of the screen, give or
+// take the rounding of the halves.
 QString Misplaced(const TTopLevel& window, QSize size)
 {
     const QRect& g = window.Geometry;
