@@ -37,7 +37,7 @@ TForm1::TForm1(const TFormSpec& layout, TSeedDraw* draw)
       game_(catalogue_, draw)
 {
     Form1 = this;
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtn1Click(); }); });
+    OnClick(BitBtn1, [this] { BitBtn1Click(); });
     Guarded([this] { FormCreate(); });
 }
 

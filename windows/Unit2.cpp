@@ -23,9 +23,9 @@ TForm2::TForm2(const TFormSpec& layout)
       Button3(Find<QPushButton>("Button3"))
 {
     Form2 = this;
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
+    OnClick(Button1, [this] { Button1Click(); });
+    OnClick(Button2, [this] { Button2Click(); });
+    OnClick(Button3, [this] { Button3Click(); });
     Guarded([this] { FormCreate(); });
 }
 

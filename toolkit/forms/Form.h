@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Application.h"
 #include "FormLayout.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QWidget>
 
@@ -57,6 +59,13 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // Connects a click of the button to a handler that runs inside the error guard.
+    template <typename Handler>
+    void OnClick(QAbstractButton* button, Handler handler)
+    {
+        connect(button, &QAbstractButton::clicked, this, [handler] { Guarded(handler); });
+    }
+
     // Runs when the user closes the window by its close button.
     virtual void FormClose() {}
 
