@@ -36,7 +36,10 @@ void PrintFirstPaint()
     const int64_t now = MonotonicNs();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first-paint-ns %lld\nvm-hwm %lld\nminor-faults %ld\n", static_cast<long long>(now),
-                static_cast<long long>(ProcStatusBytes("VmHWM")), usage.ru_minflt);
+    const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000LL +
+                            usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    std::printf("first-paint-ns %lld\nvm-hwm %lld\nminor-faults %ld\ncpu-us %lld\n",
+                static_cast<long long>(now), static_cast<long long>(ProcStatusBytes("VmHWM")),
+                usage.ru_minflt, cpuUs);
     std::fflush(stdout);
 }

@@ -24,6 +24,6 @@ private:
     bool reported_ = false;
 };
 
-// Prints "first-paint-ns <monotonic ns>", "vm-hwm <bytes>" and "minor-faults <count>" (pages
-// the process touched first so far) to standard output.
+// Prints "first-paint-ns <monotonic ns>", "vm-hwm <bytes>", "minor-faults <count>" (pages the
+// process touched first so far) and "cpu-us <user + system time>" to standard output.
 void PrintFirstPaint();

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 
@@ -77,14 +78,17 @@ double Ms(int64_t ns)
 
 // --- start-up ------------------------------------------------------------------------------
 
-double FirstPaintMs(const std::string& program, const std::string& workDir, TSamples* faults)
+double FirstPaintMs(const std::vector<std::string>& program, const std::string& workDir,
+                    TSamples* faults, TSamples* cpu)
 {
-    const TChildRun run = RunChild({program}, workDir);
+    const TChildRun run = RunChild(program, workDir);
     if (run.ExitStatus != 0)
-        throw std::runtime_error(program + " failed, status " + std::to_string(run.ExitStatus) +
+        throw std::runtime_error(program[0] + " failed, status " + std::to_string(run.ExitStatus) +
                                  "\n" + run.Errors);
     if (faults)
         faults->Add(double(OutputValue(run.Output, "minor-faults")));
+    if (cpu)
+        cpu->Add(double(OutputValue(run.Output, "cpu-us")) / 1e3);
     return Ms(OutputValue(run.Output, "first-paint-ns") - run.StartNs);
 }
 
@@ -111,33 +115,36 @@ TSamples PageFaultMicroseconds()
 int Startup(const TArgs& args)
 {
     const int runs = IntOption(args, "--runs", 15);
-    const std::string quiz = (ProgramFolder() / "seedquiz-bench-startup").string();
-    const std::string bare = (ProgramFolder() / "seedquiz-bench-bare").string();
+    const std::vector<std::string> quiz{(ProgramFolder() / "seedquiz-bench-startup").string()};
+    const std::vector<std::string> bare{(ProgramFolder() / "seedquiz-bench-bare").string()};
+    const std::vector<std::string> text{bare[0], "--text"};
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const std::string where = platform ? platform : "default platform";
 
     // One unrecorded start of each fills the page cache and the font caches.
-    FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR, nullptr);
-    FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR, nullptr);
-    TSamples quizMs, bareMs, quizFaults, bareFaults;
+    for (const auto& program : {quiz, bare, text})
+        FirstPaintMs(program, SEEDQUIZ_BUILD_DIR, nullptr, nullptr);
+    TSamples quizMs, bareMs, textMs, quizFaults, bareFaults, quizCpu, bareCpu;
     for (int r = 0; r < runs; ++r) {
-        // Alternating order, so a burst of load from elsewhere falls on both sides alike.
-        if (r % 2) {
-            bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR, &bareFaults));
-            quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR, &quizFaults));
-        } else {
-            quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR, &quizFaults));
-            bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR, &bareFaults));
-        }
+        // Turns about, so a burst of load from elsewhere falls on every side alike.
+        for (int i = 0; i < 3; ++i)
+            switch ((r + i) % 3) {
+            case 0: quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR, &quizFaults, &quizCpu)); break;
+            case 1: bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR, &bareFaults, &bareCpu)); break;
+            default: textMs.Add(FirstPaintMs(text, SEEDQUIZ_BUILD_DIR, nullptr, nullptr)); break;
+            }
     }
     const TSamples fault = PageFaultMicroseconds();
-    std::cout << "startup_steps median (" << where << "): page faults to first paint "
+    std::cout << "startup_steps median (" << where << "): cpu " << Fixed(quizCpu.Median(), 1)
+              << " vs " << Fixed(bareCpu.Median(), 1) << " ms, page faults to first paint "
               << Fixed(quizFaults.Median(), 0) << " vs " << Fixed(bareFaults.Median(), 0)
               << "; a first touch of a page costs " << Fixed(fault.Min(), 1) << "/"
               << Fixed(fault.Median(), 1) << " us min/median here" << std::endl;
-    std::cout << RatioLine(TextOption(args, "--name", "startup_ratio"), quizMs, bareMs, "seedquiz",
-                           "bare", "ms", where)
+    const std::string name = TextOption(args, "--name", "startup_ratio");
+    std::cout << RatioLine(name + "_vs_text_window", quizMs, textMs, "seedquiz",
+                           "window with a label", "ms", where)
               << std::endl;
+    std::cout << RatioLine(name, quizMs, bareMs, "seedquiz", "bare", "ms", where) << std::endl;
     return 0;
 }
 
@@ -389,7 +396,9 @@ int NextQuestion(const TArgs& args)
 {
     const int runs = IntOption(args, "--runs", 15);
     const int sweepRuns = IntOption(args, "--sweep-runs", 7);
-    const std::string plot = TextOption(args, "--plot", "");
+    std::string plot = TextOption(args, "--plot", "");
+    if (!plot.empty())
+        plot = fs::absolute(plot).string();   // the run works in its own folder
     std::vector<QSize> sweep{{800, 600}, {1600, 1200}, {2400, 1800}, {3200, 2400}, {4000, 3000}};
     // --only 2400x1800 times one size, e.g. under a profiler.
     const std::string only = TextOption(args, "--only", "");
@@ -490,19 +499,26 @@ int Pictures(const TArgs& args)
 int MemoryGame(const TArgs&)
 {
     TSteeredDraw draw;
-    Quiz::Run(draw, [] {
+    struct mallinfo2 heap {};
+    Quiz::Run(draw, [&] {
         Quiz::Begin();
         if (!Quiz::AllSlotsPainted())
             throw std::runtime_error("the first question was not painted");
         Quiz::FinishGame();
+        heap = mallinfo2();   // the game over, its windows still there
     });
-    std::printf("vm-hwm %lld\n", static_cast<long long>(ProcStatusBytes("VmHWM")));
+    std::printf("vm-hwm %lld\nheap-held %zu\nheap-used %zu\n",
+                static_cast<long long>(ProcStatusBytes("VmHWM")), heap.arena + heap.hblkhd,
+                heap.uordblks + heap.hblkhd);
     return 0;
 }
 
-int64_t ChildPeak(const std::vector<std::string>& argv, const std::string& workDir)
+int64_t ChildPeak(const std::vector<std::string>& argv, const std::string& workDir,
+                  std::string* output = nullptr)
 {
     const TChildRun run = RunChild(argv, workDir);
+    if (output)
+        *output = run.Output;
     if (run.ExitStatus != 0)
         throw std::runtime_error(argv[0] + " failed, status " + std::to_string(run.ExitStatus) +
                                  "\n" + run.Errors);
@@ -522,10 +538,13 @@ int Memory(const TArgs& args)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);   // both sides on the same platform
     const std::string self = (ProgramFolder() / "seedquiz-bench").string();
     const std::string bare = (ProgramFolder() / "seedquiz-bench-bare").string();
-    TSamples game, floor, bareAlone, smallGame;
+    TSamples game, floor, bareAlone, smallGame, held, used;
     for (int r = 0; r < runs; ++r) {
         Progress("whole game on 2400x1800 pictures, run " + std::to_string(r + 1));
-        game.Add(double(ChildPeak({self, "memory-game"}, large.Root())) / MiB);
+        std::string output;
+        game.Add(double(ChildPeak({self, "memory-game"}, large.Root(), &output)) / MiB);
+        held.Add(double(OutputValue(output, "heap-held")) / MiB);
+        used.Add(double(OutputValue(output, "heap-used")) / MiB);
         bareAlone.Add(double(ChildPeak({bare}, large.Root())) / MiB);
         floor.Add(bareAlone.Values.back() + pixels / MiB);
         // Where the peak comes from: the same game on small pictures.
@@ -533,7 +552,9 @@ int Memory(const TArgs& args)
     }
     std::cout << "memory_steps median: bare window " << Fixed(bareAlone.Median(), 1)
               << " MiB, game on 240x180 pictures " << Fixed(smallGame.Median(), 1)
-              << " MiB, game on 2400x1800 pictures " << Fixed(game.Median(), 1) << " MiB" << std::endl;
+              << " MiB, game on 2400x1800 pictures " << Fixed(game.Median(), 1)
+              << " MiB; after that game malloc holds " << Fixed(held.Median(), 1) << " MiB for "
+              << Fixed(used.Median(), 1) << " MiB in use" << std::endl;
     std::cout << RatioLine("memory_ratio", game, floor, "game peak", "bare + pixels", "MiB",
                            "pixels " + Fixed(pixels / MiB, 1) + " MiB of four 2400x1800")
               << std::endl;
