@@ -81,12 +81,14 @@ void SaveLineChart(const QString& path, const QString& title, const QString& xTi
         QPainterPath line;
         for (size_t i = 0; i < s.Values.size() && i < x.size(); ++i)
             i == 0 ? line.moveTo(at(x[i], s.Values[i])) : line.lineTo(at(x[i], s.Values[i]));
-        p.setPen(QPen(colour, 2.5));
+        p.setPen(QPen(colour, s.Style == Qt::SolidLine ? 2.5 : 1.8, s.Style));
         p.setBrush(Qt::NoBrush);
         p.drawPath(line);
         p.setBrush(colour);
+        p.setPen(QPen(colour, 1));
         for (size_t i = 0; i < s.Values.size() && i < x.size(); ++i)
             p.drawEllipse(at(x[i], s.Values[i]), 4, 4);
+        p.setPen(QPen(colour, 2, s.Style));
         p.drawLine(QPointF(area.left() + 16, legendY), QPointF(area.left() + 46, legendY));
         p.setPen(Qt::black);
         p.drawText(QPointF(area.left() + 54, legendY + 5), s.Name);

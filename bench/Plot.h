@@ -2,13 +2,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 #include <vector>
 
-// One line of a chart: its name, colour and a value for each point of the x axis.
+// One line of a chart: its name, colour, pen and a value for each point of the x axis.
 struct TPlotSeries {
     QString Name;
     unsigned Rgb;
+    Qt::PenStyle Style;
     std::vector<double> Values;
 };
 

@@ -432,9 +432,14 @@ int NextQuestion(const TArgs& args)
 
     std::vector<double> x;
     QStringList labels;
-    TPlotSeries question{QStringLiteral("next question (answer to painted window)"), 0xc0392b, {}};
-    TPlotSeries decode{QStringLiteral("floor: TJpegPicture load + decode"), 0x2471a3, {}};
-    TPlotSeries raw{QStringLiteral("raw libjpeg decode"), 0x7f8c8d, {}};
+    TPlotSeries question{QStringLiteral("next question, answer to painted window: median"),
+                         0xc0392b, Qt::SolidLine, {}};
+    TPlotSeries questionMin{QStringLiteral("next question: minimum"), 0xc0392b, Qt::DashLine, {}};
+    TPlotSeries decode{QStringLiteral("floor, TJpegPicture load + decode: median"), 0x2471a3,
+                       Qt::SolidLine, {}};
+    TPlotSeries decodeMin{QStringLiteral("floor: minimum"), 0x2471a3, Qt::DashLine, {}};
+    TPlotSeries shown{QStringLiteral("not the program: decoding only what is shown, median"),
+                      0x7f8c8d, Qt::DotLine, {}};
     for (const QSize size : sweep) {
         const TSizeTimes& t = bySize[size.width() * size.height()];
         const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
@@ -445,19 +450,25 @@ int NextQuestion(const TArgs& args)
         labels << QStringLiteral("%1x%2\n%3 MP").arg(size.width()).arg(size.height())
                       .arg(x.back(), 0, 'f', 1);
         question.Values.push_back(t.Question.Median());
+        questionMin.Values.push_back(t.Question.Min());
         decode.Values.push_back(t.Decode.Median());
-        raw.Values.push_back(t.Raw.Median());
+        decodeMin.Values.push_back(t.Decode.Min());
+        shown.Values.push_back(t.ShownOnly.Median());
     }
-    const TSizeTimes& t = bySize[main.width() * main.height()];
     // Where the answer's time goes: the control's decode and scale done alone on the same
     // files; the rest is reading the files, the key press and painting the window.
-    const double rest = t.Question.Median() - t.StepDecode.Median() - t.StepScale.Median();
-    std::cout << "next_question_steps median: decode " << Fixed(t.StepDecode.Median(), 1)
-              << " ms, scale " << Fixed(t.StepScale.Median(), 1) << " ms, rest "
-              << Fixed(rest, 1) << " ms of " << Fixed(t.Question.Median(), 1) << " ms; cpu "
-              << Fixed(t.QuestionCpu.Median(), 1) << " vs " << Fixed(t.DecodeCpu.Median(), 1)
-              << " ms, page faults " << Fixed(t.QuestionFaults.Median(), 0) << " vs "
-              << Fixed(t.DecodeFaults.Median(), 0) << std::endl;
+    for (const QSize size : sweep) {
+        const TSizeTimes& s = bySize[size.width() * size.height()];
+        const double rest = s.Question.Median() - s.StepDecode.Median() - s.StepScale.Median();
+        std::cout << "next_question_steps_" << size.width() << "x" << size.height()
+                  << " median: decode " << Fixed(s.StepDecode.Median(), 1) << " ms, scale "
+                  << Fixed(s.StepScale.Median(), 1) << " ms, rest " << Fixed(rest, 1) << " ms of "
+                  << Fixed(s.Question.Median(), 1) << " ms; cpu " << Fixed(s.QuestionCpu.Median(), 1)
+                  << " vs " << Fixed(s.DecodeCpu.Median(), 1) << " ms, page faults "
+                  << Fixed(s.QuestionFaults.Median(), 0) << " vs " << Fixed(s.DecodeFaults.Median(), 0)
+                  << std::endl;
+    }
+    const TSizeTimes& t = bySize[main.width() * main.height()];
     std::cout << RatioLine("whatif_decode_only_what_is_shown", t.ShownOnly, t.Decode,
                            "shown-only decode+scale", "decode", "ms", "not the program")
               << std::endl;
@@ -469,10 +480,11 @@ int NextQuestion(const TArgs& args)
               << std::endl;
     if (!plot.empty() && sweep.size() > 1) {
         SaveLineChart(QString::fromStdString(plot),
-                      QStringLiteral("Next question: four pictures of each size (median of %1)")
-                          .arg(sweepRuns),
+                      QStringLiteral("Next question: four pictures of each size (n=%1, 2400x1800 n=%2)")
+                          .arg(sweepRuns).arg(runs),
                       QStringLiteral("size of each of the four pictures"),
-                      QStringLiteral("milliseconds"), x, labels, {question, decode, raw});
+                      QStringLiteral("milliseconds"), x, labels,
+                      {question, questionMin, decode, decodeMin, shown});
         Progress("plot written to " + plot);
     }
     return 0;

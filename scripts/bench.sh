@@ -22,7 +22,7 @@ done
 if ((quick)); then
     startup_runs=5 question_runs=5 sweep_runs=3 memory_runs=2 games=100
 else
-    startup_runs=25 question_runs=25 sweep_runs=7 memory_runs=5 games=1000
+    startup_runs=25 question_runs=25 sweep_runs=9 memory_runs=5 games=1000
 fi
 
 # Two cores shared with others: build only what the benchmark runs, two jobs at most.
