@@ -1,11 +1,14 @@
 // The benchmark: each figure is the program's cost as a ratio against a floor measured in the
 // same run, repeated, reported as the ratio of the minima and the ratio of the medians.
 //
-//   seedquiz-bench startup [--runs N]        start page's first paint vs a bare QWidget's
-//   seedquiz-bench next-question [--runs N] [--sweep-runs M] [--plot FILE]
-//                                            answer to fully painted question vs decoding
-//   seedquiz-bench memory [--runs N]         peak memory of a whole game vs bare + pixels
-//   seedquiz-bench growth [--games N]        memory after many games vs after ten
+//   seedquiz-bench startup [--runs N] [--name NAME]
+//       start page's first paint vs a bare QWidget's (and vs a window with one label)
+//   seedquiz-bench next-question [--runs N] [--sweep-runs M] [--plot FILE] [--only WxH]
+//       answer key to fully painted question vs decoding the same four pictures
+//   seedquiz-bench memory [--runs N]      peak memory of a whole game vs bare + pixels
+//   seedquiz-bench growth [--games N]     memory after the last ten games vs games 10-19
+//   seedquiz-bench pictures FOLDER        writes the timed pictures, for profiling alone
+// Platform and display come from the environment for start-up; the rest run offscreen.
 
 #include "Application.h"
 #include "BenchCommon.h"
@@ -20,17 +23,15 @@
 #include <QImage>
 
 #include <cstddef>
-#include <cstdio>
+#include <cstdio>   // jpeglib.h needs size_t and FILE declared first
 #include <jpeglib.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <array>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
