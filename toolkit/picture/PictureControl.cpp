@@ -1,6 +1,7 @@
 #include "PictureControl.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <cctype>
@@ -121,9 +122,10 @@ void TPictureControl::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const QSize deviceSize(qRound(fitted.width() * ratio), qRound(fitted.height() * ratio));
 
-    if (!prepared_ || deviceSize != keptFor_) {
+    const bool cutOff = !rect().contains(fitted);
+    if (!prepared_ || deviceSize != keptFor_ || (cutOff && fitted != keptFitted_)) {
         try {
-            PrepareFor(deviceSize);
+            PrepareFor(fitted, ratio);
         } catch (const std::exception& error) {
             // Nothing may leave a paint event; out of memory is shown like a broken file.
             kept_ = QImage();
@@ -134,13 +136,14 @@ void TPictureControl::paintEvent(QPaintEvent*)
         return;
 
     // A partly decoded picture fills only the top of the fitted rectangle.
-    const QRectF target(fitted.x(), fitted.y(), kept_.width() / ratio, kept_.height() / ratio);
+    const QRectF target(keptAt_.x(), keptAt_.y(), kept_.width() / ratio, kept_.height() / ratio);
     QPainter painter(this);
     painter.drawImage(target, kept_);
 }
 
-void TPictureControl::PrepareFor(QSize deviceSize)
+void TPictureControl::PrepareFor(const QRect& fitted, qreal ratio)
 {
+    const QSize deviceSize(qRound(fitted.width() * ratio), qRound(fitted.height() * ratio));
     // Let the old image go before the full-size pixels exist.
     kept_ = QImage();
     keptFor_ = deviceSize;
@@ -153,6 +156,18 @@ void TPictureControl::PrepareFor(QSize deviceSize)
     ++decodeCount_;
     const std::string error = std::move(decoded.Error);
     kept_ = ScaleDecodedRows(std::move(decoded), deviceSize);
+    keptAt_ = fitted.topLeft();
+    keptFitted_ = fitted;
+    // A picture larger than an unscaled control: keep only what the control can show.
+    const QRect visible = fitted.intersected(rect());
+    if (!kept_.isNull() && visible != fitted) {
+        const QPoint from = visible.topLeft() - fitted.topLeft();
+        const QRect part = QRect(qFloor(from.x() * ratio), qFloor(from.y() * ratio),
+                                 qCeil(visible.width() * ratio), qCeil(visible.height() * ratio))
+                               .intersected(kept_.rect());
+        kept_ = part.isEmpty() ? QImage() : kept_.copy(part);
+        keptAt_ = fitted.topLeft() + QPoint(qRound(part.x() / ratio), qRound(part.y() / ratio));
+    }
     // Last, as a directly connected receiver may replace or clear the picture.
     if (!error.empty())
         ReportFailure(error);

@@ -58,7 +58,7 @@ protected:
 private:
     void SetSwitch(bool TFitSwitches::*which, bool on);
     void ReplacePicture(std::optional<TJpegPicture> picture);
-    void PrepareFor(QSize deviceSize);
+    void PrepareFor(const QRect& fitted, qreal ratio);
     void ReportFailure(const std::string& message);
 
     std::optional<TJpegPicture> picture_;
@@ -67,6 +67,9 @@ private:
     // The decoded rows scaled to the fitted size in device pixels, made for keptFor_.
     QImage kept_;
     QSize keptFor_;
+    // Where kept_ is drawn; only the part of a picture inside the control is kept.
+    QPoint keptAt_;
+    QRect keptFitted_;
     bool prepared_ = false;
     int decodeCount_ = 0;
     bool failureReported_ = false;

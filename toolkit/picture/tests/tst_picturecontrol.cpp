@@ -16,6 +16,8 @@ private slots:
 
     void paintsOnlyTheFittedRectangle_data();
     void paintsOnlyTheFittedRectangle();
+    void cutOffPictureKeepsOnlyWhatTheControlShows_data();
+    void cutOffPictureKeepsOnlyWhatTheControlShows();
     void shrinkingAveragesEverySourcePixel();
     void parentShowsWhereThePictureNoLongerIs();
 
@@ -90,6 +92,32 @@ void TPictureControlTest::paintsOnlyTheFittedRectangle()
         WriteSolidPicture(dir_, "solid.jpg", picture.width(), picture.height(), Red));
 
     VERIFY_PAINTED(host.Shot(), painted, IsRed);
+}
+
+void TPictureControlTest::cutOffPictureKeepsOnlyWhatTheControlShows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("leftEdgeRed");
+    QTest::newRow("top-left: the red first columns show at the left edge") << int(None) << true;
+    QTest::newRow("centred: the red first columns are cut off") << int(Center) << false;
+}
+
+// A 600 x 400 picture, red in its first 40 columns and blue elsewhere, in a 460 x 260 control.
+void TPictureControlTest::cutOffPictureKeepsOnlyWhatTheControlShows()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, leftEdgeRed);
+    THost host(QSize(500, 300), QRect(10, 10, 460, 260));
+    ApplyMode(host.Control(), mode);
+    host.Control().LoadFromFile(WritePicture(dir_, "columns.jpg", 600, 400, [](int x, int) {
+        return x < 40 ? Red : 0xff0000ffu;
+    }));
+    const QImage shot = host.Shot();
+    QCOMPARE(host.Control().KeptImageSize(), QSize(460, 260));
+    QCOMPARE(IsRed(shot.pixel(12, 150)), leftEdgeRed);
+    QVERIFY(!IsRed(shot.pixel(468, 150)));
+    QCOMPARE(shot.pixel(5, 150), HostColour);
+    QCOMPARE(shot.pixel(480, 150), HostColour);
 }
 
 // One white column in four: an average of all the pixels under each target pixel is a dark
