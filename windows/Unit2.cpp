@@ -4,7 +4,6 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,15 +68,7 @@ void TForm2::ShowResultView(const QString& text)
     Label1->SetCaption(text);
     // No control has the focus now: the page itself holds it until a control takes it.
     keepUnfocused_ = true;
-    setFocusPolicy(Qt::ClickFocus);
     setFocus(Qt::OtherFocusReason);
-}
-
-void TForm2::focusOutEvent(QFocusEvent* event)
-{
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        setFocusPolicy(Qt::NoFocus);
-    TForm::focusOutEvent(event);
 }
 
 bool TForm2::BeginnerSelected() const

@@ -34,7 +34,6 @@ public:
 protected:
     void FormClose() override;
     bool event(QEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void FormCreate();

@@ -30,10 +30,7 @@ private slots:
     void errorLeavingAHandlerIsShownInOneErrorBox()
     {
         TErrorBoxWatcher watcher;
-        bool after = false;
         Guarded([] { throw TPictureError("Cannot open file obr/3/12.jpg"); });
-        after = true;
-        QVERIFY(after);
         QCOMPARE(watcher.Seen().size(), 1);
         const auto& box = watcher.Seen().front();
         QCOMPARE(box.Text, QStringLiteral("Cannot open file obr/3/12.jpg."));
