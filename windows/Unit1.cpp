@@ -96,30 +96,28 @@ void TForm1::BitBtn1Click()
         ShowWrongAnswer();
         break;
     case soNextQuestion:
-        Edit1->clear();
-        Edit1->setEnabled(true);
-        ComboBox1->setEnabled(true);
-        ComboBox1->setCurrentIndex(-1);
-        BitBtn1->setText(Text(StepCaption(game_.Step())));
-        GroupBox3->hide();
-        Label6->SetCaption(QString::fromStdString(game_.QuestionLabel()));
-        LoadPictures(game_.CurrentSeed());
+        ShowQuestion();
         break;
     case soGameOver:
         Form2->Show();
         hide();
         Form2->ShowResultView(QString::fromStdString(game_.ResultText()));
         game_.StartGame();
-        BitBtn1->setText(Text(StepCaption(game_.Step())));
-        Label6->SetCaption(QString::fromStdString(game_.QuestionLabel()));
-        GroupBox3->hide();
-        Edit1->clear();
-        ComboBox1->setCurrentIndex(-1);
-        Edit1->setEnabled(true);
-        ComboBox1->setEnabled(true);
-        LoadPictures(game_.CurrentSeed());
+        ShowQuestion();
         break;
     }
+}
+
+void TForm1::ShowQuestion()
+{
+    BitBtn1->setText(Text(StepCaption(game_.Step())));
+    Label6->SetCaption(QString::fromStdString(game_.QuestionLabel()));
+    GroupBox3->hide();
+    Edit1->clear();
+    ComboBox1->setCurrentIndex(-1);
+    Edit1->setEnabled(true);
+    ComboBox1->setEnabled(true);
+    LoadPictures(game_.CurrentSeed());
 }
 
 void TForm1::ShowWrongAnswer()

@@ -45,6 +45,8 @@ private:
     // Loads every slot from its file; a slot that fails shows nothing and the first failure
     // is raised once all four were tried.
     void LoadPictures(int32_t seed);
+    // The question on show with empty, enabled inputs; its pictures are loaded last.
+    void ShowQuestion();
     void ShowWrongAnswer();
 
     const TSeedCatalogue catalogue_{};
