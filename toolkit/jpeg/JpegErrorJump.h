@@ -8,7 +8,7 @@
 
 // libjpeg's fatal errors jump back to the setjmp of the function driving libjpeg, so no C++
 // unwinding ever crosses libjpeg's C frames. Messages are dropped: warnings about damaged data
-// are expected and the caller reports errors by their message code.
+// are only counted and the caller reports errors by their message code.
 struct TJpegErrorJump {
     jpeg_error_mgr Manager;   // first, so libjpeg's err pointer is also a pointer to this
     std::jmp_buf Jump;
@@ -19,7 +19,11 @@ inline void JpegJumpOnError(j_common_ptr info) {
     std::longjmp(reinterpret_cast<TJpegErrorJump*>(info->err)->Jump, 1);
 }
 inline void JpegDropMessage(j_common_ptr) {}
-inline void JpegDropWarning(j_common_ptr, int) {}
+// Level -1 is a warning about damaged data; it is counted, as libjpeg's own handler does.
+inline void JpegDropWarning(j_common_ptr info, int level) {
+    if (level < 0)
+        ++info->err->num_warnings;
+}
 }
 
 // Fills `errors` with libjpeg's defaults and the jumping handlers; the result goes to info.err.

@@ -41,6 +41,7 @@ struct TDecodeOutcome {
     bool AdobeInverted = false;
     int Rows = 0;
     int ErrorCode = 0;   // libjpeg's message code when it stopped
+    long Warnings = 0;   // damaged data libjpeg passed over (a truncated file pads, no error)
 };
 
 // Works on plain buffers only, so libjpeg's longjmp skips no destructors.
@@ -50,6 +51,7 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
     info.err = InstallJpegErrorJump(errors);
     if (setjmp(errors.Jump)) {
         outcome->ErrorCode = errors.Manager.msg_code;
+        outcome->Warnings = errors.Manager.num_warnings;
         jpeg_destroy_decompress(&info);
         return;
     }
@@ -82,6 +84,7 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
         outcome->Rows = static_cast<int>(info.output_scanline);
     }
     // No jpeg_finish_decompress: whatever follows the last row cannot spoil the picture.
+    outcome->Warnings = errors.Manager.num_warnings;
     jpeg_destroy_decompress(&info);
 }
 
@@ -210,5 +213,6 @@ TDecodedPicture TJpegPicture::Decode() const {
     if (inks)
         InksToPixelWords(result.Pixels.data(), decoded, outcome.AdobeInverted);
     result.RowsDecoded = outcome.Rows;
+    result.Warnings = outcome.Warnings;
     return result;
 }

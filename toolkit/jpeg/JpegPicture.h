@@ -23,6 +23,7 @@ struct TDecodedPicture {
     std::vector<uint32_t> Pixels;   // Width * Height words
     int RowsDecoded = 0;            // rows from the top that hold picture data
     std::string Error;              // "JPEG error #N" when decoding stopped early, else empty
+    long Warnings = 0;              // the decoder's warnings: damaged or missing data it passed over
 };
 
 class TJpegPicture {

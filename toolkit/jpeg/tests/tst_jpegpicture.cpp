@@ -232,6 +232,8 @@ private slots:
         QCOMPARE(decoded.Height, picture->Height());
         QCOMPARE(decoded.Pixels.size(), size_t(decoded.Width) * size_t(decoded.Height));
         if (pixelsOut) {
+            // Every fixture that still decodes is damaged: the decoder must say so.
+            QVERIFY(decoded.Warnings > 0);
             QVERIFY(decoded.Height > 0);
             QCOMPARE(decoded.RowsDecoded, decoded.Height);
             QVERIFY(std::all_of(decoded.Pixels.begin(), decoded.Pixels.end(),
@@ -282,6 +284,7 @@ private slots:
 
         const TDecodedPicture decoded = picture.Decode();
         QCOMPARE(QString::fromStdString(decoded.Error), QString());
+        QCOMPARE(decoded.Warnings, 0L);
         QCOMPARE(decoded.RowsDecoded, PatternHeight);
         QCOMPARE(decoded.Pixels.size(), pattern.size());
         // Away from the quadrant borders, which chroma upsampling blurs.
