@@ -66,9 +66,9 @@ QImage ScaleDecodedRows(TDecodedPicture&& decoded, QSize deviceSize)
 
 int DecodeEighths(int width, int height, QSize deviceSize)
 {
-    for (int eighths = 1; eighths < 8; ++eighths)
-        if (TJpegPicture::ScaledLength(width, eighths) >= deviceSize.width()
-            && TJpegPicture::ScaledLength(height, eighths) >= deviceSize.height())
+    for (const int eighths : {1, 2, 4})
+        if (TJpegPicture::ScaledLength(width, eighths) >= DecodedPerDrawn * deviceSize.width()
+            && TJpegPicture::ScaledLength(height, eighths) >= DecodedPerDrawn * deviceSize.height())
             return eighths;
     return 8;
 }

@@ -16,8 +16,14 @@
 // no scaling is needed; null when there is nothing to draw.
 QImage ScaleDecodedRows(TDecodedPicture&& decoded, QSize deviceSize);
 
-// The smallest of libjpeg's scales, in eighths, at which a width x height picture decodes to at
-// least deviceSize in both directions; 8 when even its full size is smaller.
+// The smooth scale averages whole decoded pixels, so a drawn pixel comes out as from a full-size
+// decode only when it covers several of them, each close to the average of what it stands for:
+// at least this many across and down, from libjpeg's 1/8, 1/4 or 1/2 scale (near block means;
+// its other scales ring at the grain edges of a photograph).
+constexpr int DecodedPerDrawn = 3;
+
+// The scale, in eighths, to decode a width x height picture at for drawing it at deviceSize: the
+// smallest of 1, 2 and 4 that gives DecodedPerDrawn pixels a drawn one both ways, else 8.
 int DecodeEighths(int width, int height, QSize deviceSize);
 
 // What a control keeps of its picture for painting.
