@@ -80,14 +80,18 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
         info.output_components != 4)
         ERREXIT(&info, JERR_BUFFER_SIZE);
 
-    // A crop starts at an iMCU boundary at or left of the area, so its rows are wider and the
-    // area begins `inset` bytes into each.
-    JDIMENSION cropLeft = static_cast<JDIMENSION>(area.Left);
-    JDIMENSION cropWidth = static_cast<JDIMENSION>(area.Width);
+    // Chroma upsampling blends each pixel with its neighbours, which a crop's edge lacks: the
+    // crop reaches this far past the area, so its pixels come out as in a whole decode (libjpeg
+    // widens it further, to an iMCU boundary on the left). Skipping keeps the rows' context.
+    constexpr JDIMENSION Context = 8;
+    const JDIMENSION areaLeft = static_cast<JDIMENSION>(area.Left);
+    const JDIMENSION areaRight = areaLeft + static_cast<JDIMENSION>(area.Width);
+    JDIMENSION cropLeft = areaLeft > Context ? areaLeft - Context : 0;
+    JDIMENSION cropWidth = std::min(areaRight + Context, info.output_width) - cropLeft;
     if (cropWidth < info.output_width)
         jpeg_crop_scanline(&info, &cropLeft, &cropWidth);
     const size_t stride = static_cast<size_t>(area.Width) * 4;
-    const size_t inset = (static_cast<size_t>(area.Left) - cropLeft) * 4;
+    const size_t inset = static_cast<size_t>(areaLeft - cropLeft) * 4;
     const bool direct = cropWidth == static_cast<JDIMENSION>(area.Width);
     const JDIMENSION top = static_cast<JDIMENSION>(area.Top);
     const JDIMENSION end = top + static_cast<JDIMENSION>(area.Height);

@@ -107,9 +107,9 @@ void KeepShownPart(TKeptPicture& kept, const QImage& image, QPoint origin, const
     kept.At = fitted.topLeft() + QPoint(qRound(at.x() / ratio), qRound(at.y() / ratio));
 }
 
-// libjpeg's chroma upsampling and Qt's smooth filter look a few pixels past the edge of what
-// they are given: decoding this much more around the shown part keeps it as a full decode has it.
-constexpr int CropMargin = 16;
+// The smooth filter blends each pixel with its neighbours, which a cut-out lacks at its edges:
+// decoding this much more around the shown part keeps it as the whole picture scaled has it.
+constexpr int CropMargin = 2;
 
 } // namespace
 
