@@ -91,7 +91,8 @@ TPainted WaitPainted(const TXServer& server, const QString& title)
 
 struct TStarted {
     double Ms = 0;
-    double HwmMiB = 0;   // peak resident memory once painted
+    double MappedMs = 0;   // from the start to the window's map
+    double HwmMiB = 0;     // peak resident memory once painted
 };
 
 TStarted StartAndPaint(const TXServer& server, const QString& program, const QString& title)
@@ -105,6 +106,7 @@ TStarted StartAndPaint(const TXServer& server, const QString& program, const QSt
     const TPainted painted = WaitPainted(server, title);
     TStarted started;
     started.Ms = double(painted.PaintedNs - start) / 1e6;
+    started.MappedMs = double(painted.MappedNs - start) / 1e6;
     started.HwmMiB = double(ProcStatusBytes(run.Pid(), "VmHWM")) / MiB;
     run.Kill();
     Check(server.WaitUntilGone(title, QDeadlineTimer(StepMs)),
@@ -370,16 +372,18 @@ int Outside(const std::vector<std::string>& args)
     const QString label = QStringLiteral(SEEDQUIZ_LABEL_PROGRAM);
     StartAndPaint(server, quiz, StartPage);
     StartAndPaint(server, label, LabelWindow);
-    TSamples quizMs, labelMs, quizHwm, labelHwm;
+    TSamples quizMs, labelMs, quizMapped, labelMapped, quizHwm, labelHwm;
     for (int r = 0; r < startupRuns; ++r) {
         for (int i = 0; i < 2; ++i) {
             if ((r + i) % 2 == 0) {
                 const TStarted s = StartAndPaint(server, quiz, StartPage);
                 quizMs.Add(s.Ms);
+                quizMapped.Add(s.MappedMs);
                 quizHwm.Add(s.HwmMiB);
             } else {
                 const TStarted s = StartAndPaint(server, label, LabelWindow);
                 labelMs.Add(s.Ms);
+                labelMapped.Add(s.MappedMs);
                 labelHwm.Add(s.HwmMiB);
             }
         }
@@ -411,9 +415,12 @@ int Outside(const std::vector<std::string>& args)
         }
     }
 
-    std::cout << "startup_memory median: seedquiz " << Fixed(quizHwm.Median(), 1)
-              << " MiB vs label window " << Fixed(labelHwm.Median(), 1)
-              << " MiB peak resident once painted" << std::endl;
+    std::cout << "startup_steps median: mapped after " << Fixed(quizMapped.Median(), 1)
+              << " vs " << Fixed(labelMapped.Median(), 1) << " ms, painted "
+              << Fixed(quizMs.Median() - quizMapped.Median(), 1) << " vs "
+              << Fixed(labelMs.Median() - labelMapped.Median(), 1)
+              << " ms later; peak resident once painted " << Fixed(quizHwm.Median(), 1) << " vs "
+              << Fixed(labelHwm.Median(), 1) << " MiB" << std::endl;
     std::cout << RatioLine("startup_ratio", quizMs, labelMs, "seedquiz", "label window", "ms",
                            "spawn to start page painted on Xvfb")
               << std::endl;

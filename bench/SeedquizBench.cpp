@@ -9,7 +9,7 @@
 //       start page's first paint vs a bare QWidget's (and vs a window with one label)
 //   seedquiz-bench next-question [--runs N] [--sweep-runs M] [--plot FILE] [--only WxH]
 //       answer key to fully painted question vs decoding the same four pictures
-//   seedquiz-bench memory [--runs N]      peak memory of a whole game vs bare + pixels
+//   seedquiz-bench memory [--runs N]      peak memory of a whole game vs a bare window
 //   seedquiz-bench growth [--games N]     memory after the last ten games vs games 10-19
 //   seedquiz-bench pictures FOLDER        writes the timed pictures, for profiling alone
 // Platform and display come from the environment for the in-process start-up; the rest of the
@@ -169,25 +169,32 @@ double TJpegDecodeMs(const TQuestionFiles& files)
     return Ms(MonotonicNs() - start);
 }
 
-// The picture control's own two steps done by hand on the same files, each timed: the decode,
-// then the one smooth scale to the size each slot shows its picture at.
-void DecodeThenScaleMs(const TQuestionFiles& files, const std::array<QSize, 4>& shown,
-                       double* decodeMs, double* scaleMs)
+// The picture control's own step done alone on the same files, slot by slot with each slot's
+// fitted rectangle: keeping what is drawn, decoded at the scale drawn and only where it shows;
+// and the same step from a full-size decode, as the control did before.
+void KeepStepsMs(const TQuestionFiles& files, std::array<double, 4>* drawnMs,
+                 std::array<double, 4>* fullMs)
 {
-    *decodeMs = *scaleMs = 0;
+    const std::array<TPictureControl*, 4> controls{Form1->Image1, Form1->Image2, Form1->Image3,
+                                                   Form1->Image4};
     for (size_t slot = 0; slot < files.size(); ++slot) {
-        const int64_t start = MonotonicNs();
-        TDecodedPicture decoded = TJpegPicture::LoadFromFile(files[slot]).Decode();
-        const int64_t decodedAt = MonotonicNs();
-        const QImage kept = ScaleDecodedRows(std::move(decoded), shown[slot]);
-        *decodeMs += Ms(decodedAt - start);
-        *scaleMs += Ms(MonotonicNs() - decodedAt);
-        DecodeSink += kept.pixel(kept.width() / 2, kept.height() / 2);
+        const TPictureControl* control = controls[slot];
+        const TJpegPicture picture = TJpegPicture::LoadFromFile(files[slot]);
+        const QRect fitted = control->FittedRect();
+        const qreal ratio = control->devicePixelRatioF();
+        int64_t start = MonotonicNs();
+        const TKeptPicture drawn = KeepDrawnPart(picture, fitted, control->rect(), ratio);
+        (*drawnMs)[slot] = Ms(MonotonicNs() - start);
+        start = MonotonicNs();
+        const TKeptPicture full = KeepDrawnPartOfFullDecode(picture, fitted, control->rect(), ratio);
+        (*fullMs)[slot] = Ms(MonotonicNs() - start);
+        DecodeSink += drawn.Image.pixel(0, 0) + full.Image.pixel(0, 0);
     }
 }
 
 struct TSizeTimes {
-    TSamples Question, Decode, Raw, StepDecode, StepScale;
+    TSamples Question, Decode, Raw, KeepDrawn, KeepFull;
+    std::array<TSamples, 4> SlotDrawn, SlotFull;
     // Process CPU time (all threads) and minor page faults of the question and of the decode.
     TSamples QuestionCpu, DecodeCpu, QuestionFaults, DecodeFaults;
 };
@@ -203,17 +210,6 @@ TUsage Usage()
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
     return {ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_minflt};
-}
-
-// The size in device pixels each slot keeps its picture at, as it shows now.
-std::array<QSize, 4> ShownDeviceSizes()
-{
-    std::array<QSize, 4> sizes;
-    const std::array<TPictureControl*, 4> pictures{Form1->Image1, Form1->Image2, Form1->Image3,
-                                                Form1->Image4};
-    for (size_t i = 0; i < pictures.size(); ++i)
-        sizes[i] = pictures[i]->KeptImageSize();
-    return sizes;
 }
 
 // Seeds the next measured question can go to: each shows its own four files, and is asked at
@@ -274,14 +270,18 @@ void MeasureQuestion(const TPictureFolder& folder, const TQuestionFiles& small,
     if (Form1->Game().CurrentSeed() != seed || !TQuizDriver::AllSlotsPainted())
         throw std::runtime_error("the question was not shown with all four pictures painted");
     folder.PointSeed(seed, small);   // the pictures are in memory by now
-    double stepDecode = 0, stepScale = 0;
-    DecodeThenScaleMs(files, ShownDeviceSizes(), &stepDecode, &stepScale);
+    std::array<double, 4> keepDrawn{}, keepFull{};
+    KeepStepsMs(files, &keepDrawn, &keepFull);
     if (times) {
         times->Question.Add(question);
         times->Decode.Add(decode);
         times->Raw.Add(raw);
-        times->StepDecode.Add(stepDecode);
-        times->StepScale.Add(stepScale);
+        times->KeepDrawn.Add(keepDrawn[0] + keepDrawn[1] + keepDrawn[2] + keepDrawn[3]);
+        times->KeepFull.Add(keepFull[0] + keepFull[1] + keepFull[2] + keepFull[3]);
+        for (size_t slot = 0; slot < 4; ++slot) {
+            times->SlotDrawn[slot].Add(keepDrawn[slot]);
+            times->SlotFull[slot].Add(keepFull[slot]);
+        }
         times->QuestionCpu.Add(questionUsage.CpuMs);
         times->DecodeCpu.Add(decodeUsage.CpuMs);
         times->QuestionFaults.Add(double(questionUsage.Faults));
@@ -355,17 +355,23 @@ int NextQuestion(const TArgs& args)
         raw.Values.push_back(t.Raw.Median());
     }
     // Where the answer's time goes: the control's decode and scale done alone on the same
-    // files; the rest is reading the files, the key press and painting the window.
+    // files (and the same from a full decode, as before); the rest is reading the files, the
+    // key press and painting the window.
     for (const QSize size : sweep) {
         const TSizeTimes& s = bySize[size.width() * size.height()];
-        const double rest = s.Question.Median() - s.StepDecode.Median() - s.StepScale.Median();
+        const double rest = s.Question.Median() - s.KeepDrawn.Median();
         std::cout << "inprocess_next_question_steps_" << size.width() << "x" << size.height()
-                  << " median: decode " << Fixed(s.StepDecode.Median(), 1) << " ms, scale "
-                  << Fixed(s.StepScale.Median(), 1) << " ms, rest " << Fixed(rest, 1) << " ms of "
+                  << " median: the control's decode and scale " << Fixed(s.KeepDrawn.Median(), 1)
+                  << " ms (from a full decode " << Fixed(s.KeepFull.Median(), 1) << " ms), rest "
+                  << Fixed(rest, 1) << " ms of "
                   << Fixed(s.Question.Median(), 1) << " ms; cpu " << Fixed(s.QuestionCpu.Median(), 1)
                   << " vs " << Fixed(s.DecodeCpu.Median(), 1) << " ms, page faults "
                   << Fixed(s.QuestionFaults.Median(), 0) << " vs " << Fixed(s.DecodeFaults.Median(), 0)
-                  << std::endl;
+                  << "; by slot";
+        for (size_t slot = 0; slot < 4; ++slot)
+            std::cout << " " << Fixed(s.SlotDrawn[slot].Median(), 1) << " (" << Fixed(s.SlotFull[slot].Median(), 1)
+                      << ")";
+        std::cout << " ms" << std::endl;
     }
     const TSizeTimes& t = bySize[main.width() * main.height()];
     std::cout << RatioLine("inprocess_next_question_raw_ratio", t.Question, t.Raw, "question",
@@ -436,37 +442,41 @@ int64_t ChildPeak(const std::vector<std::string>& argv, const std::string& workD
 int Memory(const TArgs& args)
 {
     const int runs = IntOption(args, "--runs", 5);
-    const QSize size(2400, 1800);
+    const QSize size(4000, 3000);
     TPictureFolder small;
     TPictureFolder large;
     TQuestionSets sets(large.Path(QStringLiteral("large")).toStdString());
     Progress("writing textured pictures");
     small.PointAll(sets.Pictures(QSize(240, 180)));
-    large.PointAll(sets.Pictures(size));
-    const double pixels = 4.0 * size.width() * size.height() * 4;
+    const TQuestionFiles& files = sets.Pictures(size);
+    large.PointAll(files);
+    double fileBytes = 0;
+    for (const std::string& file : files)
+        fileBytes += double(fs::file_size(file));
 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);   // both sides on the same platform
     const std::string self = (ProgramFolder() / "seedquiz-bench").string();
     const std::string bare = (ProgramFolder() / "seedquiz-bench-bare").string();
-    TSamples game, floor, bareAlone, smallGame, held, used;
+    TSamples game, bareAlone, smallGame, held, used;
     for (int r = 0; r < runs; ++r) {
-        Progress("whole game on 2400x1800 pictures, run " + std::to_string(r + 1));
+        Progress("whole game on 4000x3000 pictures, run " + std::to_string(r + 1));
         std::string output;
         game.Add(double(ChildPeak({self, "memory-game"}, large.Root().toStdString(), &output)) / MiB);
         held.Add(double(OutputValue(output, "heap-held")) / MiB);
         used.Add(double(OutputValue(output, "heap-used")) / MiB);
         bareAlone.Add(double(ChildPeak({bare}, large.Root().toStdString())) / MiB);
-        floor.Add(bareAlone.Values.back() + pixels / MiB);
         // Where the peak comes from: the same game on small pictures.
         smallGame.Add(double(ChildPeak({self, "memory-game"}, small.Root().toStdString())) / MiB);
     }
     std::cout << "inprocess_memory_steps median: bare window " << Fixed(bareAlone.Median(), 1)
               << " MiB, game on 240x180 pictures " << Fixed(smallGame.Median(), 1)
-              << " MiB, game on 2400x1800 pictures " << Fixed(game.Median(), 1)
+              << " MiB, game on 4000x3000 pictures " << Fixed(game.Median(), 1)
               << " MiB; after that game malloc holds " << Fixed(held.Median(), 1) << " MiB for "
-              << Fixed(used.Median(), 1) << " MiB in use" << std::endl;
-    std::cout << RatioLine("inprocess_memory_ratio", game, floor, "game peak", "bare + pixels", "MiB",
-                           "pixels " + Fixed(pixels / MiB, 1) + " MiB of four 2400x1800")
+              << Fixed(used.Median(), 1) << " MiB in use; the four files are "
+              << Fixed(fileBytes / MiB, 1) << " MiB" << std::endl;
+    std::cout << RatioLine("inprocess_memory_ratio", game, bareAlone, "game peak", "bare window",
+                           "MiB", "offscreen; over the bare window by " +
+                               Fixed(game.Median() - bareAlone.Median(), 1) + " MiB median")
               << std::endl;
     return 0;
 }
