@@ -38,7 +38,7 @@ const QString LabelWindow = QStringLiteral("Label");
 constexpr int StartMs = 20000;
 constexpr int StepMs = 10000;
 // The window counts as painted once its pixels have stayed the same this long.
-constexpr int64_t SettledNs = 300'000'000;
+constexpr int64_t SettleNs = 300'000'000;
 // Between two looks at the screen: often enough to place a change within about a
 // millisecond, seldom enough to leave the program and the server their share of the cores.
 constexpr useconds_t PollUs = 1000;
@@ -59,12 +59,13 @@ void Check(bool ok, const QString& error)
 struct TPainted {
     TTopLevel Window;
     int64_t MappedNs = 0;    // when the server reported the window mapped
-    int64_t PaintedNs = 0;   // the first look at the screen that showed its final picture
+    int64_t PaintedNs = 0;   // the first look at the screen that found it no longer blank
+    int64_t SettledNs = 0;   // the first look that showed its final picture
     QImage Picture;
 };
 
-// Waits for the window to be mapped, then looks at its pixels until they have stayed the same
-// for a while and are not one colour; the time is that of the first look that showed them.
+// Waits for the window to be mapped, then looks at its pixels until they are no longer one
+// colour (the blank window) and until they have stayed the same for a while.
 TPainted WaitPainted(const TXServer& server, const QString& title)
 {
     TPainted result;
@@ -78,10 +79,12 @@ TPainted WaitPainted(const TXServer& server, const QString& title)
         QImage picture = server.Grab(window->Id);
         const int64_t now = MonotonicNs();
         if (picture != result.Picture) {
+            if (!result.PaintedNs && !picture.isNull() && !IsOneColour(picture))
+                result.PaintedNs = now;
             result.Picture = std::move(picture);
-            result.PaintedNs = changedNs = now;
+            result.SettledNs = changedNs = now;
         } else if (!result.Picture.isNull() && !IsOneColour(result.Picture) &&
-                   now - changedNs >= SettledNs) {
+                   now - changedNs >= SettleNs) {
             return result;
         }
         Check(!deadline.hasExpired(), QStringLiteral("\"%1\" was never painted").arg(title));
@@ -90,8 +93,9 @@ TPainted WaitPainted(const TXServer& server, const QString& title)
 }
 
 struct TStarted {
-    double Ms = 0;
+    double Ms = 0;         // from the start to the window no longer blank
     double MappedMs = 0;   // from the start to the window's map
+    double SettledMs = 0;  // from the start to its final picture
     double HwmMiB = 0;     // peak resident memory once painted
 };
 
@@ -107,6 +111,7 @@ TStarted StartAndPaint(const TXServer& server, const QString& program, const QSt
     TStarted started;
     started.Ms = double(painted.PaintedNs - start) / 1e6;
     started.MappedMs = double(painted.MappedNs - start) / 1e6;
+    started.SettledMs = double(painted.SettledNs - start) / 1e6;
     started.HwmMiB = double(ProcStatusBytes(run.Pid(), "VmHWM")) / MiB;
     run.Kill();
     Check(server.WaitUntilGone(title, QDeadlineTimer(StepMs)),
@@ -252,7 +257,7 @@ void WaitChangedAndSettled(const TXServer& server, TXWindow window, const QImage
         if (now != last) {
             last = std::move(now);
             changedNs = at;
-        } else if (changedNs && at - changedNs >= SettledNs / 3) {
+        } else if (changedNs && at - changedNs >= SettleNs / 3) {
             return;
         }
         Check(!deadline.hasExpired(), QStringLiteral("the quiz window did not change"));
@@ -372,18 +377,20 @@ int Outside(const std::vector<std::string>& args)
     const QString label = QStringLiteral(SEEDQUIZ_LABEL_PROGRAM);
     StartAndPaint(server, quiz, StartPage);
     StartAndPaint(server, label, LabelWindow);
-    TSamples quizMs, labelMs, quizMapped, labelMapped, quizHwm, labelHwm;
+    TSamples quizMs, labelMs, quizMapped, labelMapped, quizSettled, labelSettled, quizHwm, labelHwm;
     for (int r = 0; r < startupRuns; ++r) {
         for (int i = 0; i < 2; ++i) {
             if ((r + i) % 2 == 0) {
                 const TStarted s = StartAndPaint(server, quiz, StartPage);
                 quizMs.Add(s.Ms);
                 quizMapped.Add(s.MappedMs);
+                quizSettled.Add(s.SettledMs);
                 quizHwm.Add(s.HwmMiB);
             } else {
                 const TStarted s = StartAndPaint(server, label, LabelWindow);
                 labelMs.Add(s.Ms);
                 labelMapped.Add(s.MappedMs);
+                labelSettled.Add(s.SettledMs);
                 labelHwm.Add(s.HwmMiB);
             }
         }
@@ -419,7 +426,9 @@ int Outside(const std::vector<std::string>& args)
               << " vs " << Fixed(labelMapped.Median(), 1) << " ms, painted "
               << Fixed(quizMs.Median() - quizMapped.Median(), 1) << " vs "
               << Fixed(labelMs.Median() - labelMapped.Median(), 1)
-              << " ms later; peak resident once painted " << Fixed(quizHwm.Median(), 1) << " vs "
+              << " ms later, final picture after " << Fixed(quizSettled.Median(), 1) << " vs "
+              << Fixed(labelSettled.Median(), 1) << " ms; peak resident once painted "
+              << Fixed(quizHwm.Median(), 1) << " vs "
               << Fixed(labelHwm.Median(), 1) << " MiB" << std::endl;
     std::cout << RatioLine("startup_ratio", quizMs, labelMs, "seedquiz", "label window", "ms",
                            "spawn to start page painted on Xvfb")
