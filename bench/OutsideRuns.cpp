@@ -269,7 +269,8 @@ void WaitChangedAndSettled(const TXServer& server, TXWindow window, const QImage
 // chosen in the list), so each question is Enter for the answer and Enter for NEXT. Each NEXT
 // is timed from the key press to the first look at the screen that shows new pixels in all
 // four slots; the floor, libjpeg decoding the same four files at full size in this process,
-// runs beside it, before the question every other time and after it the rest.
+// runs once the window has settled after it, on the files the program has just read. A
+// question on which a slot keeps its file (the same placeholder twice in a row) is not timed.
 TGameFigures PlayGame(const TXServer& server, const QString& program, const std::string& pictures)
 {
     TGameFigures figures;
