@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// A JPEG picture on libjpeg: loading keeps the file's bytes and reads only the header; the
-// full decode happens on demand. Knows nothing of windows.
+// A JPEG picture on libjpeg: loading keeps the file's bytes and reads only the header; decoding,
+// whole or in part and at libjpeg's own scales, happens on demand. Knows nothing of windows.
 
 // A picture that cannot be loaded or decoded; what() is the text shown to the user.
 class TPictureError : public std::runtime_error {

@@ -121,17 +121,15 @@ TKeptPicture KeepDrawnPart(const TJpegPicture& picture, const QRect& fitted, con
     const QSize deviceSize = DeviceSizeOf(fitted, ratio);
     const int eighths = DecodeEighths(picture.Width(), picture.Height(), deviceSize);
     const QSize scaled(picture.ScaledWidth(eighths), picture.ScaledHeight(eighths));
-    if (deviceSize.isEmpty()) {
+    const QRect part =
+        deviceSize.isEmpty() ? QRect() : ShownDevicePart(fitted, bounds, ratio);
+    if (part.isEmpty()) {
         // Nothing to draw, but the data must still be read: that is what finds a broken file.
-        TDecodedPicture decoded = picture.Decode({eighths, 0, 0, scaled.width(), scaled.height()});
+        TDecodedPicture decoded = picture.Decode({1, 0, 0, 1, 1});
         kept.Error = std::move(decoded.Error);
         kept.Decoded = QSize(decoded.Width, decoded.Height);
         return kept;
     }
-
-    const QRect part = ShownDevicePart(fitted, bounds, ratio);
-    if (part.isEmpty())
-        return kept;
     // The decoded pixels that cover the shown part, with a margin, in the scaled picture.
     const qreal perDeviceX = qreal(scaled.width()) / deviceSize.width();
     const qreal perDeviceY = qreal(scaled.height()) / deviceSize.height();
