@@ -65,7 +65,8 @@ struct TPainted {
 };
 
 // Waits for the window to be mapped, then looks at its pixels until they are no longer one
-// colour (the blank window) and until they have stayed the same for a while.
+// colour (the blank window) and until they have stayed the same for a while. Qt puts a whole
+// window's paint on screen at once, so a band of it tells when the window is painted.
 TPainted WaitPainted(const TXServer& server, const QString& title)
 {
     TPainted result;
@@ -75,8 +76,11 @@ TPainted WaitPainted(const TXServer& server, const QString& title)
     result.MappedNs = MonotonicNs();
     const QDeadlineTimer deadline(StartMs);
     int64_t changedNs = result.MappedNs;
+    // Only a band of the top rows is read each time, so that looking often costs the server
+    // little; the band holds text or a picture in every window measured here.
+    const QRect band(0, 0, window->Geometry.width(), std::min(32, window->Geometry.height()));
     for (;;) {
-        QImage picture = server.Grab(window->Id);
+        QImage picture = server.Grab(window->Id, band);
         const int64_t now = MonotonicNs();
         if (picture != result.Picture) {
             if (!result.PaintedNs && !picture.isNull() && !IsOneColour(picture))
@@ -285,6 +289,11 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
     const TPainted quiz = WaitPainted(server, QuizWindow);
     const TXWindow window = quiz.Window.Id;
     const std::array<QRect, 4> spots = SlotSpots();
+    // While timing, one row through the middle of each spot is read each time: a new picture
+    // changes it, and reading it costs the server little. The whole spots are checked after.
+    std::array<QRect, 4> rows;
+    for (size_t slot = 0; slot < 4; ++slot)
+        rows[slot] = QRect(spots[slot].left(), spots[slot].center().y(), spots[slot].width(), 1);
 
     const TSeedCatalogue catalogue;
     TPicturePaths shown = catalogue.PicturePaths(0);
@@ -305,6 +314,7 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
         // NEXT: the new seed's four pictures.
         opens.Drain();
         const std::array<QImage, 4> before = GrabSpots(server, window, spots);
+        const std::array<QImage, 4> beforeRows = GrabSpots(server, window, rows);
         const double cpuBefore = ProcCpuMs(run.Pid());
         const int64_t start = MonotonicNs();
         server.PressKeyAtOnce(window, XK_Return);
@@ -321,7 +331,7 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
             bool all = true;
             for (size_t slot = 0; slot < 4; ++slot) {
                 if (changes[slot] && !done[slot])
-                    done[slot] = server.Grab(window, spots[slot]) != before[slot];
+                    done[slot] = server.Grab(window, rows[slot]) != beforeRows[slot];
                 all = all && (done[slot] || !changes[slot]);
             }
             if (all)
@@ -333,6 +343,10 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
         }
         WaitChangedAndSettled(server, window, QImage());
         const double cpu = ProcCpuMs(run.Pid()) - cpuBefore;
+        const std::array<QImage, 4> after = GrabSpots(server, window, spots);
+        for (size_t slot = 0; slot < 4; ++slot)
+            Check(!changes[slot] || after[slot] != before[slot],
+                  QStringLiteral("slot %1 changed on one row but not as a whole").arg(slot + 1));
         for (size_t slot = 0; slot < 4; ++slot)
             shown[slot] = opened[slot];
         if (!allChange) {

@@ -30,11 +30,6 @@ else
     startup_runs=15 question_runs=25 sweep_runs=9 memory_runs=3 games=1000
 fi
 
-# Two cores shared with others: build only what the benchmark runs, two jobs at most.
-cmake --preset bench >/dev/null
-cmake --build build/bench --target seedquiz-bench -j2 >/dev/null
-
-bench=build/bench/bench/seedquiz-bench
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -45,6 +40,11 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 log=$work/bench.log
+
+# Two cores shared with others: build only what the benchmark runs, two jobs at most.
+cmake --preset bench >/dev/null
+cmake --build build/bench --target seedquiz-bench -j2 >/dev/null
+bench=build/bench/bench/seedquiz-bench
 
 echo "seedquiz benchmark of $(git rev-parse --short HEAD) on $(nproc) cores," \
     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
