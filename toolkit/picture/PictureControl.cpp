@@ -121,8 +121,10 @@ TKeptPicture KeepDrawnPart(const TJpegPicture& picture, const QRect& fitted, con
     const QSize deviceSize = DeviceSizeOf(fitted, ratio);
     const int eighths = DecodeEighths(picture.Width(), picture.Height(), deviceSize);
     const QSize scaled(picture.ScaledWidth(eighths), picture.ScaledHeight(eighths));
-    const QRect part =
-        deviceSize.isEmpty() ? QRect() : ShownDevicePart(fitted, bounds, ratio);
+    // An empty file has no size, stretched or not.
+    const QRect part = deviceSize.isEmpty() || scaled.isEmpty()
+                           ? QRect()
+                           : ShownDevicePart(fitted, bounds, ratio);
     if (part.isEmpty()) {
         // Nothing to draw, but the data must still be read: that is what finds a broken file.
         TDecodedPicture decoded = picture.Decode({1, 0, 0, 1, 1});
