@@ -34,10 +34,10 @@ const QColor Red(255, 0, 0);
 
 const TEditionFacts Editions[] = {
     {"themed", QStringLiteral(SEEDQUIZ_THEMED_PROGRAM), QStringLiteral("seedquiz"),
-     QStringLiteral("Seedquiz"), {479, 160}, {768, 579}, Navy, {48 + 248 + 37, 24 + 72 + 12},
+     QStringLiteral("seedquiz"), {479, 160}, {768, 579}, Navy, {48 + 248 + 37, 24 + 72 + 12},
      QRect(QPoint(430, 545), QPoint(740, 570)), Navy},
     {"plain", QStringLiteral(SEEDQUIZ_PLAIN_PROGRAM), QStringLiteral("seedquiz-plain"),
-     QStringLiteral("Seedquiz-plain"), {386, 157}, {770, 579}, Black,
+     QStringLiteral("seedquiz-plain"), {386, 157}, {770, 579}, Black,
      {24 + 248 + 37, 24 + 72 + 12}, QRect(QPoint(300, 262), QPoint(500, 320)), Black},
 };
 
