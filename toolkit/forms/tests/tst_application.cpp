@@ -23,7 +23,7 @@ private slots:
 
     void titleComesFromTheProgramFile()
     {
-        QCOMPARE(app.Title(), QStringLiteral("Tst_application"));
+        QCOMPARE(app.Title(), QStringLiteral("tst_application"));
         QCOMPARE(QCoreApplication::applicationName(), app.Title());
     }
 
@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(watcher.Seen().size(), 1);
         const auto& box = watcher.Seen().front();
         QCOMPARE(box.Text, QStringLiteral("Cannot open file obr/3/12.jpg."));
-        QCOMPARE(box.Title, QStringLiteral("Tst_application"));
+        QCOMPARE(box.Title, QStringLiteral("tst_application"));
         QVERIFY(box.ErrorIcon);
         QCOMPARE(box.Buttons, 1);
         QVERIFY(box.ApplicationModal);
