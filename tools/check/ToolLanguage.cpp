@@ -1,0 +1,42 @@
+#include "ToolLanguage.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+bool CzechWanted()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return std::strncmp(value, "cs", 2) == 0 &&
+                (value[2] == '\0' || value[2] == '_' || value[2] == '.' || value[2] == '@');
+    }
+    return false;
+}
+
+void InstallToolLanguage(QCoreApplication& app)
+{
+    if (!CzechWanted())
+        return;
+    static QTranslator czech;
+    if (czech.load(QStringLiteral(":/i18n/seedquiz-tools_cs.qm")))
+        app.installTranslator(&czech);
+}
+
+const QLocale& ToolLocale()
+{
+    static const QLocale locale(CzechWanted() ? QLocale::Czech : QLocale::English,
+                                CzechWanted() ? QLocale::CzechRepublic : QLocale::UnitedKingdom);
+    return locale;
+}
+
+void PrintLine(const QString& text, bool toError)
+{
+    std::FILE* out = toError ? stderr : stdout;
+    std::fputs(text.toUtf8().constData(), out);
+    std::fputc('\n', out);
+}
