@@ -142,6 +142,7 @@ int main(int argc, char** argv)
         drawing |= std::string(argv[i]) == "--sheet";
     if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuietQtMessages();
     try {
         const std::unique_ptr<QCoreApplication> app(
             drawing ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));

@@ -34,6 +34,16 @@ const QLocale& ToolLocale()
     return locale;
 }
 
+void QuietQtMessages()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) {
+            std::fputs(text.toUtf8().constData(), stderr);
+            std::fputc('\n', stderr);
+        }
+    });
+}
+
 void PrintLine(const QString& text, bool toError)
 {
     std::FILE* out = toError ? stderr : stdout;
