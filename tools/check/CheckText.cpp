@@ -49,8 +49,10 @@ QString CheckText::Where(const TFinding& f)
         numbers += QString::number(f.Slots[i]);
     }
     QString where = f.Slots.size() > 1 ? tr("in slots %1").arg(numbers) : tr("in slot %1").arg(numbers);
-    for (size_t i = 0; i < f.Editions.size(); ++i)
-        where += (i == 0 ? tr(" of %1") : tr(" and of %1")).arg(Edition(f.Editions[i]));
+    for (const std::string& edition : f.Editions)
+        where += edition == "themed"  ? tr(" of the themed edition (seedquiz)")
+            : edition == "plain"      ? tr(" of the plain edition (seedquiz-plain)")
+                                      : QStringLiteral(" (%1)").arg(Q(edition));
     return where;
 }
 

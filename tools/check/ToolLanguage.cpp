@@ -20,11 +20,11 @@ bool CzechWanted()
 
 void InstallToolLanguage(QCoreApplication& app)
 {
-    if (!CzechWanted())
-        return;
-    static QTranslator czech;
-    if (czech.load(QStringLiteral(":/i18n/seedquiz-tools_cs.qm")))
-        app.installTranslator(&czech);
+    // English needs its own file only for the plural forms of counted texts
+    static QTranslator texts;
+    if (texts.load(CzechWanted() ? QStringLiteral(":/i18n/seedquiz-tools_cs.qm")
+                                 : QStringLiteral(":/i18n/seedquiz-tools_en.qm")))
+        app.installTranslator(&texts);
 }
 
 const QLocale& ToolLocale()
