@@ -21,7 +21,8 @@ struct TRun {
     QStringList Lines;
 };
 
-TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C.UTF-8"})
+TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C.UTF-8"},
+               const QStringList& args = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
@@ -31,7 +32,7 @@ TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C
     for (const QString& setting : environment)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), {});
+    process.start(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), args);
     TRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -386,6 +387,48 @@ private slots:
         const TRun run = RunCheckIn(dir.path(), environment);
         QCOMPARE(run.Lines, lines);
         QCOMPARE(run.ExitCode, 1);
+    }
+
+    void exitsWithTheDocumentedStatus_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");   // a line of stdout or stderr holds this
+        QTest::newRow("--help shows the usage with the exit statuses and succeeds")
+            << QStringList {"--help"} << 0 << "  2  wrong usage, or FOLDER cannot be entered";
+        QTest::newRow("an edition that does not exist is wrong usage")
+            << QStringList {"--sheet", "s.png", "--edition", "fancy"} << 2
+            << "seedquiz-check: there is no edition fancy; it is themed or plain";
+        QTest::newRow("an edition without a sheet is wrong usage")
+            << QStringList {"--edition", "plain"} << 2 << "give --sheet FILE.png too";
+        QTest::newRow("a folder that is not there cannot be entered")
+            << QStringList {"no/such/folder"} << 2 << "seedquiz-check: cannot enter no/such/folder";
+        QTest::newRow("a sheet that cannot be written fails after the report")
+            << QStringList {"--sheet", "no/such/folder/s.png"} << 1
+            << "seedquiz-check: cannot write the sheet ";
+        QTest::newRow("a sheet of a good folder is written and the check passes")
+            << QStringList {"--sheet", "s.png", "--edition", "plain"} << 0 << "sheet: ";
+    }
+
+    void exitsWithTheDocumentedStatus()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), args);
+        QVERIFY(process.waitForFinished(60000));
+        const QString output = QString::fromUtf8(process.readAll());
+        QVERIFY2(output.contains(says), qPrintable(output));
+        QCOMPARE(process.exitCode(), exitCode);
     }
 
     void theBundledPicturesPass()
