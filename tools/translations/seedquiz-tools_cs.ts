@@ -15,7 +15,7 @@ Errors are pictures the quiz cannot show: it answers them with an error box
 Warnings are pictures it shows, but not as they should look: cut off, small, rotated,
 damaged (only part of it shows), slow. Notes concern files the quiz never reads.
 
-  --sheet FILE.png   also draws the folder as the quiz shows it: every seed's four
+  --sheet FILE.png   also draws the folder as the quiz shows it: every seed&apos;s four
                      pictures with its number and name, slots with a finding marked
   --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)
                      or plain (seedquiz-plain)
