@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libjpeg62-turbo-dev
+    qt6-base-dev libjpeg62-turbo-dev qt6-l10n-tools qt6-image-formats-plugins
     fonts-liberation2 xvfb xauth x11-utils libx11-dev libxtst-dev
     clang libclang-rt-14-dev
     appstream desktop-file-utils dpkg-dev file
