@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,9 +29,8 @@ std::string JpegErrorText(int code) {
 struct TDecodeJob {
     const uint8_t* Data;
     size_t Size;
-    uint8_t* Pixels;   // Width * Height four-byte pixels, zeroed; null to read the header only
-    int Width;
-    int Height;
+    uint8_t* Pixels;   // Area.Width * Area.Height four-byte pixels, zeroed; null: header only
+    TDecodeArea Area;  // inside the picture scaled by Area.ScaleEighths / 8
     bool Inks;         // decode to CMYK bytes instead of pixel words
 };
 
@@ -39,12 +39,13 @@ struct TDecodeOutcome {
     int Height = 0;
     J_COLOR_SPACE Space = JCS_UNKNOWN;
     bool AdobeInverted = false;
-    int Rows = 0;
+    int Rows = 0;        // rows of the area written in full
     int ErrorCode = 0;   // libjpeg's message code when it stopped
     long Warnings = 0;   // damaged data libjpeg passed over (a truncated file pads, no error)
 };
 
-// Works on plain buffers only, so libjpeg's longjmp skips no destructors.
+// Works on plain buffers only, so libjpeg's longjmp skips no destructors; scratch rows come
+// from libjpeg's own pool, which jpeg_destroy_decompress frees.
 void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
     jpeg_decompress_struct info{};
     TJpegErrorJump errors;
@@ -67,22 +68,59 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
         return;
     }
 
+    const TDecodeArea& area = job.Area;
     info.out_color_space = job.Inks ? JCS_CMYK : PixelWordSpace;
+    info.scale_num = static_cast<unsigned>(area.ScaleEighths);
+    info.scale_denom = 8;
     jpeg_start_decompress(&info);
-    if (info.output_width != static_cast<JDIMENSION>(job.Width) ||
-        info.output_height != static_cast<JDIMENSION>(job.Height) || info.output_components != 4)
+    if (info.output_width != static_cast<JDIMENSION>(TJpegPicture::ScaledLength(
+                                 outcome->Width, area.ScaleEighths)) ||
+        info.output_height != static_cast<JDIMENSION>(TJpegPicture::ScaledLength(
+                                  outcome->Height, area.ScaleEighths)) ||
+        info.output_components != 4)
         ERREXIT(&info, JERR_BUFFER_SIZE);
 
-    const size_t stride = static_cast<size_t>(job.Width) * 4;
+    // Chroma upsampling blends each pixel with its neighbours, which a crop's edge lacks: the
+    // crop reaches this far past the area, so its pixels come out as in a whole decode (libjpeg
+    // widens it further, to an iMCU boundary on the left). Skipping keeps the rows' context.
+    constexpr JDIMENSION Context = 8;
+    const JDIMENSION areaLeft = static_cast<JDIMENSION>(area.Left);
+    const JDIMENSION areaRight = areaLeft + static_cast<JDIMENSION>(area.Width);
+    JDIMENSION cropLeft = areaLeft > Context ? areaLeft - Context : 0;
+    JDIMENSION cropWidth = std::min(areaRight + Context, info.output_width) - cropLeft;
+    if (cropWidth < info.output_width)
+        jpeg_crop_scanline(&info, &cropLeft, &cropWidth);
+    const size_t stride = static_cast<size_t>(area.Width) * 4;
+    const size_t inset = static_cast<size_t>(areaLeft - cropLeft) * 4;
+    const bool direct = cropWidth == static_cast<JDIMENSION>(area.Width);
+    const JDIMENSION top = static_cast<JDIMENSION>(area.Top);
+    const JDIMENSION end = top + static_cast<JDIMENSION>(area.Height);
+    JSAMPARRAY scratch = nullptr;
+    if (!direct || end < info.output_height)
+        scratch = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                            cropWidth * 4, RowsPerCall);
+
+    // Skipping still reads the entropy data of the rows it passes.
+    if (top > 0)
+        jpeg_skip_scanlines(&info, top);
     JSAMPROW rows[RowsPerCall];
-    while (info.output_scanline < info.output_height) {
-        const JDIMENSION first = info.output_scanline;
-        const JDIMENSION count = std::min(info.output_height - first, RowsPerCall);
+    while (info.output_scanline < end) {
+        const JDIMENSION first = info.output_scanline - top;
+        const JDIMENSION count = std::min(end - info.output_scanline, RowsPerCall);
         for (JDIMENSION i = 0; i < count; ++i)
-            rows[i] = job.Pixels + stride * (first + i);
-        jpeg_read_scanlines(&info, rows, count);
-        outcome->Rows = static_cast<int>(info.output_scanline);
+            rows[i] = direct ? job.Pixels + stride * (first + i) : scratch[i];
+        const JDIMENSION got = jpeg_read_scanlines(&info, rows, count);
+        if (!direct)
+            for (JDIMENSION i = 0; i < got; ++i)
+                std::copy_n(scratch[i] + inset, stride, job.Pixels + stride * (first + i));
+        outcome->Rows = static_cast<int>(info.output_scanline - top);
     }
+    // Read on to the last row: the damage a full decode would meet may lie below the area.
+    // A skip to the very end would stop without reading, so the last row is decoded.
+    if (info.output_scanline + 1 < info.output_height)
+        jpeg_skip_scanlines(&info, info.output_height - 1 - info.output_scanline);
+    if (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, scratch, 1);
     // No jpeg_finish_decompress: whatever follows the last row cannot spoil the picture.
     outcome->Warnings = errors.Manager.num_warnings;
     jpeg_destroy_decompress(&info);
@@ -90,7 +128,7 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
 
 TDecodeOutcome ReadHeader(const std::vector<uint8_t>& bytes) {
     TDecodeOutcome header;
-    RunDecoder({bytes.data(), bytes.size(), nullptr, 0, 0, false}, &header);
+    RunDecoder({bytes.data(), bytes.size(), nullptr, {}, false}, &header);
     return header;
 }
 
@@ -188,23 +226,32 @@ TJpegPicture TJpegPicture::LoadFromBytes(std::vector<uint8_t> bytes, const std::
 }
 
 TDecodedPicture TJpegPicture::Decode() const {
+    return Decode({8, 0, 0, width_, height_});
+}
+
+TDecodedPicture TJpegPicture::Decode(const TDecodeArea& area) const {
     TDecodedPicture result;
     if (bytes_.empty()) {
         // libjpeg names the fault of empty input itself.
         result.Error = JpegErrorText(ReadHeader(bytes_).ErrorCode);
         return result;
     }
-    result.Width = width_;
-    result.Height = height_;
-    result.Pixels.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+    if (area.ScaleEighths < 1 || area.ScaleEighths > 8 || area.Left < 0 || area.Top < 0 ||
+        area.Width <= 0 || area.Height <= 0 ||
+        area.Left + area.Width > ScaledWidth(area.ScaleEighths) ||
+        area.Top + area.Height > ScaledHeight(area.ScaleEighths))
+        throw std::invalid_argument("JPEG decode area outside the picture");
+    result.Width = area.Width;
+    result.Height = area.Height;
+    result.Pixels.assign(static_cast<size_t>(area.Width) * static_cast<size_t>(area.Height), 0);
 
     const bool inks = colorSpace_ == TJpegColorSpace::CMYK || colorSpace_ == TJpegColorSpace::YCCK;
     TDecodeOutcome outcome;
     RunDecoder({bytes_.data(), bytes_.size(), reinterpret_cast<uint8_t*>(result.Pixels.data()),
-                width_, height_, inks},
+                area, inks},
                &outcome);
 
-    const size_t decoded = static_cast<size_t>(outcome.Rows) * static_cast<size_t>(width_);
+    const size_t decoded = static_cast<size_t>(outcome.Rows) * static_cast<size_t>(area.Width);
     if (outcome.ErrorCode != 0) {
         result.Error = JpegErrorText(outcome.ErrorCode);
         // A row libjpeg was filling when it stopped may be half written.

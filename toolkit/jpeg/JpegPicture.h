@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// A JPEG picture on libjpeg: loading keeps the file's bytes and reads only the header; the
-// full decode happens on demand. Knows nothing of windows.
+// A JPEG picture on libjpeg: loading keeps the file's bytes and reads only the header; decoding,
+// whole or in part and at libjpeg's own scales, happens on demand. Knows nothing of windows.
 
 // A picture that cannot be loaded or decoded; what() is the text shown to the user.
 class TPictureError : public std::runtime_error {
@@ -16,7 +16,8 @@ public:
 
 enum class TJpegColorSpace { Unknown, Grey, RGB, YCbCr, CMYK, YCCK };
 
-// Full-size pixels as 0xffRRGGBB words, row by row, ready to wrap in a QImage (Format_RGB32).
+// Decoded pixels as 0xffRRGGBB words, row by row, ready to wrap in a QImage (Format_RGB32):
+// the whole picture at full size, or the area asked for.
 struct TDecodedPicture {
     int Width = 0;
     int Height = 0;
@@ -24,6 +25,16 @@ struct TDecodedPicture {
     int RowsDecoded = 0;            // rows from the top that hold picture data
     std::string Error;              // "JPEG error #N" when decoding stopped early, else empty
     long Warnings = 0;              // the decoder's warnings: damaged or missing data it passed over
+};
+
+// A part of the picture decoded at ScaleEighths / 8 of its size (libjpeg's own scaling, 1..8);
+// Left, Top, Width and Height are in the pixels of that scaled picture.
+struct TDecodeArea {
+    int ScaleEighths = 8;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
 };
 
 class TJpegPicture {
@@ -46,9 +57,19 @@ public:
     TJpegColorSpace ColorSpace() const { return colorSpace_; }
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
+    // The size of the picture decoded at eighths / 8 of its own: each side rounded up.
+    int ScaledWidth(int eighths) const { return ScaledLength(width_, eighths); }
+    int ScaledHeight(int eighths) const { return ScaledLength(height_, eighths); }
+    static int ScaledLength(int length, int eighths) { return (length * eighths + 7) / 8; }
+
     // Decodes at full size and in full colour. Never throws for bad data: what could be decoded
     // is returned with Error set. An empty picture gives no pixels and the decoder's error.
     TDecodedPicture Decode() const;
+    // Decodes only `area`, in full colour; rows above and below it are passed over but their
+    // data is still read, so a damaged file gives the same error as a full decode. RowsDecoded
+    // counts the area's rows; Error may be set with all of them decoded when the damage lies
+    // below. Throws std::invalid_argument when the area is not inside the scaled picture.
+    TDecodedPicture Decode(const TDecodeArea& area) const;
 
 private:
     std::vector<uint8_t> bytes_;

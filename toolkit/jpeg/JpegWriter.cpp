@@ -22,6 +22,7 @@ struct TCompression {
     int Quality;
     bool Progressive;
     unsigned RestartInterval;
+    bool FullChroma;
 };
 
 // libjpeg's output grows a vector owned by the caller's frame.
@@ -88,6 +89,11 @@ int Compress(const TCompression& job, TVectorDestination* dest) {
     jpeg_set_defaults(&info);
     jpeg_set_colorspace(&info, job.StoredSpace);
     jpeg_set_quality(&info, job.Quality, TRUE);
+    if (job.FullChroma) {
+        // libjpeg samples the first component (luma) twice as densely as the others by default.
+        info.comp_info[0].h_samp_factor = 1;
+        info.comp_info[0].v_samp_factor = 1;
+    }
     if (job.Progressive)
         jpeg_simple_progression(&info);
     info.restart_interval = job.RestartInterval;
@@ -152,7 +158,8 @@ std::vector<uint8_t> EncodeJpeg(int width, int height, const std::vector<uint32_
         StoredSpace(options.StoredAs),
         options.Quality,
         options.Encoding == TJpegEncoding::Progressive,
-        static_cast<unsigned>(options.RestartInterval)};
+        static_cast<unsigned>(options.RestartInterval),
+        options.Chroma == TJpegChroma::Full};
 
     std::vector<uint8_t> bytes;
     TVectorDestination dest{{}, &bytes};

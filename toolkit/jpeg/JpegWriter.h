@@ -9,12 +9,15 @@
 enum class TJpegEncoding { Baseline, Progressive };
 // CMYK and YCCK are written Adobe-style (inverted ink values, Adobe marker).
 enum class TJpegStoredAs { YCbCr, Grey, CMYK, YCCK };
+// Colour detail of YCbCr and YCCK: half across and down (4:2:0, as cameras write) or full (4:4:4).
+enum class TJpegChroma { Half, Full };
 
 struct TJpegWriteOptions {
     int Quality = 88;
     TJpegEncoding Encoding = TJpegEncoding::Baseline;
     TJpegStoredAs StoredAs = TJpegStoredAs::YCbCr;
     int RestartInterval = 0;   // MCUs between restart markers, 0 for none (at most 65535)
+    TJpegChroma Chroma = TJpegChroma::Half;
 };
 
 // Encodes 0xffRRGGBB pixels (width * height words, row by row) into JPEG bytes.

@@ -64,6 +64,108 @@ QImage ScaleDecodedRows(TDecodedPicture&& decoded, QSize deviceSize)
     return full.scaled(keptSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+int DecodeEighths(int width, int height, QSize deviceSize)
+{
+    for (const int eighths : {1, 2, 4})
+        if (TJpegPicture::ScaledLength(width, eighths) >= DecodedPerDrawn * deviceSize.width()
+            && TJpegPicture::ScaledLength(height, eighths) >= DecodedPerDrawn * deviceSize.height())
+            return eighths;
+    return 8;
+}
+
+namespace {
+
+QSize DeviceSizeOf(const QRect& fitted, qreal ratio)
+{
+    return {qRound(fitted.width() * ratio), qRound(fitted.height() * ratio)};
+}
+
+// The device pixels of a cut-off picture that its control shows, relative to the picture's
+// device top-left corner; the whole picture when nothing is cut off.
+QRect ShownDevicePart(const QRect& fitted, const QRect& bounds, qreal ratio)
+{
+    const QSize deviceSize = DeviceSizeOf(fitted, ratio);
+    const QRect visible = fitted.intersected(bounds);
+    if (visible == fitted)
+        return QRect(QPoint(0, 0), deviceSize);
+    const QPoint from = visible.topLeft() - fitted.topLeft();
+    return QRect(qFloor(from.x() * ratio), qFloor(from.y() * ratio),
+                 qCeil(visible.width() * ratio), qCeil(visible.height() * ratio))
+        .intersected(QRect(QPoint(0, 0), deviceSize));
+}
+
+// Cuts the shown part out of `image`, whose top-left corner is device pixel `origin` of the
+// drawn picture; `image` may hold fewer rows than asked for when the decode stopped early.
+void KeepShownPart(TKeptPicture& kept, const QImage& image, QPoint origin, const QRect& part,
+                   const QRect& fitted, qreal ratio)
+{
+    const QRect piece = part.translated(-origin).intersected(image.rect());
+    if (piece.isEmpty())
+        return;
+    kept.Image = piece == image.rect() ? image : image.copy(piece);
+    const QPoint at = piece.topLeft() + origin;
+    kept.At = fitted.topLeft() + QPoint(qRound(at.x() / ratio), qRound(at.y() / ratio));
+}
+
+// The smooth filter blends each pixel with its neighbours, which a cut-out lacks at its edges:
+// decoding this much more around the shown part keeps it as the whole picture scaled has it.
+constexpr int CropMargin = 2;
+
+} // namespace
+
+TKeptPicture KeepDrawnPart(const TJpegPicture& picture, const QRect& fitted, const QRect& bounds,
+                           qreal ratio)
+{
+    TKeptPicture kept;
+    kept.At = fitted.topLeft();
+    const QSize deviceSize = DeviceSizeOf(fitted, ratio);
+    const int eighths = DecodeEighths(picture.Width(), picture.Height(), deviceSize);
+    const QSize scaled(picture.ScaledWidth(eighths), picture.ScaledHeight(eighths));
+    // An empty file has no size, stretched or not.
+    const QRect part = deviceSize.isEmpty() || scaled.isEmpty()
+                           ? QRect()
+                           : ShownDevicePart(fitted, bounds, ratio);
+    if (part.isEmpty()) {
+        // Nothing to draw, but the data must still be read: that is what finds a broken file.
+        TDecodedPicture decoded = picture.Decode({1, 0, 0, 1, 1});
+        kept.Error = std::move(decoded.Error);
+        kept.Decoded = QSize(decoded.Width, decoded.Height);
+        return kept;
+    }
+    // The decoded pixels that cover the shown part, with a margin, in the scaled picture.
+    const qreal perDeviceX = qreal(scaled.width()) / deviceSize.width();
+    const qreal perDeviceY = qreal(scaled.height()) / deviceSize.height();
+    const int left = std::max(0, qFloor(part.left() * perDeviceX) - CropMargin);
+    const int top = std::max(0, qFloor(part.top() * perDeviceY) - CropMargin);
+    const int right = std::min(scaled.width(), qCeil((part.right() + 1) * perDeviceX) + CropMargin);
+    const int bottom =
+        std::min(scaled.height(), qCeil((part.bottom() + 1) * perDeviceY) + CropMargin);
+    TDecodedPicture decoded = picture.Decode({eighths, left, top, right - left, bottom - top});
+    kept.Error = std::move(decoded.Error);
+    kept.Decoded = QSize(decoded.Width, decoded.Height);
+
+    // Where the decoded area lands in device pixels; exact when the picture is not resized.
+    const QPoint origin(qRound(left / perDeviceX), qRound(top / perDeviceY));
+    const QSize areaDeviceSize(qRound(right / perDeviceX) - origin.x(),
+                               qRound(bottom / perDeviceY) - origin.y());
+    const QImage image = ScaleDecodedRows(std::move(decoded), areaDeviceSize);
+    KeepShownPart(kept, image, origin, part, fitted, ratio);
+    return kept;
+}
+
+TKeptPicture KeepDrawnPartOfFullDecode(const TJpegPicture& picture, const QRect& fitted,
+                                       const QRect& bounds, qreal ratio)
+{
+    TKeptPicture kept;
+    kept.At = fitted.topLeft();
+    TDecodedPicture decoded = picture.Decode();
+    kept.Error = std::move(decoded.Error);
+    kept.Decoded = QSize(decoded.Width, decoded.Height);
+    const QImage image = ScaleDecodedRows(std::move(decoded), DeviceSizeOf(fitted, ratio));
+    KeepShownPart(kept, image, QPoint(0, 0), ShownDevicePart(fitted, bounds, ratio), fitted, ratio);
+    return kept;
+}
+
 TPictureControl::TPictureControl(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -101,6 +203,7 @@ void TPictureControl::ReplacePicture(std::optional<TJpegPicture> picture)
     keptFor_ = QSize();
     prepared_ = false;
     decodeCount_ = 0;
+    decodedSize_ = QSize();
     failureReported_ = false;
     update();
 }
@@ -120,10 +223,11 @@ void TPictureControl::paintEvent(QPaintEvent*)
         return;
     const QRect fitted = FittedRect();
     const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize(qRound(fitted.width() * ratio), qRound(fitted.height() * ratio));
+    const QSize deviceSize = DeviceSizeOf(fitted, ratio);
 
-    const bool cutOff = !rect().contains(fitted);
-    if (!prepared_ || deviceSize != keptFor_ || (cutOff && fitted != keptFitted_)) {
+    // A cut-off picture is kept only in part: a move or a resized control may show another.
+    const QRect shown = fitted.intersected(rect()).translated(-fitted.topLeft());
+    if (!prepared_ || deviceSize != keptFor_ || shown != keptShown_) {
         try {
             PrepareFor(fitted, ratio);
         } catch (const std::exception& error) {
@@ -136,41 +240,32 @@ void TPictureControl::paintEvent(QPaintEvent*)
         return;
 
     // A partly decoded picture fills only the top of the fitted rectangle.
-    const QRectF target(keptAt_.x(), keptAt_.y(), kept_.width() / ratio, kept_.height() / ratio);
+    const QPoint at = fitted.topLeft() + keptOffset_;
+    const QRectF target(at.x(), at.y(), kept_.width() / ratio, kept_.height() / ratio);
     QPainter painter(this);
     painter.drawImage(target, kept_);
 }
 
 void TPictureControl::PrepareFor(const QRect& fitted, qreal ratio)
 {
-    const QSize deviceSize(qRound(fitted.width() * ratio), qRound(fitted.height() * ratio));
-    // Let the old image go before the full-size pixels exist.
+    const QSize deviceSize = DeviceSizeOf(fitted, ratio);
+    // Let the old image go before new pixels are decoded.
     kept_ = QImage();
     keptFor_ = deviceSize;
+    keptShown_ = fitted.intersected(rect()).translated(-fitted.topLeft());
     prepared_ = true;
 
     // The first decode is needed even with nothing to draw: it is what finds a broken file.
     if (deviceSize.isEmpty() && decodeCount_ > 0)
         return;
-    TDecodedPicture decoded = picture_->Decode();
+    TKeptPicture kept = KeepDrawnPart(*picture_, fitted, rect(), ratio);
     ++decodeCount_;
-    const std::string error = std::move(decoded.Error);
-    kept_ = ScaleDecodedRows(std::move(decoded), deviceSize);
-    keptAt_ = fitted.topLeft();
-    keptFitted_ = fitted;
-    // A picture larger than an unscaled control: keep only what the control can show.
-    const QRect visible = fitted.intersected(rect());
-    if (!kept_.isNull() && visible != fitted) {
-        const QPoint from = visible.topLeft() - fitted.topLeft();
-        const QRect part = QRect(qFloor(from.x() * ratio), qFloor(from.y() * ratio),
-                                 qCeil(visible.width() * ratio), qCeil(visible.height() * ratio))
-                               .intersected(kept_.rect());
-        kept_ = part.isEmpty() ? QImage() : kept_.copy(part);
-        keptAt_ = fitted.topLeft() + QPoint(qRound(part.x() / ratio), qRound(part.y() / ratio));
-    }
+    kept_ = std::move(kept.Image);
+    keptOffset_ = kept.At - fitted.topLeft();
+    decodedSize_ = kept.Decoded;
     // Last, as a directly connected receiver may replace or clear the picture.
-    if (!error.empty())
-        ReportFailure(error);
+    if (!kept.Error.empty())
+        ReportFailure(kept.Error);
 }
 
 void TPictureControl::ReportFailure(const std::string& message)

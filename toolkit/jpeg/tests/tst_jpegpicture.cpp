@@ -154,6 +154,7 @@ QString JpegError(int code) {
 } // namespace
 
 Q_DECLARE_METATYPE(TFixture)
+Q_DECLARE_METATYPE(TJpegWriteOptions)
 
 class TJpegPictureTest : public QObject {
     Q_OBJECT
@@ -319,6 +320,99 @@ private slots:
         QCOMPARE(QString::fromStdString(decoded.Error), QString());
         QVERIFY(ChannelDistance(decoded.Pixels[16 * 2 + 8], 0xffffffff) <= 4);
         QVERIFY(ChannelDistance(decoded.Pixels[16 * 13 + 8], 0xff000000) <= 4);
+    }
+
+    void areaIsThatPartOfTheWholeDecode_data() {
+        QTest::addColumn<TJpegWriteOptions>("options");
+        QTest::addColumn<int>("eighths");
+        QTest::addColumn<QRect>("area");   // of the 203 x 157 picture at eighths / 8
+
+        const TJpegWriteOptions halfChroma{.Quality = 90};
+        QTest::newRow("a crop in the middle, off every block border")
+            << halfChroma << 8 << QRect(37, 21, 90, 61);
+        QTest::newRow("a crop from a block border to a block border")
+            << halfChroma << 8 << QRect(32, 16, 64, 48);
+        QTest::newRow("a crop at the bottom-right corner, past the last whole block")
+            << halfChroma << 8 << QRect(150, 100, 53, 57);
+        QTest::newRow("a band of whole rows, skipped above and below")
+            << halfChroma << 8 << QRect(0, 45, 203, 30);
+        QTest::newRow("a crop of the picture at a quarter of its size")
+            << halfChroma << 2 << QRect(9, 7, 25, 20);
+        QTest::newRow("a crop of the picture at half its size, with full chroma")
+            << TJpegWriteOptions{.Chroma = TJpegChroma::Full} << 4 << QRect(13, 11, 60, 40);
+        QTest::newRow("a crop of a grey picture")
+            << TJpegWriteOptions{.StoredAs = TJpegStoredAs::Grey} << 8 << QRect(37, 21, 90, 61);
+        QTest::newRow("a crop of an Adobe CMYK picture")
+            << TJpegWriteOptions{.StoredAs = TJpegStoredAs::CMYK} << 8 << QRect(37, 21, 90, 61);
+        QTest::newRow("a crop of a progressive picture")
+            << TJpegWriteOptions{.Encoding = TJpegEncoding::Progressive} << 8 << QRect(37, 21, 90, 61);
+        QTest::newRow("a crop of a picture with restart markers")
+            << TJpegWriteOptions{.RestartInterval = 2} << 8 << QRect(37, 21, 90, 61);
+    }
+
+    // The part libjpeg is asked for must come out as those pixels of the whole picture at the
+    // same scale: its crop widens to whole blocks, and the rows above are skipped, not decoded.
+    void areaIsThatPartOfTheWholeDecode() {
+        QFETCH(TJpegWriteOptions, options);
+        QFETCH(int, eighths);
+        QFETCH(QRect, area);
+
+        const TJpegPicture picture =
+            TJpegPicture::LoadFromBytes(EncodeJpeg(203, 157, NoisePixels(203, 157), options), "noise.jpg");
+        const int width = picture.ScaledWidth(eighths);
+        const TDecodedPicture whole = picture.Decode({eighths, 0, 0, width, picture.ScaledHeight(eighths)});
+        const TDecodedPicture part = picture.Decode({eighths, area.x(), area.y(), area.width(), area.height()});
+        QCOMPARE(QString::fromStdString(part.Error), QString());
+        QCOMPARE(part.Width, area.width());
+        QCOMPARE(part.Height, area.height());
+        QCOMPARE(part.RowsDecoded, area.height());
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const uint32_t want = whole.Pixels[size_t(area.y() + y) * size_t(width) + size_t(area.x() + x)];
+                const uint32_t got = part.Pixels[size_t(y) * size_t(area.width()) + size_t(x)];
+                if (got != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the area is %3, want %4")
+                                         .arg(x).arg(y).arg(got, 8, 16).arg(want, 8, 16)));
+            }
+    }
+
+    void areaReadsOnToTheEndAsAWholeDecodeDoes_data() {
+        QTest::addColumn<TFixture>("fixture");
+        QTest::newRow("a file cut in half warns of its missing end") << TFixture::TruncatedHalf;
+        QTest::newRow("a marker in baseline data warns of the damage") << TFixture::MarkerInBaselineData;
+        QTest::newRow("a marker in progressive data stops the decode") << TFixture::MarkerInProgressiveData;
+    }
+
+    // A small area at the top of a damaged file meets the same damage as the whole picture: the
+    // rows below it are still read, so the warnings and the error are the same.
+    void areaReadsOnToTheEndAsAWholeDecodeDoes() {
+        QFETCH(TFixture, fixture);
+        MakeFixture(fixture, "damaged.jpg");
+        const TJpegPicture picture = TJpegPicture::LoadFromFile("damaged.jpg");
+        const TDecodedPicture whole = picture.Decode();
+        const TDecodedPicture top = picture.Decode({8, 8, 0, 16, 8});
+        QVERIFY(whole.Warnings > 0 || !whole.Error.empty());
+        QCOMPARE(top.Warnings, whole.Warnings);
+        QCOMPARE(QString::fromStdString(top.Error), QString::fromStdString(whole.Error));
+        QCOMPARE(top.RowsDecoded, whole.Error.empty() ? 8 : 0);
+    }
+
+    void areaOutsideThePictureIsRefused_data() {
+        QTest::addColumn<int>("eighths");
+        QTest::addColumn<QRect>("area");   // of a 64 x 48 picture
+        QTest::newRow("no scale") << 0 << QRect(0, 0, 8, 8);
+        QTest::newRow("a scale above full size") << 9 << QRect(0, 0, 8, 8);
+        QTest::newRow("an empty area") << 8 << QRect(0, 0, 0, 8);
+        QTest::newRow("an area reaching left of the picture") << 8 << QRect(-1, 0, 8, 8);
+        QTest::newRow("an area past the bottom of the picture at half size") << 4 << QRect(0, 20, 8, 5);
+    }
+
+    void areaOutsideThePictureIsRefused() {
+        QFETCH(int, eighths);
+        QFETCH(QRect, area);
+        const TJpegPicture picture = TJpegPicture::LoadFromBytes(EncodeJpeg(64, 48, NoisePixels(64, 48)), "a.jpg");
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 picture.Decode({eighths, area.x(), area.y(), area.width(), area.height()}));
     }
 
     void writerRefusesWhatItCannotWrite() {

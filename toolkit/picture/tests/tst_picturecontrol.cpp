@@ -20,6 +20,9 @@ private slots:
     void cutOffPictureKeepsOnlyWhatTheControlShows();
     void shrinkingAveragesEverySourcePixel();
     void parentShowsWhereThePictureNoLongerIs();
+    void decodesNoMoreThanTheDrawingNeeds_data();
+    void decodesNoMoreThanTheDrawingNeeds();
+    void resizedControlShowsMoreOfACutOffPicture();
 
     void decodesOnceOnFirstPaint();
     void emptyFileIsReportedOnce_data();
@@ -37,6 +40,7 @@ private slots:
 private:
     QTemporaryDir dir_;
     std::string red466x233_;
+    std::string red4000x3000_;
 };
 
 namespace {
@@ -57,6 +61,7 @@ void TPictureControlTest::initTestCase()
 {
     QVERIFY(dir_.isValid());
     red466x233_ = WriteSolidPicture(dir_, "red.jpg", 466, 233, Red);
+    red4000x3000_ = WriteSolidPicture(dir_, "camera.jpg", 4000, 3000, Red);
 }
 
 void TPictureControlTest::paintsOnlyTheFittedRectangle_data()
@@ -150,6 +155,67 @@ void TPictureControlTest::parentShowsWhereThePictureNoLongerIs()
     VERIFY_PAINTED(host.WindowShot(), QRect(10, 78, 233, 116), IsRed);
 }
 
+void TPictureControlTest::decodesNoMoreThanTheDrawingNeeds_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("control");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("decoded");
+    QTest::addColumn<QSize>("kept");
+
+    QTest::newRow("a camera-sized picture in a 233 x 233 slot is decoded at a quarter of its size")
+        << QSize(4000, 3000) << QSize(233, 233) << (Proportional | Center) << QSize(1000, 750)
+        << QSize(233, 174);
+    QTest::newRow("a picture 24 times its drawn size is decoded at an eighth")
+        << QSize(2400, 1800) << QSize(100, 100) << int(Proportional) << QSize(300, 225)
+        << QSize(100, 75);
+    QTest::newRow("a picture under six times its drawn size is decoded at its own size")
+        << QSize(1024, 768) << QSize(233, 233) << int(Proportional) << QSize(1024, 768)
+        << QSize(233, 174);
+    QTest::newRow("a camera-sized picture cut off by the slot is decoded only where it shows")
+        << QSize(4000, 3000) << QSize(460, 260) << int(None) << QSize(462, 262) << QSize(460, 260);
+    QTest::newRow("a centred camera-sized picture is decoded only in the middle that shows")
+        << QSize(4000, 3000) << QSize(460, 260) << int(Center) << QSize(464, 264)
+        << QSize(460, 260);
+}
+
+// The pixels decoded on the way are a small multiple of those drawn: a camera's full size
+// never exists for a slot that shows a few per cent of it.
+void TPictureControlTest::decodesNoMoreThanTheDrawingNeeds()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, control);
+    QFETCH(int, mode);
+    QFETCH(QSize, decoded);
+    QFETCH(QSize, kept);
+
+    THost host(control + QSize(20, 20), QRect(QPoint(10, 10), control));
+    ApplyMode(host.Control(), mode);
+    host.Control().LoadFromFile(picture == QSize(4000, 3000)
+                                    ? red4000x3000_
+                                    : WriteSolidPicture(dir_, "solid.jpg", picture.width(),
+                                                        picture.height(), Red));
+    const QImage shot = host.Shot();
+    QCOMPARE(host.Control().DecodedSize(), decoded);
+    QCOMPARE(host.Control().KeptImageSize(), kept);
+    const QRect fitted = host.Control().FittedRect().intersected(QRect(QPoint(0, 0), control));
+    VERIFY_PAINTED(shot, fitted.translated(10, 10), IsRed);
+}
+
+// The part kept of a cut-off picture follows what the control shows.
+void TPictureControlTest::resizedControlShowsMoreOfACutOffPicture()
+{
+    THost host(QSize(500, 300), QRect(10, 10, 300, 200));
+    TPictureControl& control = host.Control();
+    control.LoadFromFile(WriteSolidPicture(dir_, "large.jpg", 600, 400, Red));
+    VERIFY_PAINTED(host.Shot(), QRect(10, 10, 300, 200), IsRed);
+
+    control.resize(460, 260);
+    VERIFY_PAINTED(host.Shot(), QRect(10, 10, 460, 260), IsRed);
+    QCOMPARE(control.KeptImageSize(), QSize(460, 260));
+    QCOMPARE(control.DecodeCount(), 2);
+}
+
 void TPictureControlTest::decodesOnceOnFirstPaint()
 {
     THost host(QSize(300, 300), QRect(0, 0, 233, 233));
@@ -165,9 +231,9 @@ void TPictureControlTest::decodesOnceOnFirstPaint()
     QCOMPARE(control.DecodeCount(), 1);
     QCOMPARE(control.KeptImageSize(), QSize(233, 116));
 
-    // Moving the picture keeps its size: the kept image serves.
+    // Moving the picture keeps its size: the kept image serves, drawn at the new place.
     control.SetCenter(true);
-    QVERIFY(IsRed(host.Shot().pixel(100, 100)));
+    VERIFY_PAINTED(host.Shot(), QRect(0, 58, 233, 116), IsRed);
     QCOMPARE(control.DecodeCount(), 1);
 
     // A new size needs the full-size pixels again, once.

@@ -12,6 +12,7 @@ private slots:
     void initTestCase();
     void keepsThePictureAtDevicePixels();
     void drawsEveryDevicePixelOfThePicture();
+    void decodesACameraSizedPictureAtTheSizeDrawn();
 
 private:
     QTemporaryDir dir_;
@@ -59,6 +60,21 @@ void TPictureControlScaledScreenTest::drawsEveryDevicePixelOfThePicture()
                                     .arg(x).arg(y).arg(contrast)));
         }
     }
+}
+
+// Twice the device pixels need a larger scale than at ratio 1, but still not the full size.
+void TPictureControlScaledScreenTest::decodesACameraSizedPictureAtTheSizeDrawn()
+{
+    THost host(QSize(300, 300), QRect(10, 10, 233, 233));
+    TPictureControl& control = host.Control();
+    control.SetProportional(true);
+    control.SetCenter(true);
+    control.LoadFromFile(WriteSolidPicture(dir_, "camera.jpg", 4000, 3000, 0xffff0000));
+
+    const QImage shot = host.Shot();
+    QCOMPARE(control.DecodedSize(), QSize(2000, 1500));
+    QCOMPARE(control.KeptImageSize(), QSize(466, 348));
+    VERIFY_PAINTED(shot, QRect(10, 39, 233, 174), IsRed, 2);
 }
 
 QTEST_MAIN(TPictureControlScaledScreenTest)
