@@ -101,7 +101,7 @@ bool TForm2::event(QEvent* event)
 
 int StartUp(const TEdition& edition, TSeedDraw* draw)
 {
-    // A window that cannot be made ends the program after the error box, never in terminate.
+    // A window that cannot be made ends the program after the error box, not in std::terminate.
     std::optional<TForm1> quizWindow;
     std::optional<TForm2> startPage;
     try {

@@ -171,8 +171,6 @@ TReadOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
             break;
         used += static_cast<size_t>(got);
     }
-    if (used > limit)
-        return roTooLarge;
     bytes.resize(used);
     return roRead;
 }
