@@ -5,6 +5,11 @@
 #include <QSet>
 #include <QTest>
 
+#include <type_traits>
+
+// A copy's draw would point into the original game.
+static_assert(!std::is_copy_constructible_v<TQuizGame> && !std::is_copy_assignable_v<TQuizGame>);
+static_assert(!std::is_move_constructible_v<TQuizGame> && !std::is_move_assignable_v<TQuizGame>);
 
 namespace {
 
