@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "ErrorBoxWatcher.h"
 #include "JpegPicture.h"
+#include "JpegWriter.h"
 #include "PictureControl.h"
 #include "PictureFolder.h"
 #include "QuizDriver.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -174,6 +176,30 @@ private slots:
         });
         FailFrom = 0;
         QCOMPARE(status, 0);
+    }
+
+    // A picture that loads but whose pixels memory cannot hold when it is first drawn: the
+    // failure names the file in our words, and the control draws nothing.
+    void outOfMemoryWhileDrawingNamesTheFile()
+    {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("big.jpg").toStdString();
+        constexpr int Side = 3000;
+        WriteJpegFile(path, Side, Side, std::vector<uint32_t>(size_t(Side) * Side, 0xff808080u));
+
+        TPictureControl control;
+        control.SetStretch(true);
+        control.resize(Side, Side);
+        control.LoadFromFile(path);
+        QStringList failures;
+        connect(&control, &TPictureControl::decodeFailed, this,
+                [&](const QString& message) { failures << message; });
+        FailFrom = 16 * MiB;
+        const QImage drawn = control.grab().toImage();
+        FailFrom = 0;
+        QCOMPARE(failures, QStringList{QString::fromStdString("Not enough memory to show " + path)});
+        QVERIFY(control.KeptImageSize().isEmpty());
+        QVERIFY(!drawn.isNull());
     }
 };
 
