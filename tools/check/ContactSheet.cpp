@@ -48,8 +48,9 @@ QRect ControlRect(const TFormSpec& window, const TControlSpec& control)
     return r;
 }
 
-// A picture as its control paints it: fitted by the quiz's rules, scaled the way the control
-// scales, cut off at the control's edges. Returns false when there is nothing to draw.
+// A picture as its control paints it: fitted by the quiz's rules, decoded and scaled the way
+// the control does it, cut off at the control's edges. Returns false when there is nothing to
+// draw.
 bool DrawFitted(QPainter& painter, const TJpegPicture& picture, const QRect& control,
                 TFitSwitches switches)
 {
@@ -57,12 +58,14 @@ bool DrawFitted(QPainter& painter, const TJpegPicture& picture, const QRect& con
         FitPicture(picture.Width(), picture.Height(), control.width(), control.height(), switches);
     if (fit.Width <= 0 || fit.Height <= 0)
         return false;
-    const QImage image = ScaleDecodedRows(picture.Decode(), QSize(fit.Width, fit.Height));
-    if (image.isNull())
+    const TKeptPicture kept =
+        KeepDrawnPart(picture, QRect(fit.Left, fit.Top, fit.Width, fit.Height),
+                      QRect(QPoint(0, 0), control.size()), 1.0);
+    if (kept.Image.isNull())
         return false;
     painter.save();
     painter.setClipRect(control, Qt::IntersectClip);
-    painter.drawImage(control.topLeft() + QPoint(fit.Left, fit.Top), image);
+    painter.drawImage(control.topLeft() + kept.At, kept.Image);
     painter.restore();
     return true;
 }
