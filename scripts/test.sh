@@ -16,7 +16,8 @@ trap 'rm -rf "$staging"' EXIT
 cmake --preset packager -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build --preset packager -j "$(nproc)"
 DESTDIR="$staging" cmake --install build/packager --prefix /usr >/dev/null
-for installed in bin/seedquiz bin/seedquiz-plain bin/seedquiz-check share/seedquiz/obr/3/0.jpg \
+for installed in bin/seedquiz bin/seedquiz-plain bin/seedquiz-check bin/seedquiz-photo \
+                 share/seedquiz/obr/3/0.jpg \
                  share/applications/seedquiz.desktop; do
     if [[ ! -e $staging/usr/$installed ]]; then
         echo "seedquiz: the packager's build did not install $installed" >&2
