@@ -81,7 +81,7 @@ private slots:
         else
             app.ShowException(error, doing);
         QCOMPARE(watcher.Texts(), QStringList{expected});
-        QCOMPARE(watcher.Seen().front().Title, QStringLiteral("Tst_application"));
+        QCOMPARE(watcher.Seen().front().Title, QStringLiteral("tst_application"));
     }
 
     void postedErrorWaitsForTheEventLoop()
