@@ -22,12 +22,55 @@ function(seedquiz_add_test name)
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
-# Fails the configuration when a target's link line names Qt: the quiz core stays window-free.
+# Fails the configuration when anything a target links, directly or through the libraries it
+# links (their LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES, all the way down), is Qt: the quiz
+# core and the check tool stay window-free. Checked at the end of the configuration, so links
+# added later, from any folder, count too.
 function(seedquiz_require_no_qt target)
-    foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-        get_target_property(libs ${target} ${prop})
-        if(libs AND "${libs}" MATCHES "Qt")
-            message(FATAL_ERROR "${target} must not link Qt, but ${prop} is: ${libs}")
+    # A deferred call expands its arguments when it runs, so the name is written in now.
+    cmake_language(EVAL CODE
+        "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _seedquiz_check_no_qt [[${target}]])")
+endfunction()
+
+function(_seedquiz_check_no_qt target)
+    set(pending ${target})
+    set(seen ${target})
+    string(MAKE_C_IDENTIFIER "${target}" key)
+    set(chain_${key} "${target}")
+    while(pending)
+        list(POP_FRONT pending item)
+        string(MAKE_C_IDENTIFIER "${item}" key)
+        set(chain "${chain_${key}}")
+        get_target_property(aliased ${item} ALIASED_TARGET)
+        if(aliased)
+            set(libs ${aliased})
+        else()
+            get_target_property(own ${item} LINK_LIBRARIES)
+            get_target_property(passed ${item} INTERFACE_LINK_LIBRARIES)
+            set(libs "")
+            foreach(list own passed)
+                if(${list})
+                    list(APPEND libs ${${list}})
+                endif()
+            endforeach()
         endif()
-    endforeach()
+        foreach(lib IN LISTS libs)
+            # A static library's private links come as $<LINK_ONLY:...> and are linked all the
+            # same; Qt named inside any other generator expression counts too.
+            if(lib MATCHES "^\\$<LINK_ONLY:(.*)>$")
+                set(lib "${CMAKE_MATCH_1}")
+            endif()
+            if(lib MATCHES "(^|[/:$<]|-l)(lib)?Qt[0-9]*(::|[A-Z])")
+                message(FATAL_ERROR "${target} must not link Qt, but ${chain} links ${lib}")
+            endif()
+            # Links made from another folder leave ::@ markers; files and flags are no targets.
+            if(lib MATCHES "^::@" OR lib IN_LIST seen OR NOT TARGET "${lib}")
+                continue()
+            endif()
+            list(APPEND seen "${lib}")
+            list(APPEND pending "${lib}")
+            string(MAKE_C_IDENTIFIER "${lib}" key)
+            set(chain_${key} "${chain} -> ${lib}")
+        endforeach()
+    endwhile()
 endfunction()

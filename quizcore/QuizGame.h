@@ -27,6 +27,10 @@ public:
 
     // The draw must outlive the game; by default a clock-seeded standard generator.
     explicit TQuizGame(const TSeedCatalogue& catalogue, TSeedDraw* draw = nullptr);
+    // Neither copied nor moved: the draw may be the game's own, and a copy's would still be
+    // the original's.
+    TQuizGame(const TQuizGame&) = delete;
+    TQuizGame& operator=(const TQuizGame&) = delete;
 
     // Sets up a new game that poses seed 0.
     void StartGame();

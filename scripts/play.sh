@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Sets everything up and starts the themed program in the folder that holds the bundled pictures.
+# Sets up only what playing needs and starts the themed program in the folder that holds the
+# bundled pictures.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/setup.sh" default
+"$root/scripts/setup.sh" --play
 
-build="$root/build/default"
-program="$build/seedquiz"
-cd "$build"
-exec "$program"
+cd "$root/build/default"
+echo "seedquiz: starting build/default/seedquiz"
+exec ./seedquiz

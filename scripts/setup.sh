@@ -1,19 +1,71 @@
 #!/usr/bin/env bash
-# Installs the Debian packages seedquiz needs, then configures and builds one preset.
-# Usage: scripts/setup.sh [preset]   (default: "default")
+# Installs the Debian packages seedquiz needs, then configures and builds.
+# Usage: scripts/setup.sh [preset] [cmake option...]
+#            everything the tests need, then the whole preset (default: "default")
+#        scripts/setup.sh --play
+#            only what playing needs, then the themed program and its pictures in build/default
 set -euo pipefail
 
-preset=${1:-default}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-packages=(
+# What building the programs and running them on a desktop needs.
+play_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libjpeg62-turbo-dev
-    fonts-liberation2 xvfb xauth x11-utils libx11-dev libxtst-dev
+    qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev
+    qt6-image-formats-plugins fonts-liberation2
+)
+# On top of that for the tests: real windows under Xvfb, the fuzz toolchain, the package check.
+test_packages=(
+    xvfb xauth x11-utils libx11-dev libxtst-dev
     clang libclang-rt-14-dev
     appstream desktop-file-utils dpkg-dev file
 )
 
+say() { echo "seedquiz: $*"; }
+
+play=false
+if [[ ${1:-} == --play ]]; then
+    play=true
+    shift
+    packages=("${play_packages[@]}")
+else
+    packages=("${play_packages[@]}" "${test_packages[@]}")
+fi
+preset=${1:-default}
+shift $(($# > 0 ? 1 : 0))
+
+mkdir -p "$root/build"
+log="$root/build/setup.log"
+: >"$log"
+
+# Runs a step with its output in the log; on failure shows the end of it.
+quietly() {
+    if ! "$@" >>"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        say "that step failed; all its output is in $log" >&2
+        exit 1
+    fi
+}
+
+# The build's output goes to the log; a line is shown at every tenth of the way.
+build_with_progress() {
+    local line step last=-1
+    if ! "$@" 2>&1 | tee -a "$log" | while IFS= read -r line; do
+        if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+            step=$((BASH_REMATCH[1] / 10 * 10))
+            if ((step > last)); then
+                last=$step
+                say "building: $step%"
+            fi
+        fi
+    done; then
+        tail -n 40 "$log" >&2
+        say "the build failed; all its output is in $log" >&2
+        exit 1
+    fi
+}
+
+say "checking the Debian packages"
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -29,11 +81,24 @@ if ((${#missing[@]})); then
         echo "Install them as root (apt-get install ${missing[*]}) or run this script with sudo." >&2
         exit 1
     fi
-    echo "seedquiz set-up: installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    say "installing ${#missing[@]} Debian packages and what they need: ${missing[*]}"
+    say "(this takes a few minutes on a fresh machine; the details go to $log)"
+    quietly "${as_root[@]}" apt-get update -q
+    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 cd "$root"
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+if $play; then
+    # Testing off: nothing of the tests is configured or built. The test command turns it back
+    # on in the same build folder and builds the rest.
+    say "configuring build/default"
+    quietly cmake --preset default -DBUILD_TESTING=OFF
+    say "building the themed program and drawing its pictures"
+    build_with_progress cmake --build --preset default -j "$(nproc)" --target seedquiz pictures
+else
+    say "configuring build/$preset"
+    quietly cmake --preset "$preset" "$@"
+    say "building everything in build/$preset"
+    cmake --build --preset "$preset" -j "$(nproc)"
+fi

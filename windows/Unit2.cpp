@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <optional>
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(const TFormSpec& layout)
@@ -99,8 +101,16 @@ bool TForm2::event(QEvent* event)
 
 int StartUp(const TEdition& edition, TSeedDraw* draw)
 {
-    TForm1 quizWindow(edition.QuizWindow, draw);
-    TForm2 startPage(edition.StartPage);
+    // A window that cannot be made ends the program after the error box, not in std::terminate.
+    std::optional<TForm1> quizWindow;
+    std::optional<TForm2> startPage;
+    try {
+        quizWindow.emplace(edition.QuizWindow, draw);
+        startPage.emplace(edition.StartPage);
+    } catch (...) {
+        Application->ShowException(std::current_exception(), QStringLiteral("start the program"));
+        return 1;
+    }
     return Application->Run();
 }
 

@@ -51,5 +51,6 @@ extern TForm2* Form2;
 
 // Creates the quiz window, then the start page, which runs until the end request, then runs
 // the main loop to its end; the draw (default: clock-seeded) reaches the game. Needs the
-// application object; returns the exit status.
+// application object; returns the exit status, 1 after an error box when a window could not be
+// made.
 int StartUp(const TEdition& edition, TSeedDraw* draw = nullptr);

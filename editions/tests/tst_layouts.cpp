@@ -228,11 +228,11 @@ const char* ClassOf(TKind kind)
     switch (kind) {
     case Picture: return "TPictureControl";
     case Label: return "TLabel";
-    case GroupBox: return "QGroupBox";
+    case GroupBox: return "TGroupBox";
     case Button: return "QPushButton";
     case Radio: return "QRadioButton";
     case Edit: return "QLineEdit";
-    case Combo: return "QComboBox";
+    case Combo: return "TComboBox";
     }
     return "";
 }

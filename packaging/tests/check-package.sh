@@ -65,6 +65,17 @@ done
 shown "Start page" || fail "the installed seedquiz showed no start page"
 # An error box would be titled with the program's name.
 sleep 0.5
-shown "Seedquiz" && fail "the installed seedquiz showed an error box"
+shown "seedquiz" && fail "the installed seedquiz showed an error box"
 kill -0 "${pids[1]}" || fail "the installed seedquiz ended by itself"
+
+# The desktop groups the running window under its entry by StartupWMClass, which must be the
+# class part of the window's WM_CLASS: the program's title.
+for name in seedquiz seedquiz-plain; do
+    wmclass=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$name.desktop")
+    [[ $wmclass == "$name" ]] || fail "$name.desktop has StartupWMClass=$wmclass, not $name"
+done
+page=$(DISPLAY=$display xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Start page".*/\1/p' | head -n1)
+running=$(DISPLAY=$display xprop -id "$page" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ $running == "$wanted" ]] || fail "the start page's window class is '$running', the entry says '$wanted'"
 echo "package check: $(basename "$deb") installs and starts"

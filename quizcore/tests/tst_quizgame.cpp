@@ -1,9 +1,15 @@
 #include "QuizGame.h"
 #include "ScriptedDraw.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QTest>
 
+#include <type_traits>
+
+// A copy's draw would point into the original game.
+static_assert(!std::is_copy_constructible_v<TQuizGame> && !std::is_copy_assignable_v<TQuizGame>);
+static_assert(!std::is_move_constructible_v<TQuizGame> && !std::is_move_assignable_v<TQuizGame>);
 
 namespace {
 
@@ -208,12 +214,19 @@ private slots:
         }
     }
 
+    // Unix time has no leap seconds, so its remainder by a day is the UTC time of day; the
+    // clock's reading lies between two readings of it, counted round midnight.
     void clockIsTheUtcTimeOfDayInMilliseconds()
     {
+        constexpr int64_t Day = 24 * 60 * 60 * 1000;
+        const int64_t before = QDateTime::currentMSecsSinceEpoch();
         const int64_t ms = UtcMillisecondsOfDay();
-        QVERIFY(ms >= 0 && ms < 24 * 60 * 60 * 1000);
-        const QTime utc = QDateTime::currentDateTimeUtc().time();
-        QVERIFY(qAbs(utc.msecsSinceStartOfDay() - ms) < 5000 || ms < 5000);
+        const int64_t after = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(ms >= 0 && ms < Day);
+        const int64_t sinceBefore = ((ms - before % Day) % Day + Day) % Day;
+        QVERIFY2(sinceBefore <= after - before,
+                 qPrintable(QStringLiteral("clock %1 ms, expected %2..%3 ms after midnight")
+                                .arg(ms).arg(before % Day).arg(after % Day)));
     }
 };
 

@@ -4,9 +4,63 @@
 #include <QString>
 #include <QTest>
 
+#include <iterator>
+
 namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-}
+
+struct TCatalogueRow {
+    int32_t Number;
+    const char* Name;
+    bool HasPhotoPair;
+    bool HasPicture2;
+    const char* ListName;   // the list's name at position Number
+};
+
+// The seed table and the list as students learn them, copied row by row from the tables the
+// names were taken from; a slip made in the catalogue shows here.
+const TCatalogueRow Catalogue[] = {
+    {0, "Bob koňský", true, true, "Bob koňský"},
+    {1, "Cizrna beraní", true, true, "Cizrna beraní"},
+    {2, "Čirok cukrový", true, true, "Čirok cukrový"},
+    {3, "Čočka jedlá", true, true, "Čočka jedlá"},
+    {4, "Čočka loupaná", false, true, "Čočka loupaná"},
+    {5, "Fazol obecný", true, true, "Fazol obecný"},
+    {6, "Hrách dřeňový", false, true, "Hořčice bílá"},
+    {7, "Hrách setý polní zelenosemenný", false, true, "Hrách dřeňový"},
+    {8, "Hrách setý polní žlutosemenný", false, true, "Hrách setý polní zelenosemenný"},
+    {9, "Hrách setý rolní peluška", true, true, "Hrách setý polní žlutosemenný"},
+    {10, "Ječmen dvouřadý", true, true, "Hrách setý rolní peluška"},
+    {11, "Ječmen víceřadý", true, true, "Ječmen dvouřadý"},
+    {12, "Kukuřice koňský zub", true, true, "Ječmen víceřadý"},
+    {13, "Kukuřice obecná", true, true, "Konopí seté"},
+    {14, "Kukuřice pukancová", true, true, "Krambe"},
+    {15, "Laskavec", true, true, "Kukuřice koňský zub"},
+    {16, "Lupina", true, true, "Kukuřice obecná"},
+    {17, "Oves pluchatý", true, false, "Kukuřice pukancová"},
+    {18, "Oves nahý", true, true, "Laskavec"},
+    {19, "Pohanka jedlá", true, true, "Len setý"},
+    {20, "Proso seté", true, true, "Lenička setá"},
+    {21, "Proso šedé", false, false, "Lupina"},
+    {22, "Pšenice obecná", true, true, "Mák setý"},
+    {23, "Rýže setá", false, false, "Oves nahý"},
+    {24, "Sezam", false, false, "Oves pluchatý"},
+    {25, "Sója luštinatá", true, false, "Pohanka jedlá"},
+    {26, "Tritikale", false, true, "Proso seté"},
+    {27, "Vikev setá", true, false, "Proso šedé"},
+    {28, "Žito seté", true, false, "Pšenice obecná"},
+    {29, "Lenička setá", true, true, "Rýže setá"},
+    {30, "Řepka olejná", true, false, "Ředkev olejná"},
+    {31, "Světlice barvířská", true, false, "Řepka olejná"},
+    {32, "Hořčice bílá", true, true, "Sezam"},
+    {33, "Len setý", true, true, "Slunečnice"},
+    {34, "Mák setý", true, true, "Sója luštinatá"},
+    {35, "Ředkev olejná", false, false, "Světlice barvířská"},
+    {36, "Slunečnice", true, false, "Tritikale"},
+    {37, "Konopí seté", true, true, "Vikev setá"},
+    {38, "Krambe", true, true, "Žito seté"},
+};
+} // namespace
 
 class TestSeedCatalogue : public QObject {
     Q_OBJECT
@@ -14,6 +68,36 @@ class TestSeedCatalogue : public QObject {
     const TSeedCatalogue catalogue{};
 
 private slots:
+    void everySeedAndListPositionAsStudentsLearnThem_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("photoPair");
+        QTest::addColumn<bool>("picture2");
+        QTest::addColumn<QString>("listName");
+        static_assert(std::size(Catalogue) == TSeedCatalogue::Count);
+        for (const TCatalogueRow& row : Catalogue)
+            QTest::addRow("seed %d is %s and list position %d is %s", row.Number, row.Name,
+                          row.Number, row.ListName)
+                << int(row.Number) << QString::fromUtf8(row.Name) << row.HasPhotoPair
+                << row.HasPicture2 << QString::fromUtf8(row.ListName);
+    }
+
+    void everySeedAndListPositionAsStudentsLearnThem()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QFETCH(bool, photoPair);
+        QFETCH(bool, picture2);
+        QFETCH(QString, listName);
+        const TSeedEntry& seed = catalogue.Entry(number);
+        QCOMPARE(seed.Number, number);
+        QCOMPARE(Q(seed.Name), name);
+        QCOMPARE(seed.HasPhotoPair, photoPair);
+        QCOMPARE(seed.HasPicture2, picture2);
+        QCOMPARE(Q(catalogue.ChoiceList()[size_t(number)]), listName);
+    }
+
     void seedTableIsNumberedAndItsNamesUniqueAndComposed()
     {
         QSet<QString> names;

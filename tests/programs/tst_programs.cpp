@@ -10,7 +10,9 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -26,20 +28,42 @@ struct TEditionFacts {
     QPoint Konec;           // centre of "Konec" in the start page
     QRect PanelSpot;        // part of the wrong-answer panel over pictures, clear of its labels
     QColor Panel;
+    QRect Input;            // the place the list and the text box share, in the quiz window
+    QColor ListFace;
+    QPoint Advanced;        // centre of "Pokročilý" in the start page
+    QRect Difficulty;       // the start page's "   Obtížnost   " group box
+    QRect PanelBox;         // the wrong-answer panel, a group box with an empty caption
 };
 
 const QColor Navy(0, 0, 128);
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
 
 const TEditionFacts Editions[] = {
     {"themed", QStringLiteral(SEEDQUIZ_THEMED_PROGRAM), QStringLiteral("seedquiz"),
-     QStringLiteral("Seedquiz"), {479, 160}, {768, 579}, Navy, {48 + 248 + 37, 24 + 72 + 12},
-     QRect(QPoint(430, 545), QPoint(740, 570)), Navy},
+     QStringLiteral("seedquiz"), {479, 160}, {768, 579}, Navy, {48 + 248 + 37, 24 + 72 + 12},
+     QRect(QPoint(430, 545), QPoint(740, 570)), Navy, QRect(584, 32, 169, 25), Navy,
+     {48 + 16 + 40, 24 + 72 + 8}, QRect(48, 24, 337, 105), QRect(8, 528, 753, 49)},
     {"plain", QStringLiteral(SEEDQUIZ_PLAIN_PROGRAM), QStringLiteral("seedquiz-plain"),
-     QStringLiteral("Seedquiz-plain"), {386, 157}, {770, 579}, Black,
-     {24 + 248 + 37, 24 + 72 + 12}, QRect(QPoint(300, 262), QPoint(500, 320)), Black},
+     QStringLiteral("seedquiz-plain"), {386, 157}, {770, 579}, Black,
+     {24 + 248 + 37, 24 + 72 + 12}, QRect(QPoint(300, 262), QPoint(500, 320)), Black,
+     QRect(560 + 8, 32 + 40, 169, 24), Black, {24 + 16 + 40, 24 + 72 + 8},
+     QRect(24, 24, 337, 105), QRect(8, 240, 537, 89)},
 };
+
+// The plain quiz window's group box that holds "Název" at 16, 16.
+const QRect AnswerGroup(560, 32, 185, 177);
+const QRect PlainNameLabel(560 + 16, 32 + 16, 40, 19);
+
+// The drop-down button at the list's right edge, and the border, stay out of these checks.
+constexpr int ListButtonWidth = 17 + 2;
+constexpr int BorderWidth = 3;
+
+QRect FaceOf(const QRect& input)
+{
+    return input.adjusted(BorderWidth, BorderWidth, -BorderWidth - ListButtonWidth, -BorderWidth);
+}
 
 const QString StartPage = QStringLiteral("Start page");
 const QString QuizWindow = QStringLiteral("Verdilo");
@@ -84,6 +108,94 @@ bool Contains(const QImage& image, const QColor& colour)
             if (image.pixel(x, y) == colour.rgb())
                 return true;
     return false;
+}
+
+bool Neutral(QRgb p, int lightest, int darkest)
+{
+    const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
+    const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
+    return hi - lo <= 12 && lo >= darkest && hi <= lightest;
+}
+
+int Count(const QImage& image, const QRect& spot, const std::function<bool(QRgb)>& test)
+{
+    int n = 0;
+    for (int y = spot.top(); y <= spot.bottom(); ++y)
+        for (int x = spot.left(); x <= spot.right(); ++x)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+bool Near(QRgb p, const QColor& colour)
+{
+    return std::abs(qRed(p) - colour.red()) <= 4 && std::abs(qGreen(p) - colour.green()) <= 4
+           && std::abs(qBlue(p) - colour.blue()) <= 4;
+}
+
+// Empty when a greyed input shows its text in grey on its own background: enough grey text
+// pixels, none of the enabled text colour, and mostly the background.
+QString GreyedText(const QImage& shot, const QRect& input, const QColor& background,
+                   const QColor& enabledText)
+{
+    const QRect face = FaceOf(input);
+    const int grey = Count(shot, face, [](QRgb p) { return Neutral(p, 225, 100); });
+    const int bright = Count(shot, face, [&](QRgb p) {
+        return std::abs(qRed(p) - enabledText.red()) <= 40
+               && std::abs(qGreen(p) - enabledText.green()) <= 40
+               && std::abs(qBlue(p) - enabledText.blue()) <= 40;
+    });
+    const int back = Count(shot, face, [&](QRgb p) { return Near(p, background); });
+    if (grey < 20 || bright > 0 || back * 2 < face.width() * face.height())
+        return QStringLiteral("%1 grey text pixels, %2 of the enabled text colour, %3 of %4 "
+                              "background pixels")
+            .arg(grey).arg(bright).arg(back).arg(face.width() * face.height());
+    return {};
+}
+
+bool Bright(QRgb p)
+{
+    return qRed(p) >= 200 && qGreen(p) >= 200 && qBlue(p) >= 200;
+}
+
+// The row of a group box's frame top line: the first pixel down the column at x that is not
+// the face; -1 when none.
+int FrameLine(const QImage& shot, const QRect& group, int x, const QColor& face)
+{
+    for (int y = group.top(); y < group.top() + 30; ++y)
+        if (!Near(shot.pixel(x, y), face))
+            return y;
+    return -1;
+}
+
+// Rows of the bright (caption or label text) pixels in the columns of spot, leaving out the
+// two rows of a frame line.
+QList<int> BrightRows(const QImage& shot, const QRect& spot, int line)
+{
+    QList<int> rows;
+    for (int y = spot.top(); y <= spot.bottom(); ++y) {
+        if (y == line || y == line + 1)
+            continue;
+        for (int x = spot.left(); x <= spot.right(); ++x)
+            if (Bright(shot.pixel(x, y))) {
+                rows << y;
+                break;
+            }
+    }
+    return rows;
+}
+
+// Empty when the group box's caption is drawn on its frame's top line: the line runs right of
+// the caption, and the caption's text reaches both above and below it.
+QString CaptionOnTheLine(const QImage& shot, const QRect& group, const QColor& face)
+{
+    const int line = FrameLine(shot, group, group.left() + 200, face);
+    const QList<int> rows = BrightRows(shot, QRect(group.left() + 8, group.top(), 110, 30), line);
+    if (line < 0 || rows.isEmpty() || rows.front() >= line || rows.back() <= line + 1)
+        return QStringLiteral("frame line at %1, caption rows %2..%3")
+            .arg(line - group.top())
+            .arg(rows.isEmpty() ? -1 : rows.front() - group.top())
+            .arg(rows.isEmpty() ? -1 : rows.back() - group.top());
+    return {};
 }
 
 // Empty when the window has the client size and sits at the centre of the screen, give or
@@ -279,8 +391,85 @@ private slots:
         QCOMPARE(ViewableTitles(server_->TopLevels()), QStringList{QuizWindow});
     }
 
+    // Had Escape closed, hidden or answered anything, the Enter after it would not do its own
+    // work: bring up the quiz window, then show the wrong-answer panel for the empty answer.
+    void escapeDoesNothingOnEitherWindow_data() { AddEditionColumn(); }
+    void escapeDoesNothingOnEitherWindow()
+    {
+        QFETCH(int, edition);
+        const TEditionFacts& e = Editions[edition];
+        const QString error = Launch(e);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto page = Window(StartPage, StartMs);
+        QVERIFY(page);
+
+        server_->PressKey(page->Id, XK_Escape);
+        server_->PressKey(page->Id, XK_Return);
+        const auto quiz = Window(QuizWindow, StepMs);
+        QVERIFY2(quiz, "after Escape on the start page, Enter brings up no quiz window");
+        QVERIFY(server_->WaitUntilGone(StartPage, QDeadlineTimer(StepMs)));
+        const QImage asked = server_->GrabSettled(quiz->Id, QDeadlineTimer(StepMs));
+        QVERIFY(!asked.isNull());
+        QVERIFY2(!FilledWith(asked, e.PanelSpot, e.Panel),
+                 "the quiz window shows a wrong answer before one was given");
+
+        server_->PressKey(quiz->Id, XK_Escape);
+        server_->PressKey(quiz->Id, XK_Return);
+        const QImage wrong = server_->GrabSettled(
+            quiz->Id, QDeadlineTimer(StepMs),
+            [&](const QImage& shot) { return FilledWith(shot, e.PanelSpot, e.Panel); });
+        QVERIFY2(!wrong.isNull(), "after Escape on the quiz window, Enter shows no wrong-answer panel");
+        QCOMPARE(ViewableTitles(server_->TopLevels()), QStringList{QuizWindow});
+    }
+
+    // After a wrong answer both inputs are greyed out with the answer still in them.
+    void wrongAnswerLeavesItsTextGreyedInTheInput_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("typed");
+        for (int i = 0; i < int(std::size(Editions)); ++i) {
+            const char* row = Editions[i].Row;
+            QTest::addRow("%s: a wrongly chosen name greys out in the list", row) << i << false;
+            QTest::addRow("%s: a wrongly typed name greys out in the text box", row) << i << true;
+        }
+    }
+    void wrongAnswerLeavesItsTextGreyedInTheInput()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, typed);
+        const TEditionFacts& e = Editions[edition];
+        QVERIFY(QDir().mkpath(QStringLiteral(SEEDQUIZ_SCREENSHOTS)));
+        const QString error = Launch(e);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto page = Window(StartPage, StartMs);
+        QVERIFY(page);
+        if (typed)
+            server_->Click(page->Id, e.Advanced);
+        server_->PressKey(page->Id, XK_Return);
+        const auto quiz = Window(QuizWindow, StepMs);
+        QVERIFY(quiz);
+
+        // The student tabs into the input and answers seed 0 ("Bob koňský") wrongly.
+        server_->PressKey(quiz->Id, XK_Tab);
+        if (typed) {
+            for (unsigned long key : {XK_l, XK_u, XK_p, XK_i, XK_n, XK_a})
+                server_->PressKey(quiz->Id, key);
+        } else {
+            server_->PressKey(quiz->Id, XK_Down, 2);   // "Cizrna beraní"
+        }
+        server_->PressKey(quiz->Id, XK_Return);
+        const QImage wrong = server_->GrabSettled(
+            quiz->Id, QDeadlineTimer(StepMs),
+            [&](const QImage& shot) { return FilledWith(shot, e.PanelSpot, e.Panel); });
+        QVERIFY2(!wrong.isNull(), "the wrong answer shows no panel");
+        Save(wrong, e, typed ? "wrong-typed-name" : "wrong-chosen-name");
+        const QString greyed = typed ? GreyedText(wrong, e.Input, White, Black)
+                                     : GreyedText(wrong, e.Input, e.ListFace, White);
+        QVERIFY2(greyed.isEmpty(), qPrintable(greyed));
+    }
+
     // Saves every window of the edition into the build tree for review, and checks the colours
-    // that tell the windows' states apart.
+    // and frames that tell the windows' states apart.
     void screenshotsOfEveryWindow_data() { AddEditionColumn(); }
     void screenshotsOfEveryWindow()
     {
@@ -297,6 +486,8 @@ private slots:
         Save(start, e, "start-page");
         QVERIFY2(FilledWith(start, FaceSpot, e.Face), "the start page face has the wrong colour");
         QVERIFY2(!Contains(start, Red), "red shows on the difficulty view");
+        const QString difficulty = CaptionOnTheLine(start, e.Difficulty, e.Face);
+        QVERIFY2(difficulty.isEmpty(), qPrintable(difficulty));
 
         server_->PressKey(page->Id, XK_Return);
         const auto quiz = Window(QuizWindow, StepMs);
@@ -306,6 +497,16 @@ private slots:
         Save(question, e, "quiz-window");
         QVERIFY2(!FilledWith(question, e.PanelSpot, e.Panel),
                  "no pictures where the wrong-answer panel will be");
+        QVERIFY2(FilledWith(question, FaceOf(e.Input), e.ListFace),
+                 "the closed list's face is not the layout's colour");
+        if (QLatin1String(e.Row) == QLatin1String("plain")) {
+            const int line = FrameLine(question, AnswerGroup, AnswerGroup.left() + 120, Black);
+            const QList<int> label =
+                BrightRows(question, QRect(PlainNameLabel.left(), AnswerGroup.top(), 60, 40), line);
+            QVERIFY2(line >= 0 && !label.isEmpty() && label.front() > line + 1,
+                     qPrintable(QStringLiteral("\"Název\" starts at row %1, the frame line is at %2")
+                                    .arg(label.isEmpty() ? -1 : label.front()).arg(line)));
+        }
 
         server_->PressKey(quiz->Id, XK_Return);
         const QImage wrong = server_->GrabSettled(
@@ -315,6 +516,8 @@ private slots:
         Save(wrong, e, "wrong-answer");
         QVERIFY2(FilledWith(wrong, e.PanelSpot, e.Panel),
                  "the wrong-answer panel does not cover the pictures");
+        QVERIFY2(FrameLine(wrong, e.PanelBox, e.PanelBox.left() + 200, e.Panel) >= 0,
+                 "the wrong-answer panel has no frame along its top");
 
         AnswerEverythingWrong(*quiz, 1);
         QVERIFY(server_->WaitUntilGone(QuizWindow, QDeadlineTimer(GameMs)));

@@ -1,12 +1,15 @@
 #include "Application.h"
 
 #include "ErrorText.h"
+#include "JpegPicture.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+
+#include <new>
 
 TApplication* Application = nullptr;
 
@@ -58,15 +61,20 @@ void TApplication::ShowError(const QString& message)
         active->activateWindow();
 }
 
-void TApplication::ShowException(std::exception_ptr error)
+void TApplication::ShowException(std::exception_ptr error, const QString& doing)
 {
+    const QString task = doing.isEmpty() ? QStringLiteral("carry out this step") : doing;
+    QString message;
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+    } catch (const TPictureError& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (const std::bad_alloc&) {
+        message = "Not enough memory to " + task;
     } catch (...) {
-        ShowError(QStringLiteral("Unexpected error"));
+        message = "Internal error while trying to " + task;
     }
+    ShowError(message);
 }
 
 void TApplication::PostError(const QString& message)

@@ -31,7 +31,9 @@ public:
     // The error box: the message with its full stop, the title, an error icon and one OK
     // button, application-modal. Returns when the user closes it.
     void ShowError(const QString& message);
-    void ShowException(std::exception_ptr error);
+    // An error of our own (TPictureError) shows its text; out of memory and any other
+    // exception, whose text is a library's, show what was being done, e.g. "start the program".
+    void ShowException(std::exception_ptr error, const QString& doing = QString());
     bool ShowingErrorBox() const { return showingErrorBox_; }
     // Shows the box once control is back in the event loop; for errors met while painting.
     void PostError(const QString& message);

@@ -7,5 +7,5 @@
 QString WithFullStop(const QString& message);
 
 // The program's title from its file path: the file name without folder and without everything
-// from its first full stop, the first letter upper case and the rest lower case.
+// from its first full stop, the first letter as it is and the rest lower case.
 QString ProgramTitle(const QString& programPath);

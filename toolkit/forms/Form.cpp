@@ -3,12 +3,56 @@
 #include "Application.h"
 #include "FormBuilder.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPolygon>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+namespace {
+
+QPalette::ColorGroup GroupOf(const QWidget& w)
+{
+    return w.isEnabled() ? QPalette::Active : QPalette::Disabled;
+}
+
+// Two pixels sunk into the face: shadow and dark at the top and left, highlight and light at
+// the bottom and right, in the desktop's colours.
+void DrawSunkenBorder(QPainter& p, const QRect& r, const QPalette& desktop)
+{
+    const auto edge = [&](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
+        p.drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
+        p.setPen(bottomRight);
+        p.drawLine(box.bottomLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomRight());
+    };
+    edge(r, desktop.color(QPalette::Mid), desktop.color(QPalette::Light));
+    edge(r.adjusted(1, 1, -1, -1), desktop.color(QPalette::Shadow), desktop.color(QPalette::Button));
+}
+
+// A raised button face: light at the top and left, shadow at the bottom and right.
+void DrawRaisedFace(QPainter& p, const QRect& r, const QPalette& desktop)
+{
+    p.fillRect(r, desktop.color(QPalette::Button));
+    p.setPen(desktop.color(QPalette::Light));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(desktop.color(QPalette::Shadow));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(desktop.color(QPalette::Mid));
+    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
+    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+}
+
+} // namespace
 
 void TLabel::SetCaption(const QString& text)
 {
@@ -20,6 +64,61 @@ void TLabel::Fit()
 {
     if (autoSize_)
         resize(sizeHint());
+}
+
+int TGroupBox::FrameTop() const
+{
+    return QFontMetrics(font()).height() / 2;
+}
+
+void TGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPalette desktop = QApplication::palette();
+    // The etched line: shadow, with highlight one pixel right and down.
+    const QRect frame = rect().adjusted(0, FrameTop(), -1, -1);
+    p.setPen(desktop.color(QPalette::Light));
+    p.drawRect(frame.adjusted(1, 1, 0, 0));
+    p.setPen(desktop.color(QPalette::Mid));
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    if (title().isEmpty())
+        return;
+    // The caption's own face covers the line behind it, spaces included.
+    const QFontMetrics metrics(font());
+    const QRect caption(8, 0, metrics.horizontalAdvance(title()), metrics.height());
+    p.fillRect(caption, palette().color(GroupOf(*this), backgroundRole()));
+    p.setPen(palette().color(GroupOf(*this), foregroundRole()));
+    p.setFont(font());
+    p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, title());
+}
+
+void TComboBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPalette desktop = QApplication::palette();
+    const QPalette::ColorGroup group = GroupOf(*this);
+    DrawSunkenBorder(p, rect(), desktop);
+    const QRect inner = rect().adjusted(2, 2, -2, -2);
+    p.fillRect(inner, palette().color(group, QPalette::Base));
+
+    const QRect button(inner.right() - ButtonWidth + 1, inner.top(), ButtonWidth, inner.height());
+    DrawRaisedFace(p, button, desktop);
+    const QPoint tip = button.center() + QPoint(1, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(desktop.color(group, QPalette::ButtonText));
+    p.drawPolygon(QPolygon({tip + QPoint(-4, -3), tip + QPoint(4, -3), tip}));
+
+    QRect text(inner.left(), inner.top(), button.left() - inner.left(), inner.height());
+    QColor ink = palette().color(group, QPalette::Text);
+    // A focused list marks its chosen name as selected.
+    if (hasFocus() && isEnabled() && !view()->isVisible()) {
+        p.fillRect(text.adjusted(1, 1, -1, -1), palette().color(QPalette::Highlight));
+        ink = palette().color(QPalette::HighlightedText);
+    }
+    p.setPen(ink);
+    p.setFont(font());
+    p.drawText(text.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               currentText());
 }
 
 TForm::TForm(const TFormSpec& layout) : spec_(layout)

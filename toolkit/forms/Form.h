@@ -4,6 +4,8 @@
 #include "FormLayout.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
 
@@ -26,6 +28,36 @@ public:
 private:
     void Fit();
     bool autoSize_ = false;
+};
+
+// A group box framed as the desktop's older toolkits drew it: an etched frame whose top line
+// runs at half the caption font's height, the caption on the line over the group's own face.
+// An empty caption leaves the line whole.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+
+public:
+    using QGroupBox::QGroupBox;
+    // Where the frame's top line runs, from the group's top.
+    int FrameTop() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A choose-only drop-down list drawn flat in its own colours: a sunken border, the face in the
+// palette's Base colour, the chosen name in its Text colour (the disabled group's when greyed)
+// and a drop-down button on the desktop's button face.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+    // Width of the drop-down button at the right edge, inside the border.
+    static constexpr int ButtonWidth = 17;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A window built from its layout data: fixed single border, centred at its first show, Enter

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListView>
@@ -41,6 +40,17 @@ void Paint(QWidget& w, const TFontSpec& font, TColor background, QPalette::Color
         if (backRole == QPalette::Window)
             w.setAutoFillBackground(true);
     }
+    w.setPalette(palette);
+}
+
+// A greyed input keeps its own background and shows its text in the desktop's disabled-text
+// colour; the font colour set above stands for the enabled groups only.
+void GreyWhenDisabled(QWidget& w)
+{
+    QPalette palette = w.palette();
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, grey);
     w.setPalette(palette);
 }
 
@@ -81,7 +91,7 @@ QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
         return label;
     }
     case ckGroupBox: {
-        auto* group = new QGroupBox(Text(c.Caption), parent);
+        auto* group = new TGroupBox(Text(c.Caption), parent);
         group->setFont(FontOf(font));
         Paint(*group, font, c.Background, QPalette::WindowText, QPalette::Window);
         return group;
@@ -107,16 +117,20 @@ QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
         auto* edit = new QLineEdit(parent);
         edit->setFont(FontOf(font));
         Paint(*edit, font, c.Background, QPalette::Text, QPalette::Base);
+        GreyWhenDisabled(*edit);
         if (c.Border == bdFlat) {
-            edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; background: %2;"
-                                               " color: %3; }")
-                                    .arg(ColorOf(clBlack).name(), ColorOf(c.Background).name(),
-                                         ColorOf(font.Color).name()));
+            // A style sheet's colour holds in every state unless the disabled one has its own.
+            edit->setStyleSheet(
+                QStringLiteral("QLineEdit { border: 1px solid %1; background: %2; color: %3; }"
+                               " QLineEdit:disabled { color: %4; }")
+                    .arg(ColorOf(clBlack).name(), ColorOf(c.Background).name(),
+                         ColorOf(font.Color).name(),
+                         QApplication::palette().color(QPalette::Disabled, QPalette::Text).name()));
         }
         return edit;
     }
     case ckComboBox: {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new TComboBox(parent);
         combo->setEditable(false);
         combo->setFont(FontOf(font));
         combo->setMaxVisibleItems(c.DropDownRows > 0 ? c.DropDownRows : 10);
@@ -127,6 +141,7 @@ QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
             palette.setColor(role, ColorOf(font.Color));
         combo->setPalette(palette);
         combo->view()->setPalette(palette);
+        GreyWhenDisabled(*combo);
         combo->view()->setFont(FontOf(font));
         return combo;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <new>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -175,37 +176,58 @@ private:
     int fd_;
 };
 
+// How reading a picture file ended.
+enum TReadOutcome { roRead, roCannotOpen, roTooLarge };
+
 // Regular files only: non-blocking, so a FIFO or device under a picture's name never hangs us.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+// A file over the limit is refused by its size before anything is read or allocated, and one
+// that grows past the limit while being read is refused when the limit is passed.
+TReadOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
+        return roCannotOpen;
+    constexpr auto limit = static_cast<size_t>(TJpegPicture::MaxFileBytes);
+    if (status.st_size < 0 || static_cast<uintmax_t>(status.st_size) > limit)
+        return roTooLarge;
     // One byte to spare, so the read that meets the end needs no growing.
     bytes.resize(static_cast<size_t>(status.st_size) + 1);
     size_t used = 0;
     for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);   // the file grew since fstat
+        if (used == bytes.size()) {
+            // The file grew since fstat; the buffer grows with it up to one byte past the limit.
+            if (used > limit)
+                return roTooLarge;
+            bytes.resize(std::min(bytes.size() * 2, limit + 1));
+        }
         const ssize_t got = ::read(file.Get(), bytes.data() + used, bytes.size() - used);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return false;
+            return roCannotOpen;
         if (got == 0)
             break;
         used += static_cast<size_t>(got);
     }
     bytes.resize(used);
-    return true;
+    return roRead;
 }
 
 } // namespace
 
 TJpegPicture TJpegPicture::LoadFromFile(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes))
+    TReadOutcome outcome = roCannotOpen;
+    try {
+        outcome = ReadWholeFile(path, bytes);
+    } catch (const std::bad_alloc&) {
+        // Named here, where the path is known; the error box shows no library's wording.
+        throw TPictureError("Not enough memory to load " + path);
+    }
+    if (outcome == roCannotOpen)
         throw TPictureError("Cannot open file " + path);
+    if (outcome == roTooLarge)
+        throw TPictureError("Picture too large: " + path);
     return LoadFromBytes(std::move(bytes), path);
 }
 

@@ -41,12 +41,16 @@ class TJpegPicture {
 public:
     // Pictures with more pixels than this are refused at loading, before anything is allocated.
     static constexpr int64_t MaxPixels = 120'000'000;
+    // Files larger than this are refused by their size before a byte is read; a camera's
+    // photograph stays far below it.
+    static constexpr int64_t MaxFileBytes = int64_t{256} << 20;   // 256 MiB
 
     TJpegPicture() = default;
 
-    // Opens the file read-only, reads it whole, closes it, then reads the header unless the
-    // file is empty. Throws TPictureError: "Cannot open file " + path, "JPEG error #" + code,
-    // or "Picture too large: " + path.
+    // Opens the file read-only, refuses it unread when it is larger than MaxFileBytes, reads it
+    // whole, closes it, then reads the header unless the file is empty. Throws TPictureError:
+    // "Cannot open file " + path, "Picture too large: " + path (by file size or pixel count),
+    // "Not enough memory to load " + path, or "JPEG error #" + code.
     static TJpegPicture LoadFromFile(const std::string& path);
     // The same from bytes already in memory; `name` stands for the path in messages.
     static TJpegPicture LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -189,12 +190,20 @@ void TPictureControl::LoadFromFile(const std::string& path)
     const std::string extension = ExtensionOf(path);
     if (!IsJpegExtension(extension))
         throw TPictureError("Unknown picture file extension (" + extension + ")");
-    SetPicture(TJpegPicture::LoadFromFile(path));
+    SetPicture(TJpegPicture::LoadFromFile(path), path);
 }
 
-void TPictureControl::SetPicture(TJpegPicture picture) { ReplacePicture(std::move(picture)); }
+void TPictureControl::SetPicture(TJpegPicture picture, std::string name)
+{
+    ReplacePicture(std::move(picture));
+    name_ = std::move(name);
+}
 
-void TPictureControl::Clear() { ReplacePicture(std::nullopt); }
+void TPictureControl::Clear()
+{
+    ReplacePicture(std::nullopt);
+    name_.clear();
+}
 
 void TPictureControl::ReplacePicture(std::optional<TJpegPicture> picture)
 {
@@ -228,12 +237,20 @@ void TPictureControl::paintEvent(QPaintEvent*)
     // A cut-off picture is kept only in part: a move or a resized control may show another.
     const QRect shown = fitted.intersected(rect()).translated(-fitted.topLeft());
     if (!prepared_ || deviceSize != keptFor_ || shown != keptShown_) {
+        // Nothing may leave a paint event; what stops the drawing is reported like a broken
+        // file, in our own words.
+        const std::string what = name_.empty() ? std::string("a built-in picture") : name_;
         try {
             PrepareFor(fitted, ratio);
-        } catch (const std::exception& error) {
-            // Nothing may leave a paint event; out of memory is shown like a broken file.
+        } catch (const TPictureError& error) {
             kept_ = QImage();
             ReportFailure(error.what());
+        } catch (const std::bad_alloc&) {
+            kept_ = QImage();
+            ReportFailure("Not enough memory to show " + what);
+        } catch (...) {
+            kept_ = QImage();
+            ReportFailure("Internal error while trying to show " + what);
         }
     }
     if (kept_.isNull())

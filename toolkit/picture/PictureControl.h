@@ -63,7 +63,8 @@ public:
     // The picture kind comes from the extension (.jpg, .jpeg, any case). Throws TPictureError
     // and keeps the current picture when the file cannot be loaded.
     void LoadFromFile(const std::string& path);
-    void SetPicture(TJpegPicture picture);
+    // `name` (the file's path) is what a failure while drawing names; empty for built-in ones.
+    void SetPicture(TJpegPicture picture, std::string name = {});
     void Clear();
     bool HasPicture() const { return picture_.has_value(); }
 
@@ -92,6 +93,7 @@ private:
     void ReportFailure(const std::string& message);
 
     std::optional<TJpegPicture> picture_;
+    std::string name_;
     TFitSwitches switches_;
 
     // The decoded rows scaled to the fitted size in device pixels, made for keptFor_.

@@ -1,40 +1,72 @@
 #pragma once
 
+#include "PicturePlaces.h"
 #include "SeedCatalogue.h"
 
 #include <string>
 #include <vector>
 
-// Checks the picture folder in the working directory the way the quiz will read it: every
-// named file must load and decode; near-misses of a name and files never read are pointed out.
+// Checks the picture folder in the working directory the way the quiz will read and show it:
+// every named file must load and decode; what the quiz would show wrongly is pointed out per
+// slot and edition; near-misses of a name and files never read are noted.
 
 enum class TFindingKind {
     Missing,      // a named file is not there
     Unreadable,   // it is there but cannot be read (a folder, no permission)
-    NotJpeg,      // it reads but does not decode
-    TooLarge,     // its header claims more pixels than the quiz will allocate
+    NotJpeg,      // it reads but its header does not decode
+    TooLarge,     // the quiz refuses to load it
+    Unchecked,    // the check itself failed on it (out of memory, say)
+    Damaged,      // truncated or corrupt data: the quiz shows only part of it
+    CutOff,       // drawn at its own size in a smaller slot
+    Small,        // drawn smaller than its slot in both directions
+    Rotated,      // an EXIF orientation the quiz does not apply
+    Slow,         // so many pixels that every question showing it waits for the decoding
     Misnamed,     // a file or folder whose name differs from a named one only in case or extension
     Extra,        // a file the quiz never reads
 };
 
+// Errors are what the quiz answers with an error box; warnings show, but not as they should;
+// notes concern files the quiz never reads.
+enum class TSeverity { Error, Warning, Note };
+
 struct TFinding {
     TFindingKind Kind;
-    std::string Path;      // as found, relative to the working directory
-    std::string Message;   // the quiz's own message, or the name it expects
+    std::string Path;                    // as found, relative to the working directory
+    std::string Message = {};            // the quiz's own message, or the name it expects
+    TSeverity Severity = TSeverity::Error;
+    std::vector<int> Slots = {};         // the slots it concerns; empty: wherever the file shows
+    std::vector<std::string> Editions = {};   // the editions it concerns; empty: both
+    int Width = 0, Height = 0;           // the picture's own size
+    int ShownWidth = 0, ShownHeight = 0; // cut off: the part seen; small: the size drawn
+    int SlotWidth = 0, SlotHeight = 0;
+    long Number = 0;                     // damaged: decoder warnings; rotated: the orientation
+    std::string Format = {};             // not a JPEG: what the file is instead, when known
+
+    bool Concerns(int slot, const std::string& edition) const;
 };
+
+// Pictures with more pixels than this make a question visibly wait: four of them take about
+// a tenth of a second to decode on a modest computer.
+inline constexpr long long SlowPixels = 4'000'000;
+
+// Everything to say about one named file shown in the given slots. `shown` tells whether the
+// quiz can show it without an error box. Never throws.
+std::vector<TFinding> CheckPictureFile(const std::string& path, const std::vector<int>& slots,
+                                       const std::vector<TEditionPlaces>& editions, bool& shown);
 
 struct TFolderReport {
     std::vector<TFinding> Findings;   // named files in catalogue order, then the rest by name
     int Named = 0;                    // distinct files the catalogue names
-    int Good = 0;                     // of those, how many decode
+    int Good = 0;                     // of those, how many the quiz shows without an error
     bool FolderMissing = false;       // no obr at all: its files are not listed one by one
 
-    // Only named files that fail count: misnamed and extra files are notes.
+    // Only named files that fail count: warnings and notes do not.
     bool Passed() const { return Good == Named; }
+    int Count(TSeverity severity) const;
 };
 
-TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue);
+TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
+                                 const std::vector<TEditionPlaces>& editions);
 
-// One line per finding, then the summary line.
-std::string FormatFinding(const TFinding& finding);
-std::string FormatSummary(const TFolderReport& report);
+// The slots each named file serves, in catalogue order of first use.
+std::vector<std::pair<std::string, std::vector<int>>> NamedFiles(const TSeedCatalogue& catalogue);

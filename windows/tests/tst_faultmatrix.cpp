@@ -41,6 +41,7 @@ QString Expected(TBadPicture kind, const QString& path)
     case bpPng:
         return QStringLiteral("JPEG error #%1.").arg(int(JERR_NO_SOI));
     case bpHugeHeader:
+    case bpOversized:
         return "Picture too large: " + path + ".";
     case bpTruncated:   // the decoder only warns and pads what is missing
         break;
@@ -94,7 +95,7 @@ private slots:
         const std::pair<TBadPicture, const char*> kinds[] = {
             {bpMissing, "missing"},   {bpUnreadable, "unreadable"}, {bpEmpty, "empty"},
             {bpTruncated, "truncated"}, {bpGarbage, "garbage"},   {bpPng, "png named jpg"},
-            {bpHugeHeader, "65500 x 65500 header"}};
+            {bpHugeHeader, "65500 x 65500 header"}, {bpOversized, "3 GiB file"}};
         const std::pair<TMoment, const char*> moments[] = {
             {mmStart, "at start"}, {mmNextQuestion, "at the next question"}, {mmGameEnd, "at the game's end"}};
         for (int slot = 1; slot <= 4; ++slot)

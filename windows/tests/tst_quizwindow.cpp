@@ -156,12 +156,34 @@ private slots:
         });
     }
 
+    void creatingTheQuizWindowReseedsOnceAndDrawsNothing()
+    {
+        TPictureFolder folder;
+        TQuizDriver driver(ThemedEdition(), {5});
+        driver.Run([&] {
+            // The start page is up: the quiz window was created before it.
+            QCOMPARE(driver.Draw().reseeds, 1);
+            QCOMPARE(driver.Draw().draws, 0);
+            QCOMPARE(Form1->Game().CurrentSeed(), 0);
+            Begin(false);
+            QCOMPARE(driver.Draw().reseeds, 1);
+            Choose(TQuizDriver::RightName());
+            TQuizDriver::Press(Qt::Key_Return);
+            QCOMPARE(Form1->Game().CurrentSeed(), 5);
+            QCOMPARE(driver.Draw().reseeds, 2);
+            QCOMPARE(driver.Draw().draws, 1);
+        });
+    }
+
     void wrongAnswerShowsTheRightNameAndTheTally()
     {
         TPictureFolder folder;
         TQuizDriver driver(ThemedEdition(), {5});
         driver.Run([&] {
             Begin(false);
+            // The student tabs into the list, so disabling it has a focus to take away.
+            TQuizDriver::Press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
             Choose("Lupina");
             TQuizDriver::Press(Qt::Key_Return);
             QVERIFY(Form1->GroupBox3->isVisible());
@@ -172,6 +194,7 @@ private slots:
             QVERIFY(!Form1->Edit1->isEnabled());
             QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Lupina"));
             QCOMPARE(Form1->Label6->text(), QStringLiteral("1. semínko"));
+            QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1);
             // The right name in the list does not matter now: NEXT moves on.
             TQuizDriver::Press(Qt::Key_Return);
             QVERIFY(!Form1->GroupBox3->isVisible());
@@ -287,13 +310,18 @@ private slots:
             Begin(false);
             QTest::mouseClick(Form1->ComboBox1, Qt::LeftButton);
             QTRY_VERIFY(Form1->ComboBox1->view()->isVisible());
-            TQuizDriver::Press(Qt::Key_Down);
+            TQuizDriver::Press(Qt::Key_End);   // the last row, "Žito seté": wrong for seed 0
             TQuizDriver::Press(Qt::Key_Return);
             QTRY_VERIFY(!Form1->ComboBox1->view()->isVisible());
+            QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Žito seté"));
             QCOMPARE(Form1->Label6->text(), QStringLiteral("1. semínko"));
             QVERIFY(!Form1->GroupBox3->isVisible());
+            QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("OK"));
             TQuizDriver::Press(Qt::Key_Return);
-            QVERIFY(Form1->GroupBox3->isVisible() || Form1->Label6->text() != "1. semínko");
+            QVERIFY(Form1->GroupBox3->isVisible());
+            QCOMPARE(Form1->Label7->text(), QStringLiteral(" Chyb: 1/1 "));
+            QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("NEXT"));
+            QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Žito seté"));
         });
     }
 

@@ -34,11 +34,15 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("themed program") << "/usr/bin/seedquiz" << "Seedquiz";
-        QTest::newRow("plain program") << "/usr/bin/seedquiz-plain" << "Seedquiz-plain";
+        QTest::newRow("themed program") << "/usr/bin/seedquiz" << "seedquiz";
+        QTest::newRow("plain program") << "/usr/bin/seedquiz-plain" << "seedquiz-plain";
         QTest::newRow("everything from the first full stop goes") << "/opt/Seed.Quiz.exe" << "Seed";
-        QTest::newRow("later letters lower case") << "SEEDQUIZ" << "Seedquiz";
-        QTest::newRow("without folder") << "seedquiz" << "Seedquiz";
+        QTest::newRow("a renamed copy keeps its first capital, the rest lower case") << "/tmp/SeedQuiz.bin" << "Seedquiz";
+        QTest::newRow("letters after the first lower case") << "SEEDQUIZ" << "Seedquiz";
+        QTest::newRow("a lower-case first letter stays lower case") << "sEEDQUIZ" << "seedquiz";
+        QTest::newRow("a first letter with a diacritic stays as it is") << "/opt/ŘEPKA" << "Řepka";
+        QTest::newRow("without folder") << "seedquiz" << "seedquiz";
+        QTest::newRow("a name that starts with a full stop is empty") << "/opt/.seedquiz" << "";
     }
 
     void programTitle()

@@ -65,5 +65,9 @@ void MakeBadPicture(const std::string& path, TBadPicture kind)
         Write(path, bytes);
         return;
     }
+    case bpOversized:
+        Write(path, Textured(16, 16));
+        std::filesystem::resize_file(path, std::uintmax_t{3} << 30);
+        return;
     }
 }

@@ -12,6 +12,8 @@ enum TBadPicture {
     bpGarbage,      // bytes that are no JPEG
     bpPng,          // a PNG signature and header under a .jpg name
     bpHugeHeader,   // a valid picture whose frame header announces 65 500 x 65 500
+    bpOversized,    // a valid picture at the start of a sparse 3 GiB file: over the size limit,
+                    // yet it takes no room on disk
 };
 
 // Replaces whatever is at `path` by the broken file.

@@ -1,11 +1,15 @@
 #include "JpegWriter.h"
 #include "SeedCatalogue.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <set>
 
@@ -17,11 +21,18 @@ struct TRun {
     QStringList Lines;
 };
 
-TRun RunCheckIn(const QString& folder)
+TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C.UTF-8"},
+               const QStringList& args = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), {});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), args);
     TRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -30,18 +41,56 @@ TRun RunCheckIn(const QString& folder)
     return run;
 }
 
-QByteArray TinyJpeg()
+QByteArray ToBytes(const std::vector<uint8_t>& bytes)
 {
-    std::vector<uint32_t> pixels(8 * 8, 0xff8a6a3cu);
-    const std::vector<uint8_t> bytes = EncodeJpeg(8, 8, pixels);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// A flat picture: small in bytes at any size, quick to encode.
+QByteArray FlatJpeg(int w, int h, uint32_t color = 0xff8a6a3cu)
+{
+    return ToBytes(EncodeJpeg(w, h, std::vector<uint32_t>(size_t(w) * size_t(h), color)));
+}
+
+// Stripes, so a cut-short copy loses real data.
+QByteArray StripedJpeg(int w, int h)
+{
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = (i / size_t(w) / 8) % 2 ? 0xff204060u : 0xffe0c080u;
+    return ToBytes(EncodeJpeg(w, h, pixels));
+}
+
+// What a phone writes: the pixels as the sensor lay, and an Exif block saying how to turn them.
+QByteArray WithOrientation(QByteArray jpeg, int orientation)
+{
+    QByteArray tiff("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18);
+    tiff += char(0);
+    tiff += char(orientation);
+    tiff += QByteArray(6, '\0');   // the value's padding, then no next directory
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xff\xe1", 2);
+    app1 += char((payload.size() + 2) >> 8);
+    app1 += char((payload.size() + 2) & 0xff);
+    return jpeg.insert(2, app1 + payload);
+}
+
+QByteArray Png(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 // A JPEG whose frame header claims 60000 × 60000 pixels: within what libjpeg accepts, far
 // beyond what the quiz allocates.
 QByteArray HugeJpeg()
 {
-    QByteArray bytes = TinyJpeg();
+    QByteArray bytes = FlatJpeg(8, 8);
     const qsizetype sof = bytes.indexOf(QByteArray("\xff\xc0", 2));
     if (sof >= 0)
         for (int i : {5, 7}) {
@@ -49,6 +98,44 @@ QByteArray HugeJpeg()
             bytes[sof + i + 1] = char(0x60);
         }
     return bytes;
+}
+
+// "camera 4000x3000", "phone 640x480" (orientation 6), "truncated 480x480", "png 300x200",
+// "jpeg 120x90", "huge", "garbage", "empty"
+QByteArray Content(const QString& spec)
+{
+    const QStringList parts = spec.split(' ');
+    const QStringList size = parts.value(1).split('x');
+    const int w = size.value(0).toInt(), h = size.value(1).toInt();
+    const QString kind = parts[0];
+    if (kind == "jpeg" || kind == "camera")
+        return FlatJpeg(w, h);
+    if (kind == "phone")
+        return WithOrientation(FlatJpeg(w, h), 6);
+    if (kind == "truncated") {
+        const QByteArray whole = StripedJpeg(w, h);
+        return whole.left(whole.size() / 2);
+    }
+    if (kind == "png")
+        return Png(w, h);
+    if (kind == "huge")
+        return HugeJpeg();
+    if (kind == "garbage")
+        return QByteArray("These are not the pictures.\n");
+    return {};
+}
+
+// A picture that fits its place well: the shrinking slots get a square, slot 3 its own size,
+// the tall slot 4 a picture as tall as the plain edition's.
+QByteArray FittingPicture(const std::string& path)
+{
+    static const QByteArray square = FlatJpeg(466, 466), wide = FlatJpeg(460, 260),
+                            tall = FlatJpeg(338, 600);
+    if (path.find("/2/") != std::string::npos || path.find("neni2") != std::string::npos)
+        return wide;
+    if (path.find("/3/") != std::string::npos)
+        return tall;
+    return square;
 }
 
 bool Write(const QString& file, const QByteArray& bytes)
@@ -60,6 +147,19 @@ bool Write(const QString& file, const QByteArray& bytes)
 
 }   // namespace
 
+// A complete folder of well-fitting pictures in `dir`, each named file once.
+bool WriteGoodFolder(const QTemporaryDir& dir)
+{
+    std::set<std::string> named;
+    for (int32_t n = 0; n < TSeedCatalogue::Count; ++n)
+        for (const std::string& path : TSeedCatalogue().PicturePaths(n))
+            named.insert(path);
+    for (const std::string& path : named)
+        if (!Write(dir.filePath(QString::fromStdString(path)), FittingPicture(path)))
+            return false;
+    return true;
+}
+
 class TestPictureFolderCheck : public QObject {
     Q_OBJECT
 
@@ -68,7 +168,7 @@ private slots:
     {
         QTest::addColumn<QString>("removed");   // a named file taken away
         QTest::addColumn<QString>("added");     // a file put in
-        QTest::addColumn<QString>("content");   // jpeg, empty, garbage, huge or folder
+        QTest::addColumn<QString>("content");   // what it holds (see Content) or "folder"
         QTest::addColumn<QString>("renamed");   // the folder obr renamed to this
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("lines");   // each begins one line of the output, in order
@@ -97,6 +197,13 @@ private slots:
             << "garbage" << none << 1
             << QStringList {
                    "not a JPEG picture: obr/2/3.jpg (the quiz says: JPEG error #", "FAILED: 1 of "};
+        QTest::newRow("a PNG named .jpg is not a JPEG and is named for what it is")
+            << "obr/0/1.jpg"
+            << "obr/0/1.jpg"
+            << "png 300x300" << none << 1
+            << QStringList {"not a JPEG picture: obr/0/1.jpg is a PNG picture (the quiz says: "
+                            "JPEG error #",
+                   "FAILED: 1 of 129 named pictures cannot be shown"};
         QTest::newRow("a picture claiming too many pixels is refused")
             << "obr/3/0.jpg"
             << "obr/3/0.jpg"
@@ -104,16 +211,67 @@ private slots:
             << QStringList {
                    "too large: obr/3/0.jpg (the quiz says: Picture too large: obr/3/0.jpg)",
                    "FAILED: 1 of "};
+        QTest::newRow("a camera photograph in slot 3 is cut off and makes its question wait")
+            << "obr/2/0.jpg"
+            << "obr/2/0.jpg"
+            << "camera 4000x3000" << none << 0
+            << QStringList {"cut off: obr/2/0.jpg in slot 3 shows 460 × 260 of 4000 × 3000",
+                   "slow: obr/2/0.jpg has 12.0 megapixels (4000 × 3000); every question that "
+                   "shows it waits while it is decoded (more than 4 megapixels is slow)",
+                   "OK: all 129 named pictures can be shown; 2 warnings"};
+        QTest::newRow("a phone photograph lying on its side is rotated")
+            << "obr/0/0.jpg"
+            << "obr/0/0.jpg"
+            << "phone 640x480" << none << 0
+            << QStringList {"rotated: obr/0/0.jpg carries the EXIF orientation 6, which the quiz "
+                            "does not apply: it shows the picture on its side",
+                   "OK: all 129 named pictures can be shown; 1 warning "};
+        QTest::newRow("a half-copied photograph is damaged but still shown")
+            << "obr/3/5.jpg"
+            << "obr/3/5.jpg"
+            << "truncated 338x600" << none << 0
+            << QStringList {"damaged: obr/3/5.jpg has truncated or corrupt data (",
+                   "OK: all 129 named pictures can be shown; 1 warning "};
+        QTest::newRow("a tiny photograph is drawn smaller than its slot")
+            << "obr/1/0.jpg"
+            << "obr/1/0.jpg"
+            << "jpeg 120x90" << none << 0
+            << QStringList {"small: obr/1/0.jpg in slot 2 is drawn at 120 × 90 in a slot of "
+                            "233 × 233; the quiz never enlarges a picture",
+                   "OK: all 129 named pictures can be shown; 1 warning "};
+        QTest::newRow("a small placeholder is small in both slots it serves")
+            << "obr/neni.jpg"
+            << "obr/neni.jpg"
+            << "jpeg 200x150" << none << 0
+            << QStringList {"small: obr/neni.jpg in slots 1 and 2 is drawn at 200 × 150 in a slot "
+                            "of 233 × 233",
+                   "OK: all "};
+        QTest::newRow("a tall picture a little short for the plain edition is small only there")
+            << "obr/3/0.jpg"
+            << "obr/3/0.jpg"
+            << "jpeg 160x298" << none << 0
+            << QStringList {"small: obr/3/0.jpg in slot 4 of the plain edition (seedquiz-plain) "
+                            "is drawn at 160 × 298 in a slot of 169 × 300",
+                   "OK: all "};
+        QTest::newRow("a tall picture short in both editions names each edition's slot")
+            << "obr/3/0.jpg"
+            << "obr/3/0.jpg"
+            << "jpeg 100x200" << none << 0
+            << QStringList {"small: obr/3/0.jpg in slot 4 of the themed edition (seedquiz) is "
+                            "drawn at 100 × 200 in a slot of 169 × 297",
+                   "small: obr/3/0.jpg in slot 4 of the plain edition (seedquiz-plain) is drawn "
+                   "at 100 × 200 in a slot of 169 × 300",
+                   "OK: all 129 named pictures can be shown; 2 warnings"};
         QTest::newRow("a .JPG in place of the .jpg leaves it missing and names the mistake")
             << "obr/3/12.jpg"
             << "obr/3/12.JPG"
-            << "jpeg" << none << 1
+            << "jpeg 338x600" << none << 1
             << QStringList {"missing: obr/3/12.jpg (",
                    "misnamed: obr/3/12.JPG (the quiz reads only obr/3/12.jpg)", "FAILED: 1 of "};
         QTest::newRow("a .jpeg in place of the .jpg names the mistake")
             << "obr/0/1.jpg"
             << "obr/0/1.jpeg"
-            << "jpeg" << none << 1
+            << "jpeg 466x466" << none << 1
             << QStringList {"missing: obr/0/1.jpg (",
                    "misnamed: obr/0/1.jpeg (the quiz reads only obr/0/1.jpg)", "FAILED: 1 of "};
         QTest::newRow("the folder spelt in capitals is not found, and is named as the mistake")
@@ -122,7 +280,7 @@ private slots:
                    "misnamed: OBR (the quiz reads only obr)", "FAILED: no obr folder"};
         QTest::newRow("a photograph of a seed that has none is a note and does not fail")
             << none << "obr/0/4.jpg"
-            << "jpeg" << none << 0
+            << "jpeg 466x466" << none << 0
             << QStringList {"note: obr/0/4.jpg is never read by the quiz",
                    "OK: all 129 named pictures can be shown; 0 misnamed, 1 never read (notes only"};
     }
@@ -138,31 +296,139 @@ private slots:
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QByteArray jpeg = TinyJpeg();
-        std::set<std::string> named;
-        for (int32_t n = 0; n < TSeedCatalogue::Count; ++n)
-            for (const std::string& path : TSeedCatalogue().PicturePaths(n))
-                named.insert(path);
-        for (const std::string& path : named)
-            QVERIFY(Write(dir.filePath(QString::fromStdString(path)), jpeg));
+        QVERIFY(WriteGoodFolder(dir));
         if (!removed.isEmpty())
             QVERIFY(QFile::remove(dir.filePath(removed)));
         if (content == "folder")
             QVERIFY(QDir().mkpath(dir.filePath(added)));
         else if (!added.isEmpty())
-            QVERIFY(Write(dir.filePath(added),
-                content == "jpeg"          ? jpeg
-                    : content == "huge"    ? HugeJpeg()
-                    : content == "garbage" ? QByteArray("These are not the pictures.\n")
-                                           : QByteArray()));
+            QVERIFY(Write(dir.filePath(added), Content(content)));
         if (!renamed.isEmpty())
             QVERIFY(QDir(dir.path()).rename(QStringLiteral("obr"), renamed));
 
         const TRun run = RunCheckIn(dir.path());
-        QCOMPARE(run.ExitCode, exitCode);
         QCOMPARE(run.Lines.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i)
             QVERIFY2(run.Lines[i].startsWith(lines[i]), qPrintable(run.Lines[i]));
+        QCOMPARE(run.ExitCode, exitCode);
+    }
+
+    // Whatever stands at a picture's name, the check reports it on its line and goes on.
+    void neverStopsOnAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a named pipe, which would block a reader, cannot be read")
+            << "fifo" << "unreadable: obr/3/7.jpg (the quiz says: Cannot open file obr/3/7.jpg)";
+        QTest::newRow("a link to nowhere is missing")
+            << "dangling" << "missing: obr/3/7.jpg (the quiz says: Cannot open file obr/3/7.jpg)";
+        QTest::newRow("a link to itself is missing")
+            << "loop" << "missing: obr/3/7.jpg (the quiz says: Cannot open file obr/3/7.jpg)";
+    }
+
+    void neverStopsOnAFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        const QString file = dir.filePath(QStringLiteral("obr/3/7.jpg"));
+        QVERIFY(QFile::remove(file));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link(kind == "loop" ? file : dir.filePath("nowhere.jpg"), file));
+
+        const TRun run = RunCheckIn(dir.path());
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY2(run.Lines.contains(line), qPrintable(run.Lines.join('\n')));
+        QVERIFY(run.Lines.last().startsWith("FAILED: 1 of 129 named pictures cannot be shown"));
+    }
+
+    // Czech under a Czech locale, the first of LC_ALL, LC_MESSAGES and LANG deciding; the
+    // quiz's own words stay as the quiz shows them.
+    void speaksTheTeachersLanguage_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList english {
+            "cut off: obr/2/0.jpg in slot 3 shows 460 × 260 of 4000 × 3000",
+            "slow: obr/2/0.jpg has 12.0 megapixels (4000 × 3000); every question that shows it "
+            "waits while it is decoded (more than 4 megapixels is slow)",
+            "missing: obr/3/12.jpg (the quiz says: Cannot open file obr/3/12.jpg)",
+            "FAILED: 1 of 129 named pictures cannot be shown; 2 warnings (the quiz shows those "
+            "pictures, but not as they should look)"};
+        const QStringList czech {
+            "oříznutý: obr/2/0.jpg na místě 3 ukazuje 460 × 260 z 4000 × 3000",
+            "pomalý: obr/2/0.jpg má 12,0 megapixelu (4000 × 3000); každá otázka, která ho "
+            "ukazuje, čeká, než se dekóduje (nad 4 megapixely je to pomalé)",
+            "chybí: obr/3/12.jpg (kvíz hlásí: Cannot open file obr/3/12.jpg)",
+            "CHYBA: 1 z celkem 129 obrázků, které kvíz čte, nelze zobrazit; 2 varování (kvíz ty "
+            "obrázky ukáže, ale ne tak, jak mají vypadat)"};
+        QTest::newRow("English in a C locale") << QStringList {"LANG=C.UTF-8"} << english;
+        QTest::newRow("Czech under LANG=cs_CZ.UTF-8")
+            << QStringList {"LANG=cs_CZ.UTF-8"} << czech;
+        QTest::newRow("Czech messages in an English locale")
+            << QStringList {"LANG=en_GB.UTF-8", "LC_MESSAGES=cs_CZ.UTF-8"} << czech;
+        QTest::newRow("LC_ALL=C overrides a Czech LANG")
+            << QStringList {"LANG=cs_CZ.UTF-8", "LC_ALL=C"} << english;
+    }
+
+    void speaksTheTeachersLanguage()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QVERIFY(QFile::remove(dir.filePath("obr/3/12.jpg")));
+        QVERIFY(Write(dir.filePath("obr/2/0.jpg"), Content("camera 4000x3000")));
+        const TRun run = RunCheckIn(dir.path(), environment);
+        QCOMPARE(run.Lines, lines);
+        QCOMPARE(run.ExitCode, 1);
+    }
+
+    void exitsWithTheDocumentedStatus_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");   // a line of stdout or stderr holds this
+        QTest::newRow("--help shows the usage with the exit statuses and succeeds")
+            << QStringList {"--help"} << 0 << "  2  wrong usage, or FOLDER cannot be entered";
+        QTest::newRow("an edition that does not exist is wrong usage")
+            << QStringList {"--sheet", "s.png", "--edition", "fancy"} << 2
+            << "seedquiz-check: there is no edition fancy; it is themed or plain";
+        QTest::newRow("an edition without a sheet is wrong usage")
+            << QStringList {"--edition", "plain"} << 2 << "give --sheet FILE.png too";
+        QTest::newRow("a folder that is not there cannot be entered")
+            << QStringList {"no/such/folder"} << 2 << "seedquiz-check: cannot enter no/such/folder";
+        QTest::newRow("a sheet that cannot be written fails after the report")
+            << QStringList {"--sheet", "no/such/folder/s.png"} << 1
+            << "seedquiz-check: cannot write the sheet ";
+        QTest::newRow("a sheet of a good folder is written and the check passes")
+            << QStringList {"--sheet", "s.png", "--edition", "plain"} << 0 << "sheet: ";
+    }
+
+    void exitsWithTheDocumentedStatus()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), args);
+        QVERIFY(process.waitForFinished(60000));
+        const QString output = QString::fromUtf8(process.readAll());
+        QVERIFY2(output.contains(says), qPrintable(output));
+        QCOMPARE(process.exitCode(), exitCode);
     }
 
     void theBundledPicturesPass()

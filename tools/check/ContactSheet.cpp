@@ -1,0 +1,236 @@
+#include "ContactSheet.h"
+
+#include "CheckText.h"
+#include "JpegPicture.h"
+#include "PictureControl.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include <algorithm>
+#include <map>
+#include <new>
+
+namespace {
+
+constexpr int Margin = 16;     // around the sheet and between cells
+constexpr int NameHeight = 26; // the seed's number and name above its cell
+constexpr int Around = 8;      // window shown around the outermost picture slots
+
+QColor ColorOf(TColor color)
+{
+    switch (color) {
+    case clBlack: return Qt::black;
+    case clNavy: return QColor(0, 0, 128);
+    case clWhite: return Qt::white;
+    case clRed: return Qt::red;
+    default: return Qt::black;
+    }
+}
+
+QRect PlaceRect(const TSlotPlace& p)
+{
+    return QRect(p.Left, p.Top, p.Width, p.Height);
+}
+
+// The window-relative rectangle of any control, parents' offsets added.
+QRect ControlRect(const TFormSpec& window, const TControlSpec& control)
+{
+    QRect r(control.Left, control.Top, control.Width, control.Height);
+    for (std::string_view parent = control.Parent; !parent.empty();) {
+        const auto it = std::find_if(window.Controls.begin(), window.Controls.end(),
+            [&](const TControlSpec& c) { return c.Name == parent; });
+        if (it == window.Controls.end())
+            break;
+        r.translate(it->Left, it->Top);
+        parent = it->Parent;
+    }
+    return r;
+}
+
+// A picture as its control paints it: fitted by the quiz's rules, decoded and scaled the way
+// the control does it, cut off at the control's edges. Returns false when there is nothing to
+// draw.
+bool DrawFitted(QPainter& painter, const TJpegPicture& picture, const QRect& control,
+                TFitSwitches switches)
+{
+    const TFitRect fit =
+        FitPicture(picture.Width(), picture.Height(), control.width(), control.height(), switches);
+    if (fit.Width <= 0 || fit.Height <= 0)
+        return false;
+    const TKeptPicture kept =
+        KeepDrawnPart(picture, QRect(fit.Left, fit.Top, fit.Width, fit.Height),
+                      QRect(QPoint(0, 0), control.size()), 1.0);
+    if (kept.Image.isNull())
+        return false;
+    painter.save();
+    painter.setClipRect(control, Qt::IntersectClip);
+    painter.drawImage(control.topLeft() + kept.At, kept.Image);
+    painter.restore();
+    return true;
+}
+
+void DrawFile(QPainter& painter, const std::string& path, const QRect& control,
+              TFitSwitches switches)
+{
+    try {
+        DrawFitted(painter, TJpegPicture::LoadFromFile(path), control, switches);
+    } catch (const TPictureError&) {
+        // the quiz shows nothing new in that slot; its mark says why
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void DrawBuiltIn(QPainter& painter, std::string_view resource, const QRect& control,
+                 TFitSwitches switches)
+{
+    QFile file(QString::fromUtf8(resource.data(), qsizetype(resource.size())));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    try {
+        DrawFitted(painter,
+            TJpegPicture::LoadFromBytes(
+                std::vector<uint8_t>(data.begin(), data.end()), std::string(resource)),
+            control, switches);
+    } catch (const TPictureError&) {
+    }
+}
+
+// The worst finding of a slot, errors before warnings; notes never mark a slot.
+const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, int slot,
+                             const std::string& edition)
+{
+    const TFinding* worst = nullptr;
+    for (const TFinding* f : findings)
+        if (f->Severity != TSeverity::Note && f->Concerns(slot, edition) &&
+            (!worst || f->Severity < worst->Severity))
+            worst = f;
+    return worst;
+}
+
+void DrawMark(QPainter& painter, const QRect& control, const TFinding& finding)
+{
+    const QColor color = finding.Severity == TSeverity::Error ? QColor(230, 30, 30)
+                                                              : QColor(255, 150, 0);
+    painter.save();
+    painter.setPen(QPen(color, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(control.adjusted(1, 1, -2, -2));
+    QFont font = painter.font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    const QString text = (finding.Severity == TSeverity::Error ? QStringLiteral("× ")
+                                                               : QStringLiteral("! ")) +
+        FindingLabel(finding.Kind);
+    const QRect box = painter.fontMetrics().boundingRect(text).adjusted(-4, -2, 4, 2);
+    const QRect badge(control.topLeft() + QPoint(3, 3), box.size());
+    painter.fillRect(badge, color);
+    painter.setPen(Qt::black);
+    painter.drawText(badge, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+}   // namespace
+
+QPoint TSheetGeometry::WindowOrigin(int index) const
+{
+    const int column = index % Columns, row = index / Columns;
+    const QPoint cell(Margin + column * (Cell.width() + Margin),
+        TitleHeight + Margin + row * (Cell.height() + Margin));
+    return cell + QPoint(0, NameHeight) - Shown.topLeft();
+}
+
+QSize TSheetGeometry::SheetSize(int cells) const
+{
+    const int rows = (cells + Columns - 1) / Columns;
+    return QSize(Margin + Columns * (Cell.width() + Margin),
+        TitleHeight + Margin + rows * (Cell.height() + Margin));
+}
+
+TSheetGeometry SheetGeometryFor(const TEditionPlaces& edition)
+{
+    QRect shown;
+    for (const TSlotPlace& p : edition.Slots)
+        shown = shown.united(PlaceRect(p));
+    shown.adjust(-Around, -Around, Around, Around);
+    if (edition.Window)
+        shown &= QRect(0, 0, edition.Window->ClientWidth, edition.Window->ClientHeight);
+    TSheetGeometry g;
+    g.Shown = shown;
+    g.Columns = 3;
+    g.Cell = QSize(shown.width(), NameHeight + shown.height());
+    g.TitleHeight = 40;
+    return g;
+}
+
+QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& edition,
+                        const TFolderReport& report, const QString& title)
+{
+    const TSheetGeometry g = SheetGeometryFor(edition);
+    QImage sheet(g.SheetSize(TSeedCatalogue::Count), QImage::Format_RGB32);
+    sheet.fill(QColor(48, 48, 48));
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(18);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(Margin, 0, sheet.width() - 2 * Margin, g.TitleHeight + Margin),
+        Qt::AlignLeft | Qt::AlignVCenter, title);
+
+    std::map<std::string, std::vector<const TFinding*>> byPath;
+    for (const TFinding& f : report.Findings)
+        byPath[f.Path].push_back(&f);
+
+    const TFormSpec* window = edition.Window;
+    for (int n = 0; n < TSeedCatalogue::Count; ++n) {
+        const TSeedEntry& seed = catalogue.Entry(n);
+        const TPicturePaths paths = catalogue.PicturePaths(n);
+        const QPoint origin = g.WindowOrigin(n);
+        const QRect cellWindow = g.Shown.translated(origin);
+
+        font.setPixelSize(16);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(cellWindow.left(), cellWindow.top() - NameHeight,
+                             cellWindow.width(), NameHeight),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            QStringLiteral("%1. %2").arg(seed.Number).arg(QString::fromUtf8(
+                seed.Name.data(), qsizetype(seed.Name.size()))));
+
+        painter.save();
+        painter.setClipRect(cellWindow);
+        painter.fillRect(cellWindow, ColorOf(window ? window->Color : clBlack));
+        painter.translate(origin);
+        if (window) {
+            for (const TControlSpec& c : window->Controls) {
+                if (c.Kind != ckPicture)
+                    continue;
+                const QRect rect = ControlRect(*window, c);
+                const TFitSwitches switches{c.Stretch, c.Proportional, c.Center};
+                if (!c.Picture.empty())
+                    DrawBuiltIn(painter, c.Picture, rect, switches);
+                for (int slot = 1; slot <= 4; ++slot)
+                    if (c.Name == "Image" + std::to_string(slot))
+                        DrawFile(painter, paths[size_t(slot - 1)], rect, switches);
+            }
+        } else {
+            for (int slot = 1; slot <= 4; ++slot) {
+                const TSlotPlace& p = edition.Slots[size_t(slot - 1)];
+                DrawFile(painter, paths[size_t(slot - 1)], PlaceRect(p), p.Switches);
+            }
+        }
+        for (int slot = 1; slot <= 4; ++slot) {
+            const auto it = byPath.find(paths[size_t(slot - 1)]);
+            if (it == byPath.end())
+                continue;
+            if (const TFinding* worst = WorstFinding(it->second, slot, edition.Name))
+                DrawMark(painter, PlaceRect(edition.Slots[size_t(slot - 1)]), *worst);
+        }
+        painter.restore();
+    }
+    return sheet;
+}

@@ -1,0 +1,215 @@
+// seedquiz-photo [--force] SEED SLOT PHOTO
+// Prepares a photograph for one picture slot of one seed and checks the result.
+
+#include "CheckText.h"
+#include "PhotoPreparer.h"
+#include "PictureFolderCheck.h"
+#include "PlainLayout.h"
+#include "ThemedLayout.h"
+#include "ToolLanguage.h"
+#include "JpegWriter.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <new>
+#include <string>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum TExit { exDone = 0, exFailed = 1, exMisuse = 2 };
+
+class PhotoMain {
+    Q_DECLARE_TR_FUNCTIONS(PhotoMain)
+
+public:
+    static int Run();
+    static QString Usage();
+
+private:
+    static int Fail(const QString& message, int status = exFailed)
+    {
+        PrintLine(QStringLiteral("seedquiz-photo: ") + message, true);
+        return status;
+    }
+};
+
+QString PhotoMain::Usage()
+{
+    return tr(
+        "Usage: seedquiz-photo [--force] SEED SLOT PHOTO\n"
+        "\n"
+        "Prepares the photograph PHOTO (JPEG, PNG, TIFF, WebP and whatever else Qt reads on\n"
+        "this computer) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it\n"
+        "upright as the camera marked it, scales it (slot 3 to fit 460 × 260 whole, the others\n"
+        "to twice the largest size the slot is drawn at), saves it as JPEG under the exact\n"
+        "name the quiz reads, and checks the result as seedquiz-check does.\n"
+        "\n"
+        "It writes into the folder obr of the working directory, the folder the quiz reads when\n"
+        "it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3\n"
+        "obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by\n"
+        "several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.\n"
+        "\n"
+        "  --force   replaces a picture that is already there (without it, nothing is replaced)\n"
+        "  --help    shows this text\n"
+        "\n"
+        "Exit status:\n"
+        "  0  the picture is written and the quiz can show it (warnings, if any, are listed)\n"
+        "  1  the photograph cannot be read, the picture is there already, or it cannot be\n"
+        "     written\n"
+        "  2  wrong usage, or a seed and slot without a picture of their own\n");
+}
+
+bool ParseNumber(const QString& text, int low, int high, int& value)
+{
+    bool ok = false;
+    value = text.toInt(&ok, 10);
+    return ok && !text.startsWith(QLatin1Char('+')) && value >= low && value <= high;
+}
+
+int PhotoMain::Run()
+{
+    bool force = false;
+    QStringList operands;
+    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            std::fputs(Usage().toUtf8().constData(), stdout);
+            return exDone;
+        }
+        if (arg == QLatin1String("--force"))
+            force = true;
+        else if (arg.startsWith(QLatin1String("--")) || operands.size() == 3)
+            return std::fputs(Usage().toUtf8().constData(), stderr), exMisuse;
+        else
+            operands << arg;
+    }
+    if (operands.size() != 3) {
+        std::fputs(Usage().toUtf8().constData(), stderr);
+        return exMisuse;
+    }
+    int seed = 0, slot = 0;
+    if (!ParseNumber(operands[0], 0, TSeedCatalogue::Count - 1, seed))
+        return Fail(tr("there is no seed %1; seeds are numbered 0 to 38").arg(operands[0]),
+            exMisuse);
+    if (!ParseNumber(operands[1], 1, 4, slot))
+        return Fail(tr("there is no slot %1; the slots are 1 to 4").arg(operands[1]), exMisuse);
+    const std::string photoPath = operands[2].toStdString();
+
+    const TSeedCatalogue catalogue;
+    const TSeedEntry& entry = catalogue.Entry(seed);
+    const QString seedName = QString::fromUtf8(entry.Name.data(), qsizetype(entry.Name.size()));
+    const std::string target = OwnPicturePath(catalogue, seed, slot);
+    if (target.empty())
+        return Fail(tr("seed %1 (%2) has no picture of its own in slot %3: the quiz shows %4 "
+                       "there, which stands in for several seeds")
+                        .arg(seed)
+                        .arg(seedName)
+                        .arg(slot)
+                        .arg(QString::fromStdString(catalogue.PicturePaths(seed)[size_t(slot - 1)])),
+            exMisuse);
+
+    std::error_code ec;
+    const std::string folder(PictureFolder);
+    if (!fs::is_directory(folder, ec))
+        return Fail(tr("there is no folder %1 in %2; run seedquiz-photo in the folder the quiz "
+                       "is started from")
+                        .arg(QString::fromStdString(folder),
+                            QString::fromStdString(fs::current_path(ec).string())));
+    const QString targetName = QString::fromStdString(target);
+    if (!force && fs::symlink_status(target, ec).type() != fs::file_type::not_found)
+        return Fail(tr("%1 is there already; give --force to replace it").arg(targetName));
+
+    const TPhoto photo = ReadPhoto(photoPath);
+    if (photo.Image.isNull())
+        return Fail(photo.Error);
+
+    const std::vector<TEditionPlaces> editions = {
+        PicturePlacesOf("themed", ThemedQuizWindow()),
+        PicturePlacesOf("plain", PlainQuizWindow()),
+    };
+    const QSize size = FittedSize(photo.Image.size(), TargetBox(slot, editions));
+    const std::vector<uint32_t> pixels = PixelsAt(photo.Image, size);
+
+    // written beside its place and renamed, so a failed run never leaves half a picture
+    const fs::path place(target);
+    fs::create_directories(place.parent_path(), ec);
+    const fs::path part =
+        place.parent_path() / ("." + place.filename().string() + "." + std::to_string(getpid()));
+    try {
+        TJpegWriteOptions options;
+        options.Quality = 90;
+        options.Encoding = TJpegEncoding::Baseline;
+        WriteJpegFile(part.string(), size.width(), size.height(), pixels, options);
+    } catch (const std::exception&) {
+        fs::remove(part, ec);
+        return Fail(tr("cannot write %1").arg(targetName));
+    }
+    if (!force && fs::symlink_status(target, ec).type() != fs::file_type::not_found) {
+        fs::remove(part, ec);
+        return Fail(tr("%1 is there already; give --force to replace it").arg(targetName));
+    }
+    fs::rename(part, place, ec);
+    if (ec) {
+        fs::remove(part, ec);
+        return Fail(tr("cannot write %1").arg(targetName));
+    }
+
+    QString done = tr("written: %1, %2 × %3 from %4 × %5, for slot %6 of seed %7 (%8)")
+                       .arg(targetName)
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(photo.StoredSize.width())
+                       .arg(photo.StoredSize.height())
+                       .arg(slot)
+                       .arg(seed)
+                       .arg(seedName);
+    if (photo.Orientation >= 2)
+        done += tr("; turned upright as the camera marked it (EXIF orientation %1)")
+                    .arg(photo.Orientation);
+    PrintLine(done);
+
+    bool shown = false;
+    const std::vector<TFinding> findings = CheckPictureFile(target, {slot}, editions, shown);
+    for (const TFinding& f : findings)
+        PrintLine(FindingText(f));
+    if (!shown)
+        return exFailed;
+    if (findings.empty())
+        PrintLine(tr("check: the quiz shows %1 as it should").arg(targetName));
+    return exDone;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    // scaling and Qt's image readers need a GUI application, but never a screen
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuietQtMessages();
+    try {
+        QGuiApplication app(argc, argv);
+        InstallToolLanguage(app);
+        try {
+            return PhotoMain::Run();
+        } catch (const std::bad_alloc&) {
+            PrintLine(QCoreApplication::translate("PhotoMain",
+                          "seedquiz-photo: stopped: there was not enough memory for the photograph"),
+                true);
+        } catch (...) {
+            PrintLine(QCoreApplication::translate("PhotoMain",
+                          "seedquiz-photo: stopped on an unexpected failure"),
+                true);
+        }
+    } catch (...) {
+        std::fputs("seedquiz-photo: could not start\n", stderr);
+    }
+    return exFailed;
+}

@@ -1,0 +1,174 @@
+#include "PhotoPreparer.h"
+
+#include "ExifOrientation.h"
+#include "JpegPicture.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+class PhotoText {
+    Q_DECLARE_TR_FUNCTIONS(PhotoText)
+};
+
+// Far above any camera's photograph, so a wrong file cannot fill the memory.
+constexpr off_t MaxPhotoBytes = off_t(512) << 20;
+
+bool ReadWholeFile(const std::string& path, QByteArray& bytes, QString& error)
+{
+    const QString name = QString::fromStdString(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = PhotoText::tr("cannot open %1: %2")
+                    .arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat st {};
+    bool ok = false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = PhotoText::tr("%1 is not a file").arg(name);
+    } else if (st.st_size > MaxPhotoBytes) {
+        error = PhotoText::tr("%1 is too large for a photograph (more than %2 MiB)")
+                    .arg(name)
+                    .arg(qlonglong(MaxPhotoBytes >> 20));
+    } else {
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes.resize(got);
+        ok = true;
+    }
+    ::close(fd);
+    return ok;
+}
+
+QString FormatList()
+{
+    QStringList names;
+    for (const QByteArray& f : QImageReader::supportedImageFormats())
+        names << QString::fromLatin1(f).toUpper();
+    names.removeDuplicates();
+    return names.join(QStringLiteral(", "));
+}
+
+}   // namespace
+
+std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, int slot)
+{
+    if (seed < 0 || seed >= TSeedCatalogue::Count || slot < 1 || slot > 4)
+        return {};
+    const std::string path = catalogue.PicturePaths(seed)[size_t(slot - 1)];
+    const std::string own = std::string(PictureFolder) + "/" + std::to_string(slot - 1) + "/" +
+        std::to_string(seed) + ".jpg";
+    return path == own ? path : std::string();
+}
+
+QSize TargetBox(int slot, const std::vector<TEditionPlaces>& editions)
+{
+    const TSlotPlace largest = LargestPlace(editions, slot);
+    const bool shownAsItIs = std::all_of(editions.begin(), editions.end(), [&](const auto& e) {
+        const TFitSwitches s = e.Slots[size_t(slot - 1)].Switches;
+        return !s.Stretch && !s.Proportional;
+    });
+    return shownAsItIs ? QSize(largest.Width, largest.Height)
+                       : QSize(2 * largest.Width, 2 * largest.Height);
+}
+
+QSize FittedSize(QSize picture, QSize box)
+{
+    if (picture.isEmpty() || box.isEmpty())
+        return QSize(1, 1);
+    const qint64 w = picture.width(), h = picture.height();
+    // wider than the box's proportions: the width decides, else the height
+    if (w * box.height() >= h * box.width())
+        return QSize(box.width(), int(std::max<qint64>(1, (h * box.width() + w / 2) / w)));
+    return QSize(int(std::max<qint64>(1, (w * box.height() + h / 2) / h)), box.height());
+}
+
+TPhoto ReadPhoto(const std::string& path)
+{
+    TPhoto photo;
+    QByteArray bytes;
+    if (!ReadWholeFile(path, bytes, photo.Error))
+        return photo;
+    const QString name = QString::fromStdString(path);
+
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xff && uchar(bytes[1]) == 0xd8) {
+        std::vector<uint8_t> data(bytes.begin(), bytes.end());
+        bytes.clear();
+        try {
+            const TJpegPicture jpeg = TJpegPicture::LoadFromBytes(std::move(data), path);
+            TDecodedPicture decoded = jpeg.Decode();
+            if (!decoded.Error.empty() || decoded.Warnings > 0) {
+                photo.Error = PhotoText::tr("%1 is damaged (its data is truncated or corrupt); "
+                                            "copy it from the camera again")
+                                  .arg(name);
+                return photo;
+            }
+            photo.StoredSize = QSize(decoded.Width, decoded.Height);
+            photo.Orientation = ExifOrientation(jpeg.Bytes());
+            TPixels upright = Upright(
+                {decoded.Width, decoded.Height, std::move(decoded.Pixels)}, photo.Orientation);
+            photo.Image = QImage(reinterpret_cast<const uchar*>(upright.Pixels.data()),
+                upright.Width, upright.Height, upright.Width * 4, QImage::Format_RGB32)
+                              .copy();
+        } catch (const TPictureError& e) {
+            photo.Error = PhotoText::tr("cannot read %1 (%2)")
+                              .arg(name, QString::fromStdString(e.what()));
+        }
+        return photo;
+    }
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    photo.StoredSize = reader.size();
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        photo.Error = PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
+                          .arg(name, FormatList());
+        return photo;
+    }
+    if (!photo.StoredSize.isValid())
+        photo.StoredSize = image.size();
+    photo.Image = image;
+    return photo;
+}
+
+std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)
+{
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), size),
+            image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    std::vector<uint32_t> pixels(size_t(size.width()) * size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(canvas.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            pixels[size_t(y) * size_t(size.width()) + size_t(x)] = 0xff000000u | row[x];
+    }
+    return pixels;
+}

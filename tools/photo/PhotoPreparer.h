@@ -1,0 +1,40 @@
+#pragma once
+
+#include "PicturePlaces.h"
+#include "SeedCatalogue.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// Turns a teacher's photograph into the picture one slot of one seed reads: upright, at the
+// size that slot needs, as a baseline JPEG under the catalogue's name.
+
+// The file the slot of the seed reads, when it is that seed's own; empty when the slot shows a
+// placeholder shared with other seeds.
+std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, int slot);
+
+// The box the prepared picture fits in whole: slot 3, drawn at the picture's own size, its
+// slot; the shrinking slots twice their largest size in any edition, sharp on dense screens.
+QSize TargetBox(int slot, const std::vector<TEditionPlaces>& editions);
+
+// The largest size with the picture's proportions that fits in the box, at least 1 × 1.
+QSize FittedSize(QSize picture, QSize box);
+
+struct TPhoto {
+    QImage Image;           // upright, Format_RGB32; null when it could not be read
+    QSize StoredSize;       // as the file holds it, before turning
+    int Orientation = 0;    // the EXIF orientation applied to a JPEG, 0 or 1 for none
+    QString Error;          // why it could not be read
+};
+
+// Reads the photograph at `path` as a plain file (never a resource or a guess at a suffix):
+// JPEG with our decoder and its EXIF orientation, anything else through Qt's image readers
+// with their own orientation handling.
+TPhoto ReadPhoto(const std::string& path);
+
+// The photograph at the size that fits the box, opaque over black, as 0xffRRGGBB words.
+std::vector<uint32_t> PixelsAt(const QImage& image, QSize size);

@@ -1,0 +1,306 @@
+#include "JpegPicture.h"
+#include "JpegWriter.h"
+#include "SeedCatalogue.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    QStringList Out, Err;
+};
+
+// A tool as a teacher runs it, in `folder`, with the language settings given.
+TRun Run(const QString& program, const QStringList& args, const QString& folder,
+         const QString& lang = QStringLiteral("C.UTF-8"))
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    TRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ExitCode = process.exitCode();
+    run.Out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.Err = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+TRun Photo(const QStringList& args, const QString& folder, const QString& lang = "C.UTF-8")
+{
+    return Run(QStringLiteral(SEEDQUIZ_PHOTO_PROGRAM), args, folder, lang);
+}
+
+QByteArray ToBytes(const std::vector<uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+bool Write(const QString& file, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+constexpr uint32_t Red = 0xffd02020u, Blue = 0xff2040d0u;
+
+// Red in the top half of the picture as stored, blue below: after turning, where red lands
+// shows which way it was turned.
+std::vector<uint32_t> TwoHalves(int w, int h)
+{
+    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[size_t(y) * size_t(w) + size_t(x)] = y < h / 2 ? Red : Blue;
+    return pixels;
+}
+
+// The Exif block a phone writes instead of turning the pixels.
+QByteArray WithOrientation(QByteArray jpeg, int orientation)
+{
+    QByteArray tiff("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18);
+    tiff += char(0);
+    tiff += char(orientation);
+    tiff += QByteArray(6, '\0');
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xff\xe1", 2);
+    app1 += char((payload.size() + 2) >> 8);
+    app1 += char((payload.size() + 2) & 0xff);
+    return jpeg.insert(2, app1 + payload);
+}
+
+// "jpeg WxH", "phone WxH" (orientation 6), "png WxH", "tiff WxH", "truncated WxH", "text"
+QByteArray Photograph(const QString& spec)
+{
+    const QStringList parts = spec.split(' ');
+    const QStringList size = parts.value(1).split('x');
+    const int w = size.value(0).toInt(), h = size.value(1).toInt();
+    const QString kind = parts[0];
+    if (kind == "jpeg" || kind == "phone" || kind == "truncated") {
+        QByteArray bytes = ToBytes(EncodeJpeg(w, h, TwoHalves(w, h)));
+        if (kind == "phone")
+            bytes = WithOrientation(bytes, 6);
+        if (kind == "truncated")
+            bytes.truncate(bytes.size() / 2);
+        return bytes;
+    }
+    if (kind == "png" || kind == "tiff") {
+        const std::vector<uint32_t> pixels = TwoHalves(w, h);
+        const QImage image(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4,
+            QImage::Format_RGB32);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, kind == "png" ? "PNG" : "TIFF");
+        return bytes;
+    }
+    return QByteArray("a shopping list, not a photograph\n");
+}
+
+// A folder the quiz runs in, every picture a good fit, so the check's verdict is the new one's.
+bool WriteGoodFolder(const QTemporaryDir& dir)
+{
+    std::set<std::string> named;
+    for (int32_t n = 0; n < TSeedCatalogue::Count; ++n)
+        for (const std::string& path : TSeedCatalogue().PicturePaths(n))
+            named.insert(path);
+    const QByteArray square = ToBytes(EncodeJpeg(466, 466, std::vector<uint32_t>(466 * 466, Red)));
+    const QByteArray wide = ToBytes(EncodeJpeg(460, 260, std::vector<uint32_t>(460 * 260, Red)));
+    const QByteArray tall = ToBytes(EncodeJpeg(338, 600, std::vector<uint32_t>(338 * 600, Red)));
+    for (const std::string& path : named) {
+        const bool isWide = path.find("/2/") != std::string::npos || path.find("neni2") != std::string::npos;
+        const bool isTall = path.find("/3/") != std::string::npos;
+        if (!Write(dir.filePath(QString::fromStdString(path)), isWide ? wide : isTall ? tall : square))
+            return false;
+    }
+    return true;
+}
+
+bool Near(uint32_t a, uint32_t b)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 40)
+            return false;
+    return true;
+}
+
+}   // namespace
+
+class TestSeedquizPhoto : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The prepared picture is upright, of the size its slot needs, and the check finds nothing.
+    void preparesAPhotographForItsSlot_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("redOnTop");   // else red on the right: the stored top, turned
+        QTest::newRow("a phone photograph lying on its side is turned upright for slot 1")
+            << "phone 640x480" << 0 << 1 << "obr/0/0.jpg" << QSize(350, 466) << false;
+        QTest::newRow("a camera photograph for slot 3 fits 460 × 260 whole")
+            << "jpeg 4000x3000" << 2 << 3 << "obr/2/2.jpg" << QSize(347, 260) << true;
+        QTest::newRow("a PNG for the tall slot 4 becomes twice the largest tall slot")
+            << "png 300x400" << 7 << 4 << "obr/3/7.jpg" << QSize(338, 451) << true;
+        QTest::newRow("a TIFF for slot 2 becomes twice the square slot")
+            << "tiff 800x800" << 5 << 2 << "obr/1/5.jpg" << QSize(466, 466) << true;
+        QTest::newRow("a tiny photograph is enlarged to fill its slot")
+            << "jpeg 120x90" << 9 << 2 << "obr/1/9.jpg" << QSize(466, 350) << true;
+    }
+
+    void preparesAPhotographForItsSlot()
+    {
+        QFETCH(QString, photo);
+        QFETCH(int, seed);
+        QFETCH(int, slot);
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(bool, redOnTop);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QVERIFY(QFile::remove(dir.filePath(file)));
+        const QString source = dir.filePath(QStringLiteral("DCIM/photo"));
+        QVERIFY(Write(source, Photograph(photo)));
+
+        const TRun run = Photo({QString::number(seed), QString::number(slot), source}, dir.path());
+        QVERIFY2(run.ExitCode == 0, qPrintable((run.Out + run.Err).join('\n')));
+        QVERIFY2(run.Out.value(0).startsWith("written: " + file), qPrintable(run.Out.join('\n')));
+        QCOMPARE(run.Out.value(1), "check: the quiz shows " + file + " as it should");
+
+        // written with our writer, read back with our decoder, as the quiz reads it
+        const TJpegPicture picture = TJpegPicture::LoadFromFile(dir.filePath(file).toStdString());
+        const TDecodedPicture decoded = picture.Decode();
+        QCOMPARE(QSize(decoded.Width, decoded.Height), size);
+        QVERIFY(decoded.Error.empty());
+        const auto at = [&](int x, int y) {
+            return decoded.Pixels[size_t(y) * size_t(decoded.Width) + size_t(x)];
+        };
+        const int w = decoded.Width, h = decoded.Height;
+        if (redOnTop) {
+            QVERIFY(Near(at(w / 2, h / 8), Red));
+            QVERIFY(Near(at(w / 2, h - 1 - h / 8), Blue));
+        } else {   // orientation 6: the stored top is turned to the right
+            QVERIFY(Near(at(w - 1 - w / 8, h / 2), Red));
+            QVERIFY(Near(at(w / 8, h / 2), Blue));
+        }
+
+        const TRun check = Run(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), {}, dir.path());
+        QCOMPARE(check.Out, QStringList {"OK: all 129 named pictures can be shown"});
+        QCOMPARE(check.ExitCode, 0);
+    }
+
+    void refusesWhatItShouldNotDo_data()
+    {
+        QTest::addColumn<QStringList>("args");   // "PHOTO" stands for a good photograph
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");    // what stderr's line holds
+        QTest::newRow("a slot showing a shared placeholder has no file of its own")
+            << QStringList {"4", "1", "PHOTO"} << "jpeg 600x400" << 2
+            << "seed 4 (Čočka loupaná) has no picture of its own in slot 1: the quiz shows "
+               "obr/neni.jpg there";
+        QTest::newRow("a seed without a wide picture has no slot 3 of its own")
+            << QStringList {"17", "3", "PHOTO"} << "jpeg 600x400" << 2 << "obr/neni2.jpg";
+        QTest::newRow("an existing picture is not replaced without --force")
+            << QStringList {"0", "4", "PHOTO"} << "jpeg 600x400" << 1
+            << "obr/3/0.jpg is there already; give --force to replace it";
+        QTest::newRow("a seed number beyond the catalogue")
+            << QStringList {"39", "1", "PHOTO"} << "jpeg 600x400" << 2 << "there is no seed 39";
+        QTest::newRow("a slot number beyond four")
+            << QStringList {"0", "5", "PHOTO"} << "jpeg 600x400" << 2 << "there is no slot 5";
+        QTest::newRow("a missing photograph")
+            << QStringList {"--force", "0", "1", "nowhere.jpg"} << "jpeg 600x400" << 1
+            << "cannot open nowhere.jpg";
+        QTest::newRow("a folder is not a photograph")
+            << QStringList {"--force", "0", "1", "obr"} << "jpeg 600x400" << 1
+            << "obr is not a file";
+        QTest::newRow("a text file is not a photograph")
+            << QStringList {"--force", "0", "1", "PHOTO"} << "text" << 1
+            << "is not a picture this computer can read";
+        QTest::newRow("a half-copied photograph is refused, not baked in")
+            << QStringList {"--force", "0", "1", "PHOTO"} << "truncated 600x400" << 1
+            << "is damaged";
+        QTest::newRow("a resource path is a file name like any other")
+            << QStringList {"--force", "0", "1", ":/themed/background.jpg"} << "jpeg 600x400" << 1
+            << "cannot open :/themed/background.jpg";
+    }
+
+    void refusesWhatItShouldNotDo()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, photo);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QVERIFY(Write(dir.filePath("photo.jpg"), Photograph(photo)));
+        args.replaceInStrings(QStringLiteral("PHOTO"), dir.filePath("photo.jpg"));
+        QFile before(dir.filePath("obr/3/0.jpg"));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray kept = before.readAll();
+
+        const TRun run = Photo(args, dir.path());
+        QCOMPARE(run.ExitCode, exitCode);
+        QVERIFY2(run.Err.join('\n').contains(message), qPrintable(run.Err.join('\n')));
+        QVERIFY(run.Out.isEmpty());
+        QFile after(dir.filePath("obr/3/0.jpg"));
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), kept);
+        QVERIFY(QDir(dir.filePath("obr/0")).entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files).isEmpty());
+    }
+
+    void replacesWithForce()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QVERIFY(Write(dir.filePath("photo.png"), Photograph("png 200x400")));
+        const TRun run = Photo({"--force", "0", "4", dir.filePath("photo.png")}, dir.path());
+        QCOMPARE(run.ExitCode, 0);
+        const TJpegPicture replaced =
+            TJpegPicture::LoadFromFile(dir.filePath("obr/3/0.jpg").toStdString());
+        QCOMPARE(QSize(replaced.Width(), replaced.Height()), QSize(300, 600));
+    }
+
+    void speaksCzechUnderACzechLocale()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QVERIFY(Write(dir.filePath("photo.jpg"), Photograph("phone 640x480")));
+        const TRun run = Photo({"--force", "0", "1", dir.filePath("photo.jpg")}, dir.path(),
+            QStringLiteral("cs_CZ.UTF-8"));
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Out,
+            QStringList({"zapsáno: obr/0/0.jpg, 350 × 466 z 640 × 480, pro místo 1 semínka 0 "
+                         "(Bob koňský); otočeno tak, jak to fotoaparát označil (orientace EXIF 6)",
+                "kontrola: kvíz ukáže obr/0/0.jpg tak, jak má"}));
+        const TRun refused = Photo({"0", "1", dir.filePath("photo.jpg")}, dir.path(),
+            QStringLiteral("cs_CZ.UTF-8"));
+        QCOMPARE(refused.Err, QStringList {"seedquiz-photo: obr/0/0.jpg už existuje; chcete-li ho "
+                                           "nahradit, přidejte --force"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSeedquizPhoto)
+#include "tst_seedquizphoto.moc"
