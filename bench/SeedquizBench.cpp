@@ -141,7 +141,7 @@ int Startup(const TArgs& args)
             }
     }
     const TSamples fault = PageFaultMicroseconds();
-    std::cout << "startup_steps median (" << where << "): cpu " << Fixed(quizCpu.Median(), 1)
+    std::cout << "inprocess_startup_steps median (" << where << "): cpu " << Fixed(quizCpu.Median(), 1)
               << " vs " << Fixed(bareCpu.Median(), 1) << " ms, page faults to first paint "
               << Fixed(quizFaults.Median(), 0) << " vs " << Fixed(bareFaults.Median(), 0)
               << "; a first touch of a page costs " << Fixed(fault.Min(), 1) << "/"
