@@ -9,7 +9,6 @@
 #include "XServer.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QImage>
 #include <QRegion>
 
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -37,7 +35,7 @@ const QString LabelWindow = QStringLiteral("Label");
 
 constexpr int StartMs = 20000;
 constexpr int StepMs = 10000;
-// The window counts as painted once its pixels have stayed the same this long.
+// A window shows its final picture once its pixels have stayed the same this long.
 constexpr int64_t SettleNs = 300'000'000;
 // Between two looks at the screen: often enough to place a change within about a
 // millisecond, seldom enough to leave the program and the server their share of the cores.
