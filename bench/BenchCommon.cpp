@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -22,14 +23,65 @@ int64_t MonotonicNs()
     return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-int64_t ProcStatusBytes(const char* field)
+namespace {
+
+int64_t StatusBytes(const std::string& file, const char* field)
 {
-    std::ifstream status("/proc/self/status");
+    std::ifstream status(file);
     const std::string prefix = std::string(field) + ":";
     for (std::string line; std::getline(status, line);)
         if (line.starts_with(prefix))
             return std::stoll(line.substr(prefix.size())) * 1024;   // the kernel counts in kB
     return -1;
+}
+
+} // namespace
+
+int64_t ProcStatusBytes(const char* field)
+{
+    return StatusBytes("/proc/self/status", field);
+}
+
+int64_t ProcStatusBytes(int64_t pid, const char* field)
+{
+    return StatusBytes("/proc/" + std::to_string(pid) + "/status", field);
+}
+
+double ProcCpuMs(int64_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The command name may hold spaces; the fields are counted from its closing bracket.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int n = 3; fields >> field; ++n)
+        if (n == 14 || n == 15) {   // utime, stime
+            ticks += std::stod(field);
+            if (n == 15)
+                break;
+        }
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+int IntOption(const std::vector<std::string>& args, const std::string& name, int fallback)
+{
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == name)
+            return std::stoi(args[i + 1]);
+    return fallback;
+}
+
+std::string TextOption(const std::vector<std::string>& args, const std::string& name,
+                       const std::string& fallback)
+{
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == name)
+            return args[i + 1];
+    return fallback;
 }
 
 TChildRun RunChild(const std::vector<std::string>& argv, const std::string& workDir)

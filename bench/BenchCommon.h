@@ -13,6 +13,10 @@ int64_t MonotonicNs();
 
 // A line of /proc/self/status such as "VmHWM" or "VmRSS", in bytes; -1 when it is missing.
 int64_t ProcStatusBytes(const char* field);
+// The same of another running process.
+int64_t ProcStatusBytes(int64_t pid, const char* field);
+// User and system time a running process has used so far, in milliseconds.
+double ProcCpuMs(int64_t pid);
 
 struct TChildRun {
     int64_t StartNs = 0;     // just before the child was spawned
@@ -47,5 +51,10 @@ std::string RatioLine(const std::string& name, const TSamples& subject, const TS
 std::string MinMedian(const TSamples& samples, const std::string& unit);
 
 std::string Fixed(double value, int decimals);
+
+// "--name value" among the arguments, or the fallback.
+int IntOption(const std::vector<std::string>& args, const std::string& name, int fallback);
+std::string TextOption(const std::vector<std::string>& args, const std::string& name,
+                       const std::string& fallback);
 
 constexpr double MiB = 1024.0 * 1024.0;

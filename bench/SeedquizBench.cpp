@@ -1,25 +1,36 @@
 // The benchmark: each figure is the program's cost as a ratio against a floor measured in the
 // same run, repeated, reported as the ratio of the minima and the ratio of the medians.
 //
+//   seedquiz-bench outside [--startup-runs N] [--games G] [--cache FOLDER]
+//       the real seedquiz from outside on Xvfb: start-up vs a label window, next question vs
+//       libjpeg decoding its four files, peak memory of a whole game; the goals (OutsideRuns.h)
+// The in-process breakdown, the real windows driven in the benchmark's own process:
 //   seedquiz-bench startup [--runs N] [--name NAME]
 //       start page's first paint vs a bare QWidget's (and vs a window with one label)
 //   seedquiz-bench next-question [--runs N] [--sweep-runs M] [--plot FILE] [--only WxH]
 //       answer key to fully painted question vs decoding the same four pictures
-//   seedquiz-bench memory [--runs N]      peak memory of a whole game vs bare + pixels
+//   seedquiz-bench memory [--runs N]      peak memory of a whole game vs a bare window
 //   seedquiz-bench growth [--games N]     memory after the last ten games vs games 10-19
 //   seedquiz-bench pictures FOLDER        writes the timed pictures, for profiling alone
-// Platform and display come from the environment for start-up; the rest run offscreen.
+// Platform and display come from the environment for the in-process start-up; the rest of the
+// in-process figures run offscreen; outside starts its own Xvfb.
 
 #include "Application.h"
 #include "BenchCommon.h"
-#include "BenchFolder.h"
+#include "BenchPictures.h"
+#include "FullDecode.h"
 #include "JpegPicture.h"
+#include "OutsideRuns.h"
 #include "PictureControl.h"
+#include "PictureFolder.h"
 #include "Plot.h"
-#include "QuizSession.h"
+#include "QuizDriver.h"
+#include "ThemedLayout.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <cstddef>
@@ -32,6 +43,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -46,22 +58,6 @@ namespace {
 
 using TArgs = std::vector<std::string>;
 
-int IntOption(const TArgs& args, const std::string& name, int fallback)
-{
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == name)
-            return std::stoi(args[i + 1]);
-    return fallback;
-}
-
-std::string TextOption(const TArgs& args, const std::string& name, const std::string& fallback)
-{
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == name)
-            return args[i + 1];
-    return fallback;
-}
-
 fs::path ProgramFolder()
 {
     return fs::read_symlink("/proc/self/exe").parent_path();
@@ -75,6 +71,15 @@ void Progress(const std::string& text)
 double Ms(int64_t ns)
 {
     return double(ns) / 1e6;
+}
+
+// The themed program's real windows in this process; an error box is a failed run.
+void RunQuiz(TQuizDriver& driver, const std::function<void()>& scenario)
+{
+    driver.Run(scenario);
+    if (!driver.Boxes().Seen().isEmpty())
+        throw std::runtime_error("error box: " +
+                                 driver.Boxes().Texts().join(QStringLiteral(" | ")).toStdString());
 }
 
 // --- start-up ------------------------------------------------------------------------------
@@ -136,12 +141,12 @@ int Startup(const TArgs& args)
             }
     }
     const TSamples fault = PageFaultMicroseconds();
-    std::cout << "startup_steps median (" << where << "): cpu " << Fixed(quizCpu.Median(), 1)
+    std::cout << "inprocess_startup_steps median (" << where << "): cpu " << Fixed(quizCpu.Median(), 1)
               << " vs " << Fixed(bareCpu.Median(), 1) << " ms, page faults to first paint "
               << Fixed(quizFaults.Median(), 0) << " vs " << Fixed(bareFaults.Median(), 0)
               << "; a first touch of a page costs " << Fixed(fault.Min(), 1) << "/"
               << Fixed(fault.Median(), 1) << " us min/median here" << std::endl;
-    const std::string name = TextOption(args, "--name", "startup_ratio");
+    const std::string name = TextOption(args, "--name", "inprocess_startup_ratio");
     std::cout << RatioLine(name + "_vs_text_window", quizMs, textMs, "seedquiz",
                            "window with a label", "ms", where)
               << std::endl;
@@ -151,8 +156,6 @@ int Startup(const TArgs& args)
 
 // --- next question -------------------------------------------------------------------------
 
-uint32_t sink = 0;   // keeps the decoded pixels observable, so no decode is optimised away
-
 double TJpegDecodeMs(const TQuestionFiles& files)
 {
     const int64_t start = MonotonicNs();
@@ -161,126 +164,37 @@ double TJpegDecodeMs(const TQuestionFiles& files)
         const TDecodedPicture decoded = picture.Decode();
         if (!decoded.Error.empty() || decoded.RowsDecoded != decoded.Height)
             throw std::runtime_error("cannot decode " + file);
-        sink += decoded.Pixels[decoded.Pixels.size() / 2];
+        DecodeSink += decoded.Pixels[decoded.Pixels.size() / 2];
     }
     return Ms(MonotonicNs() - start);
 }
 
-std::vector<unsigned char> FileBytes(const std::string& path)
+// The picture control's own step done alone on the same files, slot by slot with each slot's
+// fitted rectangle: keeping what is drawn, decoded at the scale drawn and only where it shows;
+// and the same step from a full-size decode, as the control did before.
+void KeepStepsMs(const TQuestionFiles& files, std::array<double, 4>* drawnMs,
+                 std::array<double, 4>* fullMs)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file)
-        throw std::runtime_error("cannot open " + path);
-    std::fseek(file.get(), 0, SEEK_END);
-    std::vector<unsigned char> bytes(size_t(std::ftell(file.get())));
-    std::fseek(file.get(), 0, SEEK_SET);
-    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        throw std::runtime_error("cannot read " + path);
-    return bytes;
-}
-
-// libjpeg with nothing around it: the file read, decoded to four-byte pixels into memory that
-// is not cleared first.
-double RawDecodeMs(const TQuestionFiles& files)
-{
-    const int64_t start = MonotonicNs();
-    for (const std::string& file : files) {
-        const std::vector<unsigned char> bytes = FileBytes(file);
-        jpeg_decompress_struct info{};
-        jpeg_error_mgr errors{};
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&info, TRUE);
-        info.out_color_space = JCS_EXT_BGRX;
-        jpeg_start_decompress(&info);
-        const size_t stride = size_t(info.output_width) * 4;
-        const std::unique_ptr<unsigned char[]> pixels(new unsigned char[stride * info.output_height]);
-        JSAMPROW rows[16];
-        while (info.output_scanline < info.output_height) {
-            const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
-            for (JDIMENSION i = 0; i < count; ++i)
-                rows[i] = pixels.get() + stride * (info.output_scanline + i);
-            jpeg_read_scanlines(&info, rows, count);
-        }
-        jpeg_finish_decompress(&info);
-        sink += pixels[stride * info.output_height / 2];
-        jpeg_destroy_decompress(&info);
-    }
-    return Ms(MonotonicNs() - start);
-}
-
-// The picture control's own two steps done by hand on the same files, each timed: the decode,
-// then the one smooth scale to the size each slot shows its picture at.
-void DecodeThenScaleMs(const TQuestionFiles& files, const std::array<QSize, 4>& shown,
-                       double* decodeMs, double* scaleMs)
-{
-    *decodeMs = *scaleMs = 0;
+    const std::array<TPictureControl*, 4> controls{Form1->Image1, Form1->Image2, Form1->Image3,
+                                                   Form1->Image4};
     for (size_t slot = 0; slot < files.size(); ++slot) {
-        const int64_t start = MonotonicNs();
-        TDecodedPicture decoded = TJpegPicture::LoadFromFile(files[slot]).Decode();
-        const int64_t decodedAt = MonotonicNs();
-        const QImage kept = ScaleDecodedRows(std::move(decoded), shown[slot]);
-        *decodeMs += Ms(decodedAt - start);
-        *scaleMs += Ms(MonotonicNs() - decodedAt);
-        sink += kept.pixel(kept.width() / 2, kept.height() / 2);
+        const TPictureControl* control = controls[slot];
+        const TJpegPicture picture = TJpegPicture::LoadFromFile(files[slot]);
+        const QRect fitted = control->FittedRect();
+        const qreal ratio = control->devicePixelRatioF();
+        int64_t start = MonotonicNs();
+        const TKeptPicture drawn = KeepDrawnPart(picture, fitted, control->rect(), ratio);
+        (*drawnMs)[slot] = Ms(MonotonicNs() - start);
+        start = MonotonicNs();
+        const TKeptPicture full = KeepDrawnPartOfFullDecode(picture, fitted, control->rect(), ratio);
+        (*fullMs)[slot] = Ms(MonotonicNs() - start);
+        DecodeSink += drawn.Image.pixel(0, 0) + full.Image.pixel(0, 0);
     }
-}
-
-// Not the program: what the same four slots would cost if each decoded only what it shows.
-// A shrunk picture is decoded with libjpeg's DCT scaling at the smallest reduction (1/2, 1/4,
-// 1/8) that stays at least as large as the slot's image, then smooth-scaled as now; a picture
-// shown at full size, pinned top-left and cut off by its control, is decoded only down to the
-// control's last row.
-double ShownOnlyDecodeMs(const TQuestionFiles& files, const std::array<QSize, 4>& kept,
-                         const std::array<QSize, 4>& controls)
-{
-    const int64_t start = MonotonicNs();
-    for (size_t slot = 0; slot < files.size(); ++slot) {
-        const std::vector<unsigned char> bytes = FileBytes(files[slot]);
-        jpeg_decompress_struct info{};
-        jpeg_error_mgr errors{};
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&info, TRUE);
-        const QSize full(int(info.image_width), int(info.image_height));
-        const QSize want = kept[slot];
-        JDIMENSION lastRow = info.image_height;
-        if (want == full) {
-            lastRow = std::min<JDIMENSION>(lastRow, JDIMENSION(controls[slot].height()));
-        } else {
-            for (unsigned denom : {8u, 4u, 2u}) {
-                const int w = int((unsigned(full.width()) + denom - 1) / denom);
-                const int h = int((unsigned(full.height()) + denom - 1) / denom);
-                if (w >= want.width() && h >= want.height()) {
-                    info.scale_num = 1;
-                    info.scale_denom = denom;
-                    break;
-                }
-            }
-        }
-        info.out_color_space = JCS_EXT_BGRX;
-        jpeg_start_decompress(&info);
-        lastRow = std::min(lastRow, info.output_height);
-        QImage image(int(info.output_width), int(lastRow), QImage::Format_RGB32);
-        JSAMPROW rows[16];
-        while (info.output_scanline < lastRow) {
-            const JDIMENSION count = std::min<JDIMENSION>(16, lastRow - info.output_scanline);
-            for (JDIMENSION i = 0; i < count; ++i)
-                rows[i] = image.scanLine(int(info.output_scanline + i));
-            jpeg_read_scanlines(&info, rows, count);
-        }
-        jpeg_destroy_decompress(&info);   // rows past lastRow are never decoded
-        if (want != full && image.size() != want)
-            image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        sink += image.pixel(image.width() / 2, image.height() / 2);
-    }
-    return Ms(MonotonicNs() - start);
 }
 
 struct TSizeTimes {
-    TSamples Question, Decode, Raw, StepDecode, StepScale, ShownOnly;
+    TSamples Question, Decode, Raw, KeepDrawn, KeepFull;
+    std::array<TSamples, 4> SlotDrawn, SlotFull;
     // Process CPU time (all threads) and minor page faults of the question and of the decode.
     TSamples QuestionCpu, DecodeCpu, QuestionFaults, DecodeFaults;
 };
@@ -298,27 +212,6 @@ TUsage Usage()
     return {ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_minflt};
 }
 
-// The size in device pixels each slot keeps its picture at, as it shows now.
-std::array<QSize, 4> ShownDeviceSizes()
-{
-    std::array<QSize, 4> sizes;
-    const std::array<TPictureControl*, 4> pictures{Form1->Image1, Form1->Image2, Form1->Image3,
-                                                Form1->Image4};
-    for (size_t i = 0; i < pictures.size(); ++i)
-        sizes[i] = pictures[i]->KeptImageSize();
-    return sizes;
-}
-
-std::array<QSize, 4> SlotDeviceSizes()
-{
-    std::array<QSize, 4> sizes;
-    const std::array<TPictureControl*, 4> pictures{Form1->Image1, Form1->Image2, Form1->Image3,
-                                                   Form1->Image4};
-    for (size_t i = 0; i < pictures.size(); ++i)
-        sizes[i] = pictures[i]->size() * pictures[i]->devicePixelRatio();
-    return sizes;
-}
-
 // Seeds the next measured question can go to: each shows its own four files, and is asked at
 // most once a game. Seed 0 opens every game and never comes next.
 class TSeedSupply {
@@ -330,8 +223,8 @@ public:
                 used_.insert(seed);
                 return seed;
             }
-        Quiz::FinishGame();
-        Quiz::PlayAgain();
+        TQuizDriver::FinishGame();
+        TQuizDriver::PlayAgain();
         used_.clear();
         return Next();
     }
@@ -342,13 +235,14 @@ private:
 
 // One answer that leads to a seed showing the files, timed from the key press to the end of a
 // full repaint of the quiz window; the decoders are timed on the same files beside it.
-void MeasureQuestion(TBenchFolder& folder, TSteeredDraw& draw, TSeedSupply& seeds,
-                     const TQuestionFiles& files, int order, TSizeTimes* times)
+void MeasureQuestion(const TPictureFolder& folder, const TQuestionFiles& small,
+                     TScriptedDraw& draw, TSeedSupply& seeds, const TQuestionFiles& files,
+                     int order, TSizeTimes* times)
 {
     const int32_t seed = seeds.Next();
     folder.PointSeed(seed, files);
-    draw.SetNext(seed);
-    Quiz::ChooseRightAnswer();
+    draw.Append(seed);
+    Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText(TQuizDriver::RightName()));
 
     // The floors run before the question every other time, after it the rest, so that a
     // cache or allocator state one leaves behind favours neither side.
@@ -359,13 +253,13 @@ void MeasureQuestion(TBenchFolder& folder, TSteeredDraw& draw, TSeedSupply& seed
         decode = TJpegDecodeMs(files);
         const TUsage after = Usage();
         decodeUsage = {after.CpuMs - before.CpuMs, after.Faults - before.Faults};
-        raw = RawDecodeMs(files);
+        raw = FullDecodeMs(files);
     };
     if (order % 2)
         floors();
     const TUsage before = Usage();
     const int64_t start = MonotonicNs();
-    Quiz::Press(Qt::Key_Return);
+    TQuizDriver::Press(Qt::Key_Return);
     Form1->repaint();
     const double question = Ms(MonotonicNs() - start);
     const TUsage after = Usage();
@@ -373,19 +267,21 @@ void MeasureQuestion(TBenchFolder& folder, TSteeredDraw& draw, TSeedSupply& seed
     if (order % 2 == 0)
         floors();
 
-    if (Form1->Game().CurrentSeed() != seed || !Quiz::AllSlotsPainted())
+    if (Form1->Game().CurrentSeed() != seed || !TQuizDriver::AllSlotsPainted())
         throw std::runtime_error("the question was not shown with all four pictures painted");
-    folder.RestoreSeed(seed);   // the pictures are in memory by now
-    double stepDecode = 0, stepScale = 0;
-    DecodeThenScaleMs(files, ShownDeviceSizes(), &stepDecode, &stepScale);
-    const double shownOnly = ShownOnlyDecodeMs(files, ShownDeviceSizes(), SlotDeviceSizes());
+    folder.PointSeed(seed, small);   // the pictures are in memory by now
+    std::array<double, 4> keepDrawn{}, keepFull{};
+    KeepStepsMs(files, &keepDrawn, &keepFull);
     if (times) {
         times->Question.Add(question);
         times->Decode.Add(decode);
         times->Raw.Add(raw);
-        times->StepDecode.Add(stepDecode);
-        times->StepScale.Add(stepScale);
-        times->ShownOnly.Add(shownOnly);
+        times->KeepDrawn.Add(keepDrawn[0] + keepDrawn[1] + keepDrawn[2] + keepDrawn[3]);
+        times->KeepFull.Add(keepFull[0] + keepFull[1] + keepFull[2] + keepFull[3]);
+        for (size_t slot = 0; slot < 4; ++slot) {
+            times->SlotDrawn[slot].Add(keepDrawn[slot]);
+            times->SlotFull[slot].Add(keepFull[slot]);
+        }
         times->QuestionCpu.Add(questionUsage.CpuMs);
         times->DecodeCpu.Add(decodeUsage.CpuMs);
         times->QuestionFaults.Add(double(questionUsage.Faults));
@@ -409,25 +305,27 @@ int NextQuestion(const TArgs& args)
     }
     const QSize main = sweep.size() == 1 ? sweep.front() : QSize(2400, 1800);
 
-    TBenchFolder folder(QSize(240, 180));
+    TPictureFolder folder;
+    TQuestionSets sets(folder.Path(QStringLiteral("large")).toStdString());
     Progress("writing textured pictures");
+    const TQuestionFiles small = sets.Pictures(QSize(240, 180));
     for (const QSize size : sweep)
-        folder.Pictures(size);
+        sets.Pictures(size);
 
     std::map<int, TSizeTimes> bySize;   // by pixel count
-    TSteeredDraw draw;
+    TQuizDriver driver(ThemedEdition());
     TSeedSupply seeds;
-    Quiz::Run(draw, [&] {
-        Quiz::Begin();
+    RunQuiz(driver, [&] {
+        TQuizDriver::Begin();
         for (const QSize size : sweep) {
-            const TQuestionFiles& files = folder.Pictures(size);
+            const TQuestionFiles& files = sets.Pictures(size);
             const int n = size == main ? runs : sweepRuns;
             Progress("next question, " + std::to_string(size.width()) + "x" +
                      std::to_string(size.height()) + ", n=" + std::to_string(n));
-            MeasureQuestion(folder, draw, seeds, files, 0, nullptr);   // warm-up, not recorded
+            MeasureQuestion(folder, small, driver.Draw(), seeds, files, 0, nullptr);   // warm-up, not recorded
             TSizeTimes& times = bySize[size.width() * size.height()];
             for (int r = 0; r < n; ++r)
-                MeasureQuestion(folder, draw, seeds, files, r, &times);
+                MeasureQuestion(folder, small, driver.Draw(), seeds, files, r, &times);
         }
     });
 
@@ -439,12 +337,12 @@ int NextQuestion(const TArgs& args)
     TPlotSeries decode{QStringLiteral("floor, TJpegPicture load + decode: median"), 0x2471a3,
                        Qt::SolidLine, {}};
     TPlotSeries decodeMin{QStringLiteral("floor: minimum"), 0x2471a3, Qt::DashLine, {}};
-    TPlotSeries shown{QStringLiteral("not the program: decoding only what is shown, median"),
-                      0x7f8c8d, Qt::DotLine, {}};
+    TPlotSeries raw{QStringLiteral("libjpeg alone, full decode: median"), 0x7f8c8d, Qt::DotLine,
+                    {}};
     for (const QSize size : sweep) {
         const TSizeTimes& t = bySize[size.width() * size.height()];
         const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
-        std::cout << RatioLine("next_question_" + name, t.Question, t.Decode, "question",
+        std::cout << RatioLine("inprocess_next_question_" + name, t.Question, t.Decode, "question",
                                "decode", "ms")
                   << std::endl;
         x.push_back(size.width() * size.height() / 1e6);
@@ -454,38 +352,41 @@ int NextQuestion(const TArgs& args)
         questionMin.Values.push_back(t.Question.Min());
         decode.Values.push_back(t.Decode.Median());
         decodeMin.Values.push_back(t.Decode.Min());
-        shown.Values.push_back(t.ShownOnly.Median());
+        raw.Values.push_back(t.Raw.Median());
     }
     // Where the answer's time goes: the control's decode and scale done alone on the same
-    // files; the rest is reading the files, the key press and painting the window.
+    // files (and the same from a full decode, as before); the rest is reading the files, the
+    // key press and painting the window.
     for (const QSize size : sweep) {
         const TSizeTimes& s = bySize[size.width() * size.height()];
-        const double rest = s.Question.Median() - s.StepDecode.Median() - s.StepScale.Median();
-        std::cout << "next_question_steps_" << size.width() << "x" << size.height()
-                  << " median: decode " << Fixed(s.StepDecode.Median(), 1) << " ms, scale "
-                  << Fixed(s.StepScale.Median(), 1) << " ms, rest " << Fixed(rest, 1) << " ms of "
+        const double rest = s.Question.Median() - s.KeepDrawn.Median();
+        std::cout << "inprocess_next_question_steps_" << size.width() << "x" << size.height()
+                  << " median: the control's decode and scale " << Fixed(s.KeepDrawn.Median(), 1)
+                  << " ms (from a full decode " << Fixed(s.KeepFull.Median(), 1) << " ms), rest "
+                  << Fixed(rest, 1) << " ms of "
                   << Fixed(s.Question.Median(), 1) << " ms; cpu " << Fixed(s.QuestionCpu.Median(), 1)
                   << " vs " << Fixed(s.DecodeCpu.Median(), 1) << " ms, page faults "
                   << Fixed(s.QuestionFaults.Median(), 0) << " vs " << Fixed(s.DecodeFaults.Median(), 0)
-                  << std::endl;
+                  << "; by slot";
+        for (size_t slot = 0; slot < 4; ++slot)
+            std::cout << " " << Fixed(s.SlotDrawn[slot].Median(), 1) << " (" << Fixed(s.SlotFull[slot].Median(), 1)
+                      << ")";
+        std::cout << " ms" << std::endl;
     }
     const TSizeTimes& t = bySize[main.width() * main.height()];
-    std::cout << RatioLine("whatif_decode_only_what_is_shown", t.ShownOnly, t.Decode,
-                           "shown-only decode+scale", "decode", "ms", "not the program")
-              << std::endl;
-    std::cout << RatioLine("next_question_raw_ratio", t.Question, t.Raw, "question",
+    std::cout << RatioLine("inprocess_next_question_raw_ratio", t.Question, t.Raw, "question",
                            "raw libjpeg", "ms")
               << std::endl;
-    std::cout << RatioLine("next_question_ratio", t.Question, t.Decode, "question", "decode",
+    std::cout << RatioLine("inprocess_next_question_ratio", t.Question, t.Decode, "question", "decode",
                            "ms", "four " + std::to_string(main.width()) + "x" + std::to_string(main.height()) + " pictures")
               << std::endl;
     if (!plot.empty() && sweep.size() > 1) {
         SaveLineChart(QString::fromStdString(plot),
-                      QStringLiteral("Next question: four pictures of each size (n=%1, 2400x1800 n=%2)")
+                      QStringLiteral("Next question in process: four pictures of each size (n=%1, 2400x1800 n=%2)")
                           .arg(sweepRuns).arg(runs),
                       QStringLiteral("size of each of the four pictures"),
                       QStringLiteral("milliseconds"), x, labels,
-                      {question, questionMin, decode, decodeMin, shown});
+                      {question, questionMin, decode, decodeMin, raw});
         Progress("plot written to " + plot);
     }
     return 0;
@@ -511,13 +412,13 @@ int Pictures(const TArgs& args)
 // The child: one whole game on the pictures in the working folder, then its peak.
 int MemoryGame(const TArgs&)
 {
-    TSteeredDraw draw;
+    TQuizDriver driver(ThemedEdition());
     struct mallinfo2 heap {};
-    Quiz::Run(draw, [&] {
-        Quiz::Begin();
-        if (!Quiz::AllSlotsPainted())
+    RunQuiz(driver, [&] {
+        TQuizDriver::Begin();
+        if (!TQuizDriver::AllSlotsPainted())
             throw std::runtime_error("the first question was not painted");
-        Quiz::FinishGame();
+        TQuizDriver::FinishGame();
         heap = mallinfo2();   // the game over, its windows still there
     });
     std::printf("vm-hwm %lld\nheap-held %zu\nheap-used %zu\n",
@@ -541,35 +442,41 @@ int64_t ChildPeak(const std::vector<std::string>& argv, const std::string& workD
 int Memory(const TArgs& args)
 {
     const int runs = IntOption(args, "--runs", 5);
-    const QSize size(2400, 1800);
-    TBenchFolder small(QSize(240, 180));
-    TBenchFolder large(QSize(240, 180));
+    const QSize size(4000, 3000);
+    TPictureFolder small;
+    TPictureFolder large;
+    TQuestionSets sets(large.Path(QStringLiteral("large")).toStdString());
     Progress("writing textured pictures");
-    large.PointAll(large.Pictures(size));
-    const double pixels = 4.0 * size.width() * size.height() * 4;
+    small.PointAll(sets.Pictures(QSize(240, 180)));
+    const TQuestionFiles& files = sets.Pictures(size);
+    large.PointAll(files);
+    double fileBytes = 0;
+    for (const std::string& file : files)
+        fileBytes += double(fs::file_size(file));
 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);   // both sides on the same platform
     const std::string self = (ProgramFolder() / "seedquiz-bench").string();
     const std::string bare = (ProgramFolder() / "seedquiz-bench-bare").string();
-    TSamples game, floor, bareAlone, smallGame, held, used;
+    TSamples game, bareAlone, smallGame, held, used;
     for (int r = 0; r < runs; ++r) {
-        Progress("whole game on 2400x1800 pictures, run " + std::to_string(r + 1));
+        Progress("whole game on 4000x3000 pictures, run " + std::to_string(r + 1));
         std::string output;
-        game.Add(double(ChildPeak({self, "memory-game"}, large.Root(), &output)) / MiB);
+        game.Add(double(ChildPeak({self, "memory-game"}, large.Root().toStdString(), &output)) / MiB);
         held.Add(double(OutputValue(output, "heap-held")) / MiB);
         used.Add(double(OutputValue(output, "heap-used")) / MiB);
-        bareAlone.Add(double(ChildPeak({bare}, large.Root())) / MiB);
-        floor.Add(bareAlone.Values.back() + pixels / MiB);
+        bareAlone.Add(double(ChildPeak({bare}, large.Root().toStdString())) / MiB);
         // Where the peak comes from: the same game on small pictures.
-        smallGame.Add(double(ChildPeak({self, "memory-game"}, small.Root())) / MiB);
+        smallGame.Add(double(ChildPeak({self, "memory-game"}, small.Root().toStdString())) / MiB);
     }
-    std::cout << "memory_steps median: bare window " << Fixed(bareAlone.Median(), 1)
+    std::cout << "inprocess_memory_steps median: bare window " << Fixed(bareAlone.Median(), 1)
               << " MiB, game on 240x180 pictures " << Fixed(smallGame.Median(), 1)
-              << " MiB, game on 2400x1800 pictures " << Fixed(game.Median(), 1)
+              << " MiB, game on 4000x3000 pictures " << Fixed(game.Median(), 1)
               << " MiB; after that game malloc holds " << Fixed(held.Median(), 1) << " MiB for "
-              << Fixed(used.Median(), 1) << " MiB in use" << std::endl;
-    std::cout << RatioLine("memory_ratio", game, floor, "game peak", "bare + pixels", "MiB",
-                           "pixels " + Fixed(pixels / MiB, 1) + " MiB of four 2400x1800")
+              << Fixed(used.Median(), 1) << " MiB in use; the four files are "
+              << Fixed(fileBytes / MiB, 1) << " MiB" << std::endl;
+    std::cout << RatioLine("inprocess_memory_ratio", game, bareAlone, "game peak", "bare window",
+                           "MiB", "offscreen; over the bare window by " +
+                               Fixed(game.Median() - bareAlone.Median(), 1) + " MiB median")
               << std::endl;
     return 0;
 }
@@ -582,14 +489,16 @@ int Growth(const TArgs& args)
     constexpr int Window = 10;
     if (games < 2 * Window + 10)
         throw std::runtime_error("--games must be at least 30");
-    TBenchFolder folder(QSize(240, 180));
+    TPictureFolder folder;
+    TQuestionSets sets(folder.Path(QStringLiteral("large")).toStdString());
+    folder.PointAll(sets.Pictures(QSize(240, 180)));
     TSamples early, late;
-    TSteeredDraw draw;
-    Quiz::Run(draw, [&] {
-        Quiz::Begin();
+    TQuizDriver driver(ThemedEdition());
+    RunQuiz(driver, [&] {
+        TQuizDriver::Begin();
         const int64_t start = MonotonicNs();
         for (int g = 1; g <= games; ++g) {
-            Quiz::FinishGame();
+            TQuizDriver::FinishGame();
             const double rss = double(ProcStatusBytes("VmRSS")) / MiB;
             if (g >= Window && g < 2 * Window)
                 early.Add(rss);
@@ -599,7 +508,7 @@ int Growth(const TArgs& args)
                 Progress("game " + std::to_string(g) + ", " + Fixed(rss, 1) + " MiB, " +
                          Fixed(Ms(MonotonicNs() - start) / 1000, 1) + " s");
             if (g < games)
-                Quiz::PlayAgain();
+                TQuizDriver::PlayAgain();
         }
     });
     std::cout << RatioLine("growth_ratio", late, early,
@@ -610,6 +519,10 @@ int Growth(const TArgs& args)
                            "MiB",
                            "growth " + Fixed(late.Median() - early.Median(), 2) + " MiB median")
               << std::endl;
+    const double growth = late.Median() - early.Median();
+    std::cout << "goal no growth over " << games << " games (within 2 MiB, in process): "
+              << (growth >= 0 ? "+" : "") << Fixed(growth, 2) << " MiB "
+              << (growth <= 2 ? "met" : "MISSED") << std::endl;
     return 0;
 }
 
@@ -628,6 +541,12 @@ int main(int argc, char** argv)
     const TArgs args(argv + 1, argv + argc);
     const std::string command = args.empty() ? "" : args[0];
     try {
+        if (command == "outside") {
+            // Only to read images and run child processes; the programs measured are on Xvfb.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication qt(argc, argv);
+            return Outside(args);
+        }
         if (command == "startup")
             return Startup(args);
         if (command == "memory")
@@ -639,7 +558,7 @@ int main(int argc, char** argv)
             {"next-question", NextQuestion}, {"memory-game", MemoryGame}, {"growth", Growth}};
         const auto found = inProcess.find(command);
         if (found == inProcess.end()) {
-            std::cerr << "usage: seedquiz-bench startup|next-question|memory|growth [options]\n";
+            std::cerr << "usage: seedquiz-bench outside|startup|next-question|memory|growth [options]\n";
             return 2;
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the bench preset and runs the benchmark: start-up, next question (with the picture
-# size sweep and its plot), memory peak and memory growth, each as a ratio against a floor
-# measured in the same run. Prints the four ratio lines again at the end.
+# Builds the bench preset and runs the benchmark. First the real seedquiz from outside, on its
+# own Xvfb: start-up against a window with one label, the next question on folders of
+# 2400x1800 and 4000x3000 photographs against libjpeg decoding the same four files, and the peak
+# memory of a whole game; then the in-process breakdown (start-up, next question with the size
+# sweep and its plot, memory) and the growth over many games. Every figure is a ratio against a
+# floor measured in the same run. Ends with the goals, each met or missed.
 # Usage: scripts/bench.sh [--quick] [--plot FILE]
-#   --quick   fewer repeats and 100 games instead of 1000, for trying it out
+#   --quick   fewer repeats, one game per picture size and 100 games instead of 1000
 #   --plot    where the next-question plot goes (default build/bench/next-question.png)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,16 +23,13 @@ while (($#)); do
     shift
 done
 if ((quick)); then
-    startup_runs=5 question_runs=5 sweep_runs=3 memory_runs=2 games=100
+    outside_startups=5 outside_games=1
+    startup_runs=3 question_runs=5 sweep_runs=3 memory_runs=1 games=100
 else
-    startup_runs=25 question_runs=25 sweep_runs=9 memory_runs=5 games=1000
+    outside_startups=25 outside_games=3
+    startup_runs=15 question_runs=25 sweep_runs=9 memory_runs=3 games=1000
 fi
 
-# Two cores shared with others: build only what the benchmark runs, two jobs at most.
-cmake --preset bench >/dev/null
-cmake --build build/bench --target seedquiz-bench -j2 >/dev/null
-
-bench=build/bench/bench/seedquiz-bench
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -41,28 +41,34 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 log=$work/bench.log
 
-echo "seedquiz benchmark on $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+# Two cores shared with others: build only what the benchmark runs, two jobs at most.
+cmake --preset bench >/dev/null
+cmake --build build/bench --target seedquiz-bench -j2 >/dev/null
+bench=build/bench/bench/seedquiz-bench
 
-# Start-up on a real X server (one Xvfb for the whole run), then on the offscreen platform.
-if command -v Xvfb >/dev/null; then
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-    display=:$(cat "$work/display")
-    DISPLAY=$display QT_QPA_PLATFORM=xcb "$bench" startup --runs "$startup_runs" | tee -a "$log"
-    kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
-else
-    echo "no Xvfb: start-up is timed on the offscreen platform only" >&2
-fi
-QT_QPA_PLATFORM=offscreen "$bench" startup --runs "$startup_runs" --name startup_offscreen_ratio \
+echo "seedquiz benchmark of $(git rev-parse --short HEAD) on $(nproc) cores," \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo "== the real program, from outside"
+# The photograph folders are written once into the build tree and kept for later runs.
+"$bench" outside --startup-runs "$outside_startups" --games "$outside_games" \
+    --cache build/bench/bench-pictures | tee -a "$log"
+
+echo "== in process: where the time and memory go"
+# Start-up on a real X server (one Xvfb for these runs), then on the offscreen platform.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb "$bench" startup --runs "$startup_runs" \
     | tee -a "$log"
-
+kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
+QT_QPA_PLATFORM=offscreen "$bench" startup --runs "$startup_runs" \
+    --name inprocess_startup_offscreen_ratio | tee -a "$log"
 "$bench" next-question --runs "$question_runs" --sweep-runs "$sweep_runs" --plot "$plot" \
     | tee -a "$log"
 "$bench" memory --runs "$memory_runs" | tee -a "$log"
 "$bench" growth --games "$games" | tee -a "$log"
 
 echo
-echo "== the four ratios"
-grep -E '^(startup_ratio|next_question_ratio|memory_ratio|growth_ratio) ' "$log" ||
-    grep -E '^(startup_offscreen_ratio|next_question_ratio|memory_ratio|growth_ratio) ' "$log"
+echo "== goals"
+grep -E '^goal ' "$log"

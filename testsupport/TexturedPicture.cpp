@@ -1,26 +1,11 @@
 #include "TexturedPicture.h"
 
+#include "SeedRandom.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-class TRandom {
-public:
-    explicit TRandom(uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {}
-    uint32_t Next()
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-    int Below(int bound) { return static_cast<int>(Next() % static_cast<uint32_t>(bound)); }
-    float Unit() { return static_cast<float>(Next() >> 8) / 16777216.0f; }
-
-private:
-    uint32_t state_;
-};
 
 int Clamp255(float v)
 {
@@ -31,7 +16,7 @@ int Clamp255(float v)
 
 std::vector<uint32_t> TexturedPixels(int width, int height, uint32_t seed)
 {
-    TRandom random(seed);
+    TSeedRandom random(seed);
     std::vector<float> r(size_t(width) * height), g(r.size()), b(r.size());
 
     // Gradient across the picture between two earthy colours.
@@ -42,7 +27,7 @@ std::vector<uint32_t> TexturedPixels(int width, int height, uint32_t seed)
     const int gw = width / Cell + 2, gh = height / Cell + 2;
     std::vector<float> blotch(size_t(gw) * gh);
     for (float& v : blotch)
-        v = 0.7f + 0.6f * random.Unit();
+        v = 0.7f + 0.6f * float(random.Unit());
     for (int y = 0; y < height; ++y) {
         const float fy = float(y) / Cell;
         const int cy = int(fy);
@@ -68,8 +53,8 @@ std::vector<uint32_t> TexturedPixels(int width, int height, uint32_t seed)
     for (int n = 0; n < grains; ++n) {
         const float cx = float(random.Below(width)), cy = float(random.Below(height));
         const float ax = 6 + random.Below(std::max(7, width / 60));
-        const float ay = ax * (0.45f + 0.5f * random.Unit());
-        const float angle = 6.2831853f * random.Unit();
+        const float ay = ax * (0.45f + 0.5f * float(random.Unit()));
+        const float angle = 6.2831853f * float(random.Unit());
         const float ca = std::cos(angle), sa = std::sin(angle);
         const float cr = 40 + random.Below(200), cg = 30 + random.Below(170), cb = 10 + random.Below(120);
         const int reach = int(ax) + 1;
@@ -90,7 +75,7 @@ std::vector<uint32_t> TexturedPixels(int width, int height, uint32_t seed)
 
     std::vector<uint32_t> pixels(r.size());
     for (size_t i = 0; i < pixels.size(); ++i) {
-        const uint32_t noise = random.Next();
+        const uint32_t noise = random.Next32();
         const float nr = float(int(noise & 31) - 16), ng = float(int(noise >> 5 & 31) - 16),
                     nb = float(int(noise >> 10 & 31) - 16);
         pixels[i] = 0xff000000u | uint32_t(Clamp255(r[i] + nr)) << 16 |

@@ -3,6 +3,7 @@
 // made again byte for byte: every random choice comes from one fixed-seed generator.
 
 #include "JpegWriter.h"
+#include "SeedRandom.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -21,23 +22,6 @@ namespace {
 
 constexpr int Width = 1024;
 constexpr int Height = 768;
-
-// xorshift32: the same sequence on every platform, unlike the standard distributions.
-class TRandom {
-public:
-    uint32_t Next()
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-    // Uniform in [low, high).
-    double Between(double low, double high) { return low + (high - low) * (Next() / 4294967296.0); }
-
-private:
-    uint32_t state_ = 0x5eed2024u;
-};
 
 void PaintGround(QPainter& p)
 {
@@ -92,7 +76,7 @@ void DrawLeaf(QPainter& p, double length)
     p.drawPath(veins);
 }
 
-void DrawOutlines(QPainter& p, TRandom& random)
+void DrawOutlines(QPainter& p, TSeedRandom& random)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
@@ -128,7 +112,7 @@ void DrawOutlines(QPainter& p, TRandom& random)
 }
 
 // Film-like grain: the same small offset on all three channels keeps the hue.
-std::vector<uint32_t> GrainedPixels(const QImage& image, TRandom& random)
+std::vector<uint32_t> GrainedPixels(const QImage& image, TSeedRandom& random)
 {
     std::vector<uint32_t> pixels;
     pixels.reserve(size_t(Width) * Height);
@@ -155,7 +139,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QImage image(Width, Height, QImage::Format_RGB32);
-    TRandom random;
+    TSeedRandom random(0x5eed2024u);
     {
         QPainter p(&image);
         PaintGround(p);

@@ -1,6 +1,7 @@
 #include "BadPictures.h"
 
 #include "JpegWriter.h"
+#include "SeedRandom.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,13 +21,9 @@ void Write(const std::string& path, const std::vector<uint8_t>& bytes)
 std::vector<uint8_t> Textured(int width, int height)
 {
     std::vector<uint32_t> pixels(size_t(width) * size_t(height));
-    uint32_t state = 2463534242u;
-    for (uint32_t& pixel : pixels) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        pixel = 0xff000000u | (state & 0xffffff);
-    }
+    TSeedRandom random(2463534242u);
+    for (uint32_t& pixel : pixels)
+        pixel = 0xff000000u | (random.Next32() & 0xffffff);
     return EncodeJpeg(width, height, pixels);
 }
 

@@ -48,14 +48,26 @@ public:
     // True once no viewable top-level window is titled title.
     bool WaitUntilGone(const QString& title, QDeadlineTimer deadline) const;
 
+    // From now on the server reports every top-level window mapped; call it before starting
+    // the program whose window WaitForMap is to catch.
+    void WatchMaps() const;
+    // The first top-level window titled title mapped since WatchMaps (or viewable already),
+    // told as soon as the server reports it; earlier reports of other windows are dropped.
+    std::optional<TTopLevel> WaitForMap(const QString& title, QDeadlineTimer deadline) const;
+
     // Focuses the window, then types the key count times, each press and release spaced
     // apart so the client does not take them for auto-repeat.
     void PressKey(TXWindow window, unsigned long keysym, int count = 1) const;
+    // Focuses the window and types the key once, the press with no delay, so a caller timing
+    // what the press sets off starts the clock as it leaves.
+    void PressKeyAtOnce(TXWindow window, unsigned long keysym) const;
     void Click(TXWindow window, QPoint clientPos) const;
     // Sends WM_DELETE_WINDOW; false when the window does not take part in that protocol.
     bool RequestClose(TXWindow window) const;
 
     QImage Grab(TXWindow window) const;
+    // Part of the window in its own coordinates; null when it is not viewable.
+    QImage Grab(TXWindow window, const QRect& part) const;
     // A grab once painting has settled: two grabs in a row are equal, the picture is not one
     // flat colour (an unpainted window) and accept, when given, agrees.
     QImage GrabSettled(TXWindow window, QDeadlineTimer deadline,
@@ -63,11 +75,15 @@ public:
 
 private:
     QString Text(TXWindow window, const char* property) const;
+    std::optional<TTopLevel> Viewable(const QString& title) const;
 
     QProcess xvfb_;
     QString display_;
     _XDisplay* x_ = nullptr;
 };
+
+// True when every pixel has the colour of the first: a window not painted yet.
+bool IsOneColour(const QImage& image);
 
 // Starts child processes so that they die with the test, even when it is killed.
 void DieWithParent(QProcess& process);

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-// The pictures' only source of chance: xorshift64*, seeded from the picture's own identity so
-// the same source always draws the same pictures, and changing one seed leaves the others alone.
+// The one seeded generator of the build's tools and the tests: xorshift64*, the same sequence on
+// every platform (unlike the standard distributions). The bundled pictures seed it from each
+// picture's own identity, so changing one seed's looks leaves the others alone.
 class TSeedRandom {
 public:
     explicit TSeedRandom(uint64_t seed) : state_(Mix(seed)) { }
@@ -20,6 +21,8 @@ public:
         state_ ^= state_ >> 27;
         return state_ * 0x2545F4914F6CDD1DULL;
     }
+    // The high half, for 32-bit words such as a pixel's noise.
+    uint32_t Next32() { return uint32_t(Next() >> 32); }
     // Uniform in [0, 1).
     double Unit() { return double(Next() >> 11) * (1.0 / 9007199254740992.0); }
     double Between(double low, double high) { return low + (high - low) * Unit(); }

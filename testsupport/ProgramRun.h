@@ -7,7 +7,8 @@
 class TXServer;
 
 // One run of a program on a private X server, in a working folder of its own whose obr
-// folder links to the bundled pictures file by file, so a test may remove any of them.
+// folder links to the bundled pictures (or to another picture folder) file by file, so a test
+// may remove any of them.
 class TProgramRun {
 public:
     TProgramRun(const QString& program, const TXServer& server);
@@ -15,8 +16,10 @@ public:
     TProgramRun(const TProgramRun&) = delete;
     TProgramRun& operator=(const TProgramRun&) = delete;
 
-    // Fills the working folder; false with a reason on failure.
+    // Fills the working folder from the bundled pictures; false with a reason on failure.
     bool Prepare(QString* error);
+    // The same from a folder laid out as obr is.
+    bool Prepare(const QString& pictures, QString* error);
     bool RemovePicture(const QString& relative) const;
     bool Start(QString* error);
 
@@ -24,6 +27,10 @@ public:
     // the time; otherwise a reason.
     bool EndsCleanly(int milliseconds, QString* error);
     QString Output();
+    // The process id while the program runs, for reading its figures in /proc.
+    qint64 Pid() const { return process_.processId(); }
+    // Ends the program at once, if it still runs.
+    void Kill();
 
 private:
     QString program_;

@@ -8,8 +8,14 @@
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QTimer>
+
+#include <array>
+#include <exception>
+#include <stdexcept>
 
 TQuizDriver::TQuizDriver(const TEdition& edition, std::vector<int32_t> script)
     : edition_(edition), draw_(std::move(script)), boxes_(std::make_unique<TErrorBoxWatcher>())
@@ -19,18 +25,27 @@ TQuizDriver::TQuizDriver(const TEdition& edition, std::vector<int32_t> script)
 int TQuizDriver::Run(const std::function<void()>& scenario)
 {
     Application->Initialize();
+    std::exception_ptr failure;
     QTimer start;
     start.setInterval(5);
     QObject::connect(&start, &QTimer::timeout, [&] {
         if (!Form2 || QApplication::activeWindow() != Form2 || QApplication::activeModalWidget())
             return;
         start.stop();
-        scenario();
+        // An exception must not cross the event loop; it is carried out to the caller.
+        try {
+            scenario();
+        } catch (...) {
+            failure = std::current_exception();
+        }
         if (!Application->Terminated())
             Application->Terminate();
     });
     start.start();
-    return StartUp(edition_, &draw_);
+    const int status = StartUp(edition_, &draw_);
+    if (failure)
+        std::rethrow_exception(failure);
+    return status;
 }
 
 void TQuizDriver::Press(Qt::Key key)
@@ -77,4 +92,52 @@ QList<QSize> TQuizDriver::ShownSizes()
 {
     return {ShownSize(Form1->Image1), ShownSize(Form1->Image2), ShownSize(Form1->Image3),
             ShownSize(Form1->Image4)};
+}
+
+void TQuizDriver::WaitActive(QWidget* window)
+{
+    const QDeadlineTimer deadline(5000);
+    while (QApplication::activeWindow() != window) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("the window did not become active");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+void TQuizDriver::Begin()
+{
+    Press(Qt::Key_Return);
+    WaitActive(Form1);
+}
+
+void TQuizDriver::AnswerRight()
+{
+    Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText(RightName()));
+    Press(Qt::Key_Return);
+    if (Form1->isVisible())
+        Form1->repaint();
+}
+
+void TQuizDriver::FinishGame()
+{
+    while (Form1->isVisible())
+        AnswerRight();
+    WaitActive(Form2);
+}
+
+void TQuizDriver::PlayAgain()
+{
+    Press(Qt::Key_Return);   // Znovu: back to the difficulty view
+    Press(Qt::Key_Return);   // OK
+    WaitActive(Form1);
+}
+
+bool TQuizDriver::AllSlotsPainted()
+{
+    const std::array<TPictureControl*, 4> pictures{Form1->Image1, Form1->Image2, Form1->Image3,
+                                                Form1->Image4};
+    for (const TPictureControl* slot : pictures)
+        if (!slot->HasPicture() || slot->DecodeCount() != 1 || slot->KeptImageSize().isEmpty())
+            return false;
+    return true;
 }

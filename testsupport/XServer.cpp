@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <poll.h>
 #include <sys/prctl.h>
 
 namespace {
@@ -26,7 +27,9 @@ int IgnoreXErrors(Display*, XErrorEvent*)
 constexpr unsigned long KeyGap = 5;
 constexpr unsigned long ButtonGap = 10;
 
-bool Flat(const QImage& image)
+} // namespace
+
+bool IsOneColour(const QImage& image)
 {
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y) {
@@ -37,8 +40,6 @@ bool Flat(const QImage& image)
     }
     return true;
 }
-
-} // namespace
 
 void DieWithParent(QProcess& process)
 {
@@ -145,16 +146,51 @@ QList<TTopLevel> TXServer::TopLevels() const
     return found;
 }
 
+std::optional<TTopLevel> TXServer::Viewable(const QString& title) const
+{
+    for (const TTopLevel& window : TopLevels())
+        if (window.Viewable && window.Name == title)
+            return window;
+    return std::nullopt;
+}
+
 std::optional<TTopLevel> TXServer::WaitForWindow(const QString& title,
                                                  QDeadlineTimer deadline) const
 {
     for (;;) {
-        for (const TTopLevel& window : TopLevels())
-            if (window.Viewable && window.Name == title)
-                return window;
+        if (auto window = Viewable(title))
+            return window;
         if (deadline.hasExpired())
             return std::nullopt;
         QTest::qWait(20);
+    }
+}
+
+void TXServer::WatchMaps() const
+{
+    XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
+    XSync(x_, True);   // reports of windows mapped before now are dropped
+}
+
+std::optional<TTopLevel> TXServer::WaitForMap(const QString& title, QDeadlineTimer deadline) const
+{
+    if (auto window = Viewable(title))
+        return window;
+    pollfd connection{ConnectionNumber(x_), POLLIN, 0};
+    for (;;) {
+        while (XPending(x_)) {
+            XEvent event;
+            XNextEvent(x_, &event);
+            if (event.type != MapNotify || event.xmap.event != DefaultRootWindow(x_))
+                continue;
+            // The title is set before the window is mapped; the list gives all its details.
+            if (Text(event.xmap.window, "WM_NAME") == title)
+                if (auto window = Viewable(title))
+                    return window;
+        }
+        if (deadline.hasExpired())
+            return std::nullopt;
+        poll(&connection, 1, int(std::min<qint64>(deadline.remainingTime(), 50)));
     }
 }
 
@@ -180,6 +216,15 @@ void TXServer::PressKey(TXWindow window, unsigned long keysym, int count) const
         XTestFakeKeyEvent(x_, code, True, KeyGap);
         XTestFakeKeyEvent(x_, code, False, KeyGap);
     }
+    XFlush(x_);
+}
+
+void TXServer::PressKeyAtOnce(TXWindow window, unsigned long keysym) const
+{
+    XSetInputFocus(x_, window, RevertToParent, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(x_, keysym);
+    XTestFakeKeyEvent(x_, code, True, 0);
+    XTestFakeKeyEvent(x_, code, False, KeyGap);
     XFlush(x_);
 }
 
@@ -225,8 +270,13 @@ QImage TXServer::Grab(TXWindow window) const
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(x_, window, &attributes) || attributes.map_state != IsViewable)
         return {};
-    XImage* image = XGetImage(x_, window, 0, 0, unsigned(attributes.width),
-                              unsigned(attributes.height), AllPlanes, ZPixmap);
+    return Grab(window, QRect(0, 0, attributes.width, attributes.height));
+}
+
+QImage TXServer::Grab(TXWindow window, const QRect& part) const
+{
+    XImage* image = XGetImage(x_, window, part.x(), part.y(), unsigned(part.width()),
+                              unsigned(part.height()), AllPlanes, ZPixmap);
     if (!image)
         return {};
     QImage copy;
@@ -245,7 +295,7 @@ QImage TXServer::GrabSettled(TXWindow window, QDeadlineTimer deadline,
     QImage previous;
     while (!deadline.hasExpired()) {
         QImage image = Grab(window);
-        if (!image.isNull() && image == previous && !Flat(image) && (!accept || accept(image)))
+        if (!image.isNull() && image == previous && !IsOneColour(image) && (!accept || accept(image)))
             return image;
         previous = std::move(image);
         QTest::qWait(50);

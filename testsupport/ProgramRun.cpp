@@ -17,6 +17,11 @@ TProgramRun::TProgramRun(const QString& program, const TXServer& server)
 
 TProgramRun::~TProgramRun()
 {
+    Kill();
+}
+
+void TProgramRun::Kill()
+{
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(3000);
@@ -25,13 +30,18 @@ TProgramRun::~TProgramRun()
 
 bool TProgramRun::Prepare(QString* error)
 {
+    return Prepare(QStringLiteral(SEEDQUIZ_PICTURES), error);
+}
+
+bool TProgramRun::Prepare(const QString& pictures, QString* error)
+{
     if (!folder_.isValid()) {
         *error = QStringLiteral("no temporary folder: ") + folder_.errorString();
         return false;
     }
-    const QDir bundled(QStringLiteral(SEEDQUIZ_PICTURES));
+    const QDir bundled(pictures);
     if (!bundled.exists(QStringLiteral("3"))) {
-        *error = QStringLiteral("the bundled pictures are missing from ") + bundled.path();
+        *error = QStringLiteral("the pictures are missing from ") + bundled.path();
         return false;
     }
     const QDir work(folder_.path());

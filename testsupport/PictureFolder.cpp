@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cstdio>
+#include <stdexcept>
+
 QSize TPictureFolder::SizeOf(const QString& path)
 {
     if (path.endsWith(QLatin1String("neni.jpg")))
@@ -45,4 +48,34 @@ TPictureFolder::~TPictureFolder()
 void TPictureFolder::Remove(const QString& relative) const
 {
     QFile::remove(dir_.filePath(relative));
+}
+
+void TPictureFolder::Point(const QString& relative, const QString& target) const
+{
+    // A new link renamed over the old path: the program may open it at any moment.
+    const QByteArray path = QFile::encodeName(dir_.filePath(relative));
+    const QByteArray fresh = path + ".new";
+    QFile::remove(QFile::decodeName(fresh));
+    if (!QFile::link(target, QFile::decodeName(fresh)) ||
+        std::rename(fresh.constData(), path.constData()) != 0)
+        throw std::runtime_error("cannot point " + relative.toStdString() + " at " +
+                                 target.toStdString());
+}
+
+void TPictureFolder::PointSeed(int32_t seed, const TQuestionFiles& files) const
+{
+    const TPicturePaths paths = TSeedCatalogue().PicturePaths(seed);
+    for (size_t slot = 0; slot < paths.size(); ++slot)
+        if (paths[slot].find("neni") == std::string::npos)
+            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[slot]));
+}
+
+void TPictureFolder::PointAll(const TQuestionFiles& files) const
+{
+    const TSeedCatalogue catalogue;
+    for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
+        const TPicturePaths paths = catalogue.PicturePaths(n);
+        for (size_t slot = 0; slot < paths.size(); ++slot)
+            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[slot]));
+    }
 }

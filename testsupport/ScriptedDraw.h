@@ -5,6 +5,7 @@
 #include <vector>
 
 // Draws the given numbers in turn, then counts upwards; records how often it was reseeded.
+// Numbers appended later are drawn once the ones before them are.
 class TScriptedDraw final : public TSeedDraw {
 public:
     explicit TScriptedDraw(std::vector<int32_t> script = {}) : script_(std::move(script)) {}
@@ -17,6 +18,8 @@ public:
             return script_[next_++] % bound;
         return static_cast<int32_t>(counter_++ % static_cast<uint32_t>(bound));
     }
+
+    void Append(int32_t number) { script_.push_back(number); }
 
     int reseeds = 0;
     int draws = 0;
