@@ -134,10 +134,12 @@ void TForm1::LoadPictures(int32_t seed)
     const std::array<TPictureControl*, 4> pictures{Image1, Image2, Image3, Image4};
     std::exception_ptr first;
     for (size_t i = 0; i < pictures.size(); ++i) {
+        // The old picture goes first, so a slot never holds two files at once; a slot whose
+        // load fails is left empty either way.
+        pictures[i]->Clear();
         try {
             pictures[i]->LoadFromFile(paths[i]);
         } catch (...) {
-            pictures[i]->Clear();
             if (!first)
                 first = std::current_exception();
         }
