@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -149,6 +152,16 @@ QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
     return nullptr;
 }
 
+// The icon read by the reader its file name names, so that Qt does not load every image format
+// plugin on the system to ask each whether it knows the file: that alone was a fifth of the
+// start-up.
+QIcon IconOf(const QString& resource)
+{
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
 QColor ColorOf(TColor color)
@@ -199,7 +212,7 @@ void BuildForm(QWidget& form, const TFormSpec& layout)
     form.setWindowTitle(Text(layout.Caption));
     form.setFixedSize(layout.ClientWidth, layout.ClientHeight);
     if (!layout.Icon.empty())
-        form.setWindowIcon(QIcon(Text(layout.Icon)));
+        form.setWindowIcon(IconOf(Text(layout.Icon)));
     form.setFont(FontOf(layout.Font));
     QPalette palette = form.palette();
     palette.setColor(QPalette::Window, ColorOf(layout.Color));
