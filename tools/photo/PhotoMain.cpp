@@ -140,8 +140,11 @@ int PhotoMain::Run()
     // written beside its place and renamed, so a failed run never leaves half a picture
     const fs::path place(target);
     fs::create_directories(place.parent_path(), ec);
-    const fs::path part =
-        place.parent_path() / ("." + place.filename().string() + "." + std::to_string(getpid()));
+    std::string partName = ".";
+    partName += place.filename().string();
+    partName += '.';
+    partName += std::to_string(getpid());
+    const fs::path part = place.parent_path() / partName;
     try {
         TJpegWriteOptions options;
         options.Quality = 90;
