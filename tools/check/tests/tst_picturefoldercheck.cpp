@@ -102,9 +102,9 @@ QByteArray HugeJpeg()
 
 // "camera 4000x3000", "phone 640x480" (orientation 6), "truncated 480x480", "png 300x200",
 // "jpeg 120x90", "huge", "garbage", "empty"
-QByteArray Content(const QString& spec)
+QByteArray Content(const QString& description)
 {
-    const QStringList parts = spec.split(' ');
+    const QStringList parts = description.split(' ');
     const QStringList size = parts.value(1).split('x');
     const int w = size.value(0).toInt(), h = size.value(1).toInt();
     const QString kind = parts[0];

@@ -85,9 +85,9 @@ QByteArray WithOrientation(QByteArray jpeg, int orientation)
 }
 
 // "jpeg WxH", "phone WxH" (orientation 6), "png WxH", "tiff WxH", "truncated WxH", "text"
-QByteArray Photograph(const QString& spec)
+QByteArray Photograph(const QString& description)
 {
-    const QStringList parts = spec.split(' ');
+    const QStringList parts = description.split(' ');
     const QStringList size = parts.value(1).split('x');
     const int w = size.value(0).toInt(), h = size.value(1).toInt();
     const QString kind = parts[0];
