@@ -176,57 +176,53 @@ private:
     int fd_;
 };
 
-// How reading a picture file ended.
-enum TReadOutcome { roRead, roCannotOpen, roTooLarge };
+} // namespace
 
-// Regular files only: non-blocking, so a FIFO or device under a picture's name never hangs us.
-// A file over the limit is refused by its size before anything is read or allocated, and one
-// that grows past the limit while being read is refused when the limit is passed.
-TReadOutcome ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes) {
     const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return roCannotOpen;
-    constexpr auto limit = static_cast<size_t>(TJpegPicture::MaxFileBytes);
-    if (status.st_size < 0 || static_cast<uintmax_t>(status.st_size) > limit)
-        return roTooLarge;
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0)
+        return frCannotOpen;
+    if (!S_ISREG(status.st_mode))
+        return frNotAFile;
+    if (status.st_size < 0 || static_cast<uintmax_t>(status.st_size) > maxBytes)
+        return frTooLarge;
     // One byte to spare, so the read that meets the end needs no growing.
     bytes.resize(static_cast<size_t>(status.st_size) + 1);
     size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
             // The file grew since fstat; the buffer grows with it up to one byte past the limit.
-            if (used > limit)
-                return roTooLarge;
-            bytes.resize(std::min(bytes.size() * 2, limit + 1));
+            if (used > maxBytes)
+                return frTooLarge;
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
         }
         const ssize_t got = ::read(file.Get(), bytes.data() + used, bytes.size() - used);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return roCannotOpen;
+            return frCannotOpen;
         if (got == 0)
             break;
         used += static_cast<size_t>(got);
     }
     bytes.resize(used);
-    return roRead;
+    return frRead;
 }
 
-} // namespace
 
 TJpegPicture TJpegPicture::LoadFromFile(const std::string& path) {
     std::vector<uint8_t> bytes;
-    TReadOutcome outcome = roCannotOpen;
+    TFileRead outcome = frCannotOpen;
     try {
-        outcome = ReadWholeFile(path, bytes);
+        outcome = ReadWholeFile(path, static_cast<size_t>(MaxFileBytes), bytes);
     } catch (const std::bad_alloc&) {
         // Named here, where the path is known; the error box shows no library's wording.
         throw TPictureError("Not enough memory to load " + path);
     }
-    if (outcome == roCannotOpen)
+    if (outcome == frCannotOpen || outcome == frNotAFile)
         throw TPictureError("Cannot open file " + path);
-    if (outcome == roTooLarge)
+    if (outcome == frTooLarge)
         throw TPictureError("Picture too large: " + path);
     return LoadFromBytes(std::move(bytes), path);
 }

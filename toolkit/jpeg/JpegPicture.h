@@ -37,6 +37,14 @@ struct TDecodeArea {
     int Height = 0;
 };
 
+// How reading a file whole ended; on frCannotOpen errno tells why.
+enum TFileRead { frRead, frCannotOpen, frNotAFile, frTooLarge };
+
+// Reads a regular file whole, opened read-only and non-blocking, so a FIFO or device under the
+// name never hangs the caller. A file over maxBytes is refused by its size before anything is
+// read or allocated, and one that grows past it while being read when the limit is passed.
+TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes);
+
 class TJpegPicture {
 public:
     // Pictures with more pixels than this are refused at loading, before anything is allocated.

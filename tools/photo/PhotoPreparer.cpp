@@ -3,10 +3,6 @@
 #include "ExifOrientation.h"
 #include "JpegPicture.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -14,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -23,41 +20,30 @@ class PhotoText {
 };
 
 // Far above any camera's photograph, so a wrong file cannot fill the memory.
-constexpr off_t MaxPhotoBytes = off_t(512) << 20;
+constexpr int64_t MaxPhotoBytes = int64_t{512} << 20;
 
-bool ReadWholeFile(const std::string& path, QByteArray& bytes, QString& error)
+// The photograph's bytes, read as the quiz reads its pictures (regular files only, never
+// hanging on a FIFO); false with the reason in `error`.
+bool ReadPhotoFile(const std::string& path, std::vector<uint8_t>& bytes, QString& error)
 {
     const QString name = QString::fromStdString(path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    switch (ReadWholeFile(path, size_t(MaxPhotoBytes), bytes)) {
+    case frRead:
+        return true;
+    case frCannotOpen:
         error = PhotoText::tr("cannot open %1: %2")
                     .arg(name, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
-    }
-    struct stat st {};
-    bool ok = false;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    case frNotAFile:
         error = PhotoText::tr("%1 is not a file").arg(name);
-    } else if (st.st_size > MaxPhotoBytes) {
+        return false;
+    case frTooLarge:
         error = PhotoText::tr("%1 is too large for a photograph (more than %2 MiB)")
                     .arg(name)
                     .arg(qlonglong(MaxPhotoBytes >> 20));
-    } else {
-        bytes.resize(qsizetype(st.st_size));
-        qsizetype got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        bytes.resize(got);
-        ok = true;
+        return false;
     }
-    ::close(fd);
-    return ok;
+    return false;
 }
 
 QString FormatList()
@@ -106,16 +92,14 @@ QSize FittedSize(QSize picture, QSize box)
 TPhoto ReadPhoto(const std::string& path)
 {
     TPhoto photo;
-    QByteArray bytes;
-    if (!ReadWholeFile(path, bytes, photo.Error))
+    std::vector<uint8_t> bytes;
+    if (!ReadPhotoFile(path, bytes, photo.Error))
         return photo;
     const QString name = QString::fromStdString(path);
 
-    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xff && uchar(bytes[1]) == 0xd8) {
-        std::vector<uint8_t> data(bytes.begin(), bytes.end());
-        bytes.clear();
+    if (bytes.size() >= 2 && bytes[0] == 0xff && bytes[1] == 0xd8) {
         try {
-            const TJpegPicture jpeg = TJpegPicture::LoadFromBytes(std::move(data), path);
+            const TJpegPicture jpeg = TJpegPicture::LoadFromBytes(std::move(bytes), path);
             TDecodedPicture decoded = jpeg.Decode();
             if (!decoded.Error.empty() || decoded.Warnings > 0) {
                 photo.Error = PhotoText::tr("%1 is damaged (its data is truncated or corrupt); "
@@ -137,7 +121,9 @@ TPhoto ReadPhoto(const std::string& path)
         return photo;
     }
 
-    QBuffer buffer(&bytes);
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              qsizetype(bytes.size()));
+    QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
