@@ -9,8 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <new>
-
 TApplication* Application = nullptr;
 
 TApplication::TApplication()
@@ -64,17 +62,7 @@ void TApplication::ShowError(const QString& message)
 void TApplication::ShowException(std::exception_ptr error, const QString& doing)
 {
     const QString task = doing.isEmpty() ? QStringLiteral("carry out this step") : doing;
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const TPictureError& e) {
-        message = QString::fromUtf8(e.what());
-    } catch (const std::bad_alloc&) {
-        message = "Not enough memory to " + task;
-    } catch (...) {
-        message = "Internal error while trying to " + task;
-    }
-    ShowError(message);
+    ShowError(QString::fromStdString(UserMessageOf(error, task.toStdString())));
 }
 
 void TApplication::PostError(const QString& message)

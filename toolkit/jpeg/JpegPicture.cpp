@@ -211,6 +211,18 @@ TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<ui
 }
 
 
+std::string UserMessageOf(std::exception_ptr error, const std::string& doing) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TPictureError& e) {
+        return e.what();
+    } catch (const std::bad_alloc&) {
+        return "Not enough memory to " + doing;
+    } catch (...) {
+        return "Internal error while trying to " + doing;
+    }
+}
+
 TJpegPicture TJpegPicture::LoadFromFile(const std::string& path) {
     std::vector<uint8_t> bytes;
     TFileRead outcome = frCannotOpen;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@ class TPictureError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The text the user is shown for an error met while `doing` ("load obr/3/12.jpg"): our own
+// errors' texts as they are; out of memory and any other exception in our words, never the
+// library's.
+std::string UserMessageOf(std::exception_ptr error, const std::string& doing);
 
 enum class TJpegColorSpace { Unknown, Grey, RGB, YCbCr, CMYK, YCCK };
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -237,20 +236,14 @@ void TPictureControl::paintEvent(QPaintEvent*)
     // A cut-off picture is kept only in part: a move or a resized control may show another.
     const QRect shown = fitted.intersected(rect()).translated(-fitted.topLeft());
     if (!prepared_ || deviceSize != keptFor_ || shown != keptShown_) {
-        // Nothing may leave a paint event; what stops the drawing is reported like a broken
-        // file, in our own words.
-        const std::string what = name_.empty() ? std::string("a built-in picture") : name_;
         try {
             PrepareFor(fitted, ratio);
-        } catch (const TPictureError& error) {
-            kept_ = QImage();
-            ReportFailure(error.what());
-        } catch (const std::bad_alloc&) {
-            kept_ = QImage();
-            ReportFailure("Not enough memory to show " + what);
         } catch (...) {
+            // Nothing may leave a paint event; what stops the drawing is reported like a
+            // broken file.
             kept_ = QImage();
-            ReportFailure("Internal error while trying to show " + what);
+            ReportFailure(UserMessageOf(std::current_exception(),
+                                        "show " + (name_.empty() ? "a built-in picture" : name_)));
         }
     }
     if (kept_.isNull())
