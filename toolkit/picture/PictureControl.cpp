@@ -234,8 +234,7 @@ void TPictureControl::paintEvent(QPaintEvent*)
     const QSize deviceSize = DeviceSizeOf(fitted, ratio);
 
     // A cut-off picture is kept only in part: a move or a resized control may show another.
-    const QRect shown = fitted.intersected(rect()).translated(-fitted.topLeft());
-    if (!prepared_ || deviceSize != keptFor_ || shown != keptShown_) {
+    if (!prepared_ || deviceSize != keptFor_ || ShownPart(fitted) != keptShown_) {
         try {
             PrepareFor(fitted, ratio);
         } catch (...) {
@@ -256,13 +255,18 @@ void TPictureControl::paintEvent(QPaintEvent*)
     painter.drawImage(target, kept_);
 }
 
+QRect TPictureControl::ShownPart(const QRect& fitted) const
+{
+    return fitted.intersected(rect()).translated(-fitted.topLeft());
+}
+
 void TPictureControl::PrepareFor(const QRect& fitted, qreal ratio)
 {
     const QSize deviceSize = DeviceSizeOf(fitted, ratio);
     // Let the old image go before new pixels are decoded.
     kept_ = QImage();
     keptFor_ = deviceSize;
-    keptShown_ = fitted.intersected(rect()).translated(-fitted.topLeft());
+    keptShown_ = ShownPart(fitted);
     prepared_ = true;
 
     // The first decode is needed even with nothing to draw: it is what finds a broken file.

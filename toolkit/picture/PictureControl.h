@@ -89,6 +89,8 @@ protected:
 private:
     void SetSwitch(bool TFitSwitches::*which, bool on);
     void ReplacePicture(std::optional<TJpegPicture> picture);
+    // The part of the fitted picture inside the control, relative to the picture's corner.
+    QRect ShownPart(const QRect& fitted) const;
     void PrepareFor(const QRect& fitted, qreal ratio);
     void ReportFailure(const std::string& message);
 
