@@ -57,16 +57,6 @@ void GreyWhenDisabled(QWidget& w)
     w.setPalette(palette);
 }
 
-TJpegPicture BuiltInPicture(std::string_view resource)
-{
-    QFile file(Text(resource));
-    if (!file.open(QIODevice::ReadOnly))
-        throw TPictureError("Cannot open file " + std::string(resource));
-    const QByteArray data = file.readAll();
-    return TJpegPicture::LoadFromBytes(std::vector<uint8_t>(data.begin(), data.end()),
-                                       std::string(resource));
-}
-
 QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
 {
     switch (c.Kind) {
@@ -163,6 +153,16 @@ QIcon IconOf(const QString& resource)
 }
 
 } // namespace
+
+TJpegPicture BuiltInPicture(std::string_view resource)
+{
+    QFile file(Text(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        throw TPictureError("Cannot open file " + std::string(resource));
+    const QByteArray data = file.readAll();
+    return TJpegPicture::LoadFromBytes(std::vector<uint8_t>(data.begin(), data.end()),
+                                       std::string(resource));
+}
 
 QColor ColorOf(TColor color)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLayout.h"
+#include "JpegPicture.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,6 +16,9 @@ QColor ColorOf(TColor color);
 // The font with its em size in pixels; a named family that is not installed gives way to one
 // of the same kind (serif or sans-serif).
 QFont FontOf(const TFontSpec& font);
+
+// A picture stored in the program, by its resource path; throws TPictureError like a file.
+TJpegPicture BuiltInPicture(std::string_view resource);
 
 // Makes the window's controls from its layout: creation order, parents, places, captions,
 // fonts, colours, visibility, the drawing order among siblings and the tab order.

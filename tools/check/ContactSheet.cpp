@@ -1,10 +1,10 @@
 #include "ContactSheet.h"
 
 #include "CheckText.h"
+#include "FormBuilder.h"
 #include "JpegPicture.h"
 #include "PictureControl.h"
 
-#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,17 +16,6 @@ namespace {
 constexpr int Margin = 16;     // around the sheet and between cells
 constexpr int NameHeight = 26; // the seed's number and name above its cell
 constexpr int Around = 8;      // window shown around the outermost picture slots
-
-QColor ColorOf(TColor color)
-{
-    switch (color) {
-    case clBlack: return Qt::black;
-    case clNavy: return QColor(0, 0, 128);
-    case clWhite: return Qt::white;
-    case clRed: return Qt::red;
-    default: return Qt::black;
-    }
-}
 
 QRect PlaceRect(const TSlotPlace& p)
 {
@@ -48,53 +37,41 @@ QRect ControlRect(const TFormSpec& window, const TControlSpec& control)
     return r;
 }
 
+// Pictures as their controls keep them, by source, control size and switches: the
+// placeholders and the background stand in many cells and are decoded once.
+using TKeptPictures = std::map<std::string, TKeptPicture>;
+
 // A picture as its control paints it: fitted by the quiz's rules, decoded and scaled the way
-// the control does it, cut off at the control's edges. Returns false when there is nothing to
-// draw.
-bool DrawFitted(QPainter& painter, const TJpegPicture& picture, const QRect& control,
-                TFitSwitches switches)
+// the control does it, cut off at the control's edges. Draws nothing for a picture that cannot
+// be shown: the quiz shows nothing new in that slot, and its mark says why.
+void DrawPicture(QPainter& painter, TKeptPictures& kept, std::string_view source, bool builtIn,
+                 const QRect& control, TFitSwitches switches)
 {
-    const TFitRect fit =
-        FitPicture(picture.Width(), picture.Height(), control.width(), control.height(), switches);
-    if (fit.Width <= 0 || fit.Height <= 0)
-        return false;
-    const TKeptPicture kept =
-        KeepDrawnPart(picture, QRect(fit.Left, fit.Top, fit.Width, fit.Height),
-                      QRect(QPoint(0, 0), control.size()), 1.0);
-    if (kept.Image.isNull())
-        return false;
+    const std::string key = std::string(source) + '\n' + std::to_string(control.width()) + 'x' +
+        std::to_string(control.height()) + (switches.Stretch ? "S" : "") +
+        (switches.Proportional ? "P" : "") + (switches.Center ? "C" : "");
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        TKeptPicture picture;
+        try {
+            const TJpegPicture jpeg = builtIn ? BuiltInPicture(source)
+                                              : TJpegPicture::LoadFromFile(std::string(source));
+            const TFitRect fit = FitPicture(jpeg.Width(), jpeg.Height(), control.width(),
+                                            control.height(), switches);
+            if (fit.Width > 0 && fit.Height > 0)
+                picture = KeepDrawnPart(jpeg, QRect(fit.Left, fit.Top, fit.Width, fit.Height),
+                                        QRect(QPoint(0, 0), control.size()), 1.0);
+        } catch (const TPictureError&) {
+        } catch (const std::bad_alloc&) {
+        }
+        it = kept.emplace(key, std::move(picture)).first;
+    }
+    if (it->second.Image.isNull())
+        return;
     painter.save();
     painter.setClipRect(control, Qt::IntersectClip);
-    painter.drawImage(control.topLeft() + kept.At, kept.Image);
+    painter.drawImage(control.topLeft() + it->second.At, it->second.Image);
     painter.restore();
-    return true;
-}
-
-void DrawFile(QPainter& painter, const std::string& path, const QRect& control,
-              TFitSwitches switches)
-{
-    try {
-        DrawFitted(painter, TJpegPicture::LoadFromFile(path), control, switches);
-    } catch (const TPictureError&) {
-        // the quiz shows nothing new in that slot; its mark says why
-    } catch (const std::bad_alloc&) {
-    }
-}
-
-void DrawBuiltIn(QPainter& painter, std::string_view resource, const QRect& control,
-                 TFitSwitches switches)
-{
-    QFile file(QString::fromUtf8(resource.data(), qsizetype(resource.size())));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.readAll();
-    try {
-        DrawFitted(painter,
-            TJpegPicture::LoadFromBytes(
-                std::vector<uint8_t>(data.begin(), data.end()), std::string(resource)),
-            control, switches);
-    } catch (const TPictureError&) {
-    }
 }
 
 // The worst finding of a slot, errors before warnings; notes never mark a slot.
@@ -186,6 +163,7 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
         byPath[f.Path].push_back(&f);
 
     const TFormSpec* window = edition.Window;
+    TKeptPictures kept;
     for (int n = 0; n < TSeedCatalogue::Count; ++n) {
         const TSeedEntry& seed = catalogue.Entry(n);
         const TPicturePaths paths = catalogue.PicturePaths(n);
@@ -212,15 +190,16 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
                 const QRect rect = ControlRect(*window, c);
                 const TFitSwitches switches{c.Stretch, c.Proportional, c.Center};
                 if (!c.Picture.empty())
-                    DrawBuiltIn(painter, c.Picture, rect, switches);
+                    DrawPicture(painter, kept, c.Picture, true, rect, switches);
                 for (int slot = 1; slot <= 4; ++slot)
                     if (c.Name == "Image" + std::to_string(slot))
-                        DrawFile(painter, paths[size_t(slot - 1)], rect, switches);
+                        DrawPicture(painter, kept, paths[size_t(slot - 1)], false, rect, switches);
             }
         } else {
             for (int slot = 1; slot <= 4; ++slot) {
                 const TSlotPlace& p = edition.Slots[size_t(slot - 1)];
-                DrawFile(painter, paths[size_t(slot - 1)], PlaceRect(p), p.Switches);
+                DrawPicture(painter, kept, paths[size_t(slot - 1)], false, PlaceRect(p),
+                            p.Switches);
             }
         }
         for (int slot = 1; slot <= 4; ++slot) {
