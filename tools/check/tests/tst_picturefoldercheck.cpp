@@ -1,4 +1,5 @@
 #include "JpegWriter.h"
+#include "PhoneExif.h"
 #include "SeedCatalogue.h"
 
 #include <QBuffer>
@@ -47,9 +48,14 @@ QByteArray ToBytes(const std::vector<uint8_t>& bytes)
 }
 
 // A flat picture: small in bytes at any size, quick to encode.
+std::vector<uint8_t> FlatJpegBytes(int w, int h, uint32_t color = 0xff8a6a3cu)
+{
+    return EncodeJpeg(w, h, std::vector<uint32_t>(size_t(w) * size_t(h), color));
+}
+
 QByteArray FlatJpeg(int w, int h, uint32_t color = 0xff8a6a3cu)
 {
-    return ToBytes(EncodeJpeg(w, h, std::vector<uint32_t>(size_t(w) * size_t(h), color)));
+    return ToBytes(FlatJpegBytes(w, h, color));
 }
 
 // Stripes, so a cut-short copy loses real data.
@@ -59,20 +65,6 @@ QByteArray StripedJpeg(int w, int h)
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = (i / size_t(w) / 8) % 2 ? 0xff204060u : 0xffe0c080u;
     return ToBytes(EncodeJpeg(w, h, pixels));
-}
-
-// What a phone writes: the pixels as the sensor lay, and an Exif block saying how to turn them.
-QByteArray WithOrientation(QByteArray jpeg, int orientation)
-{
-    QByteArray tiff("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18);
-    tiff += char(0);
-    tiff += char(orientation);
-    tiff += QByteArray(6, '\0');   // the value's padding, then no next directory
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray app1("\xff\xe1", 2);
-    app1 += char((payload.size() + 2) >> 8);
-    app1 += char((payload.size() + 2) & 0xff);
-    return jpeg.insert(2, app1 + payload);
 }
 
 QByteArray Png(int w, int h)
@@ -111,7 +103,7 @@ QByteArray Content(const QString& description)
     if (kind == "jpeg" || kind == "camera")
         return FlatJpeg(w, h);
     if (kind == "phone")
-        return WithOrientation(FlatJpeg(w, h), 6);
+        return ToBytes(WithExifOrientation(FlatJpegBytes(w, h), 6));
     if (kind == "truncated") {
         const QByteArray whole = StripedJpeg(w, h);
         return whole.left(whole.size() / 2);

@@ -1,5 +1,6 @@
 #include "JpegPicture.h"
 #include "JpegWriter.h"
+#include "PhoneExif.h"
 #include "SeedCatalogue.h"
 
 #include <QBuffer>
@@ -70,20 +71,6 @@ std::vector<uint32_t> TwoHalves(int w, int h)
     return pixels;
 }
 
-// The Exif block a phone writes instead of turning the pixels.
-QByteArray WithOrientation(QByteArray jpeg, int orientation)
-{
-    QByteArray tiff("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 18);
-    tiff += char(0);
-    tiff += char(orientation);
-    tiff += QByteArray(6, '\0');
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray app1("\xff\xe1", 2);
-    app1 += char((payload.size() + 2) >> 8);
-    app1 += char((payload.size() + 2) & 0xff);
-    return jpeg.insert(2, app1 + payload);
-}
-
 // "jpeg WxH", "phone WxH" (orientation 6), "png WxH", "tiff WxH", "truncated WxH", "text"
 QByteArray Photograph(const QString& description)
 {
@@ -92,9 +79,10 @@ QByteArray Photograph(const QString& description)
     const int w = size.value(0).toInt(), h = size.value(1).toInt();
     const QString kind = parts[0];
     if (kind == "jpeg" || kind == "phone" || kind == "truncated") {
-        QByteArray bytes = ToBytes(EncodeJpeg(w, h, TwoHalves(w, h)));
+        std::vector<uint8_t> jpeg = EncodeJpeg(w, h, TwoHalves(w, h));
         if (kind == "phone")
-            bytes = WithOrientation(bytes, 6);
+            jpeg = WithExifOrientation(std::move(jpeg), 6);
+        QByteArray bytes = ToBytes(jpeg);
         if (kind == "truncated")
             bytes.truncate(bytes.size() / 2);
         return bytes;
