@@ -226,7 +226,7 @@ std::vector<std::pair<std::string, std::vector<int>>> NamedFiles(const TSeedCata
     for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
         const TPicturePaths paths = catalogue.PicturePaths(n);
         for (int slot = 1; slot <= 4; ++slot) {
-            const std::string& path = paths[size_t(slot - 1)];
+            const std::string& path = paths[*PictureSlotOf(slot)];
             auto [it, fresh] = index.try_emplace(path, files.size());
             if (fresh)
                 files.push_back({path, {}});
