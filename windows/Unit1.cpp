@@ -131,9 +131,9 @@ void TForm1::ShowWrongAnswer()
 void TForm1::LoadPictures(int32_t seed)
 {
     const TPicturePaths paths = catalogue_.PicturePaths(seed);
-    const std::array<TPictureControl*, 4> pictures{Image1, Image2, Image3, Image4};
+    const TSlotTable<TPictureControl*> pictures{{Image1, Image2, Image3, Image4}};
     std::exception_ptr first;
-    for (size_t i = 0; i < pictures.size(); ++i) {
+    for (TPictureSlot i : PictureSlots) {
         // The old picture goes first, so a slot never holds two files at once; a slot whose
         // load fails is left empty either way.
         pictures[i]->Clear();
