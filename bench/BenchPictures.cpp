@@ -87,8 +87,8 @@ std::string OwnPhotographFolder(const std::string& cache, QSize size)
     const TSeedCatalogue catalogue;
     for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
         const TPicturePaths p = catalogue.PicturePaths(n);
-        for (size_t slot = 0; slot < p.size(); ++slot)
-            paths[slot].insert(p[slot]);
+        for (TPictureSlot slot : PictureSlots)
+            paths[IndexOf(slot)].insert(p[slot]);
     }
     const std::string prefix = std::string(PictureFolder) + "/";
     int k = 0;

@@ -183,7 +183,7 @@ public:
     // kernel folds two equal events in a row into one, so a lone placeholder stands for both.
     TPicturePaths NextQuestion()
     {
-        const std::string placeholder = TSeedCatalogue().PicturePaths(21)[0];
+        const std::string placeholder = TSeedCatalogue().PicturePaths(21)[psSlot1];
         const QDeadlineTimer deadline(StepMs);
         for (;;) {
             if (pending_.size() >= 2 && pending_[0] == placeholder && pending_[1] != placeholder)

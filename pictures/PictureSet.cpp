@@ -43,20 +43,20 @@ TSeedPictures DrawSeedPictures(const TSeedCatalogue& catalogue, int32_t number)
     pictures.Number = number;
     pictures.Paths = catalogue.PicturePaths(number);
     const TSeedLook& look = SeedLook(number);
-    for (size_t slot = 0; slot < 4; ++slot) {
+    for (TPictureSlot slot : PictureSlots) {
         const bool own = IsOwnPicture(pictures.Paths[slot], number);
         QImage& image = pictures.Images[slot];
         switch (slot) {
-        case 0:
+        case psSlot1:
             image = own ? PaintHandful(look) : PaintNoPhotograph();
             break;
-        case 1:
+        case psSlot2:
             image = own ? PaintCloseUp(look) : PaintNoPhotograph();
             break;
-        case 2:
+        case psSlot3:
             image = own ? PaintRow(look) : PaintNoPicture();
             break;
-        default:
+        case psSlot4:
             image = own ? PaintColumn(look) : PaintNoPicture();
             break;
         }
@@ -86,8 +86,8 @@ int WritePictureSet(
     std::vector<std::array<bool, 4>> writes(TSeedCatalogue::Count);
     for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
         const TPicturePaths paths = catalogue.PicturePaths(n);
-        for (size_t slot = 0; slot < 4; ++slot)
-            writes[size_t(n)][slot] = named.insert(paths[slot]).second;
+        for (TPictureSlot slot : PictureSlots)
+            writes[size_t(n)][IndexOf(slot)] = named.insert(paths[slot]).second;
     }
 
     // One task per seed. Drawing from a pool thread also keeps the raster engine from
@@ -102,8 +102,8 @@ int WritePictureSet(
         pool.start([&, n] {
             try {
                 const TSeedPictures pictures = DrawSeedPictures(catalogue, n);
-                for (size_t slot = 0; slot < 4; ++slot)
-                    if (writes[size_t(n)][slot])
+                for (TPictureSlot slot : PictureSlots)
+                    if (writes[size_t(n)][IndexOf(slot)])
                         WritePicture(root / pictures.Paths[slot], pictures.Images[slot]);
                 if (!contactSheet.empty())
                     sheet.Add(pictures, std::string(catalogue.Entry(n).Name));
@@ -141,7 +141,7 @@ void TContactSheet::Add(const TSeedPictures& pictures, const std::string& name)
         (n / Columns) * (CardHeight + 2 * CardMargin) + CardMargin);
     std::array<QImage, 4> shrunk;
     for (size_t slot = 0; slot < 4; ++slot) {
-        const QImage& image = pictures.Images[slot];
+        const QImage& image = pictures.Images[PictureSlots[slot]];
         const QSize place = QuizPlaces[slot];
         const QImage shown = QuizScales[slot]
             ? image.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation)

@@ -116,12 +116,16 @@ const std::array<std::string_view, TSeedCatalogue::Count>& TSeedCatalogue::Choic
 TPicturePaths TSeedCatalogue::PicturePaths(int32_t number) const
 {
     const TSeedEntry& seed = Entry(number);
-    const std::string file = std::to_string(seed.Number) + ".jpg";
     const std::string placeholder = InFolder({}, "neni.jpg");
-    return {
-        seed.HasPhotoPair ? InFolder("0", file) : placeholder,
-        seed.HasPhotoPair ? InFolder("1", file) : placeholder,
-        seed.HasPicture2 ? InFolder("2", file) : InFolder({}, "neni2.jpg"),
-        InFolder("3", file),
-    };
+    TPicturePaths paths;
+    paths[psSlot1] = seed.HasPhotoPair ? OwnPicturePath(number, psSlot1) : placeholder;
+    paths[psSlot2] = seed.HasPhotoPair ? OwnPicturePath(number, psSlot2) : placeholder;
+    paths[psSlot3] = seed.HasPicture2 ? OwnPicturePath(number, psSlot3) : InFolder({}, "neni2.jpg");
+    paths[psSlot4] = OwnPicturePath(number, psSlot4);
+    return paths;
+}
+
+std::string TSeedCatalogue::OwnPicturePath(int32_t number, TPictureSlot slot) const
+{
+    return InFolder(FolderOf(slot), std::to_string(Entry(number).Number) + ".jpg");
 }

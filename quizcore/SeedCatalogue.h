@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureSlot.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,9 +10,6 @@
 // The fixed, built-in knowledge of the quiz: 39 seeds, their answer names, the order the
 // beginner's list offers them in, and which picture files exist for each.
 
-// The quiz window's four picture places, shown by Image1..Image4.
-enum TPictureSlot : int32_t { psSlot1 = 1, psSlot2 = 2, psSlot3 = 3, psSlot4 = 4 };
-
 struct TSeedEntry {
     int32_t Number;          // 0..38; also the file name of the seed's pictures
     std::string_view Name;   // the answer, UTF-8 in composed form
@@ -18,8 +17,8 @@ struct TSeedEntry {
     bool HasPicture2;        // obr/2/n.jpg exists
 };
 
-// Four paths, index 0 for slot 1 through index 3 for slot 4.
-using TPicturePaths = std::array<std::string, 4>;
+// The picture file of each slot.
+using TPicturePaths = TSlotTable<std::string>;
 
 class TSeedCatalogue {
 public:
@@ -31,6 +30,9 @@ public:
     const std::array<std::string_view, Count>& ChoiceList() const;
     // The picture files of a seed, relative to the working directory, joined with '/'.
     TPicturePaths PicturePaths(int32_t number) const;
+    // The seed's own picture for a slot, whether or not the catalogue says it exists:
+    // obr/<folder of the slot>/<number>.jpg.
+    std::string OwnPicturePath(int32_t number, TPictureSlot slot) const;
 };
 
 // The picture folder, relative to the working directory.

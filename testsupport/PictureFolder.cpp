@@ -65,9 +65,9 @@ void TPictureFolder::Point(const QString& relative, const QString& target) const
 void TPictureFolder::PointSeed(int32_t seed, const TQuestionFiles& files) const
 {
     const TPicturePaths paths = TSeedCatalogue().PicturePaths(seed);
-    for (size_t slot = 0; slot < paths.size(); ++slot)
+    for (TPictureSlot slot : PictureSlots)
         if (paths[slot].find("neni") == std::string::npos)
-            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[slot]));
+            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[IndexOf(slot)]));
 }
 
 void TPictureFolder::PointAll(const TQuestionFiles& files) const
@@ -75,7 +75,7 @@ void TPictureFolder::PointAll(const TQuestionFiles& files) const
     const TSeedCatalogue catalogue;
     for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
         const TPicturePaths paths = catalogue.PicturePaths(n);
-        for (size_t slot = 0; slot < paths.size(); ++slot)
-            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[slot]));
+        for (TPictureSlot slot : PictureSlots)
+            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[IndexOf(slot)]));
     }
 }

@@ -136,24 +136,23 @@ void TForm1::ShowWrongAnswer()
 void TForm1::LoadPictures(int32_t seed)
 {
     const TPicturePaths paths = catalogue_.PicturePaths(seed);
-    const std::array<TPictureControl*, 4> pictures{Image1, Image2, Image3, Image4};
+    const TSlotTable<TPictureControl*> pictures{{Image1, Image2, Image3, Image4}};
     std::exception_ptr first;
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const auto slot = TPictureSlot(i + 1);
+    for (TPictureSlot slot : PictureSlots) {
         TSlotContent content = LoadedContent(catalogue_.Entry(seed), slot);
         // The old picture goes first, so a slot never holds two files at once; a slot whose
         // load fails is left empty either way.
-        pictures[i]->Clear();
+        pictures[slot]->Clear();
         try {
-            pictures[i]->LoadFromFile(paths[i]);
+            pictures[slot]->LoadFromFile(paths[slot]);
         } catch (...) {
             content = scNotLoaded;
             if (!first)
                 first = std::current_exception();
         }
         const TPictureText text = PictureText(slot, content);
-        pictures[i]->setAccessibleName(text.Name);
-        pictures[i]->setAccessibleDescription(text.Description);
+        pictures[slot]->setAccessibleName(text.Name);
+        pictures[slot]->setAccessibleDescription(text.Description);
     }
     if (first)
         std::rethrow_exception(first);

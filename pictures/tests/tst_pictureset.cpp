@@ -91,7 +91,7 @@ private slots:
         QFETCH(double, aspect);
         std::set<std::string> checked;
         for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
-            const std::string path = catalogue.PicturePaths(n)[size_t(slot)];
+            const std::string path = catalogue.PicturePaths(n)[PictureSlots[size_t(slot)]];
             const bool isOwn = path.find("/" + std::to_string(n) + ".jpg") != std::string::npos;
             if (isOwn != own || !checked.insert(path).second)
                 continue;

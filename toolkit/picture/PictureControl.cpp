@@ -199,7 +199,7 @@ void TPictureControl::LoadFromFile(const std::string& path)
 {
     const std::string extension = ExtensionOf(path);
     if (!IsJpegExtension(extension))
-        throw TPictureError("Unknown picture file extension (" + extension + ")");
+        throw TPictureError(pfNotJpeg, "Unknown picture file extension (" + extension + ")");
     SetPicture(TJpegPicture::LoadFromFile(path), path);
 }
 

@@ -191,19 +191,19 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
                 const TFitSwitches switches{c.Stretch, c.Proportional, c.Center};
                 if (!c.Picture.empty())
                     DrawPicture(painter, kept, c.Picture, true, rect, switches);
-                for (int slot = 1; slot <= 4; ++slot)
-                    if (c.Name == "Image" + std::to_string(slot))
-                        DrawPicture(painter, kept, paths[size_t(slot - 1)], false, rect, switches);
+                for (TPictureSlot slot : PictureSlots)
+                    if (c.Name == ControlNameOf(slot))
+                        DrawPicture(painter, kept, paths[slot], false, rect, switches);
             }
         } else {
             for (int slot = 1; slot <= 4; ++slot) {
                 const TSlotPlace& p = edition.Slots[size_t(slot - 1)];
-                DrawPicture(painter, kept, paths[size_t(slot - 1)], false, PlaceRect(p),
+                DrawPicture(painter, kept, paths[*PictureSlotOf(slot)], false, PlaceRect(p),
                             p.Switches);
             }
         }
         for (int slot = 1; slot <= 4; ++slot) {
-            const auto it = byPath.find(paths[size_t(slot - 1)]);
+            const auto it = byPath.find(paths[*PictureSlotOf(slot)]);
             if (it == byPath.end())
                 continue;
             if (const TFinding* worst = WorstFinding(it->second, slot, edition.Name))

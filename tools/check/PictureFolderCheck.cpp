@@ -35,11 +35,6 @@ std::string LooseKey(const std::string& path)
     return Lower((p.parent_path() / p.stem()).generic_string());
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // What a file that is no JPEG holds instead, from its first bytes; empty when unknown.
 std::string PictureFormatOf(const std::string& path)
 {
@@ -72,15 +67,31 @@ std::string PictureFormatOf(const std::string& path)
     return {};
 }
 
-TFinding LoadFailure(const std::string& path, const std::string& message)
+TFinding LoadFailure(const std::string& path, TPictureFault fault, TJpegVariant variant,
+                     const std::string& message)
 {
     std::error_code ec;
-    if (!fs::exists(path, ec))
-        return {TFindingKind::Missing, path, message};
-    if (StartsWith(message, "Picture too large"))
-        return {TFindingKind::TooLarge, path, message};
-    if (StartsWith(message, "Cannot open file"))
+    switch (fault) {
+    case pfCannotOpen:
+        if (!fs::exists(path, ec))
+            return {TFindingKind::Missing, path, message};
         return {TFindingKind::Unreadable, path, message};
+    case pfTooLarge:
+        return {TFindingKind::TooLarge, path, message};
+    case pfEmpty:
+        return {TFindingKind::Empty, path, message};
+    case pfUnsupported: {
+        TFinding f{TFindingKind::Unsupported, path, message};
+        f.Variant = variant;
+        return f;
+    }
+    case pfDamaged:
+        return {TFindingKind::Damaged, path, message};
+    case pfOutOfMemory:
+        return {TFindingKind::Unchecked, path, "memory"};
+    case pfNotJpeg:
+        break;
+    }
     TFinding f{TFindingKind::NotJpeg, path, message};
     f.Format = PictureFormatOf(path);
     return f;
@@ -158,15 +169,11 @@ std::vector<TFinding> CheckFile(const std::string& path, const std::vector<int>&
     try {
         picture = TJpegPicture::LoadFromFile(path);
     } catch (const TPictureError& e) {
-        return {LoadFailure(path, e.what())};
+        return {LoadFailure(path, e.Fault(), e.Variant(), e.what())};
     }
     const TDecodedPicture decoded = picture.Decode();
-    if (!decoded.Error.empty()) {
-        // without a header the quiz shows nothing; with one, what decoded before the error
-        if (picture.Width() <= 0)
-            return {LoadFailure(path, decoded.Error)};
-        return {{TFindingKind::Damaged, path, decoded.Error}};
-    }
+    if (!decoded.Error.empty())
+        return {LoadFailure(path, decoded.Fault, decoded.Variant, decoded.Error)};
     shown = true;
     std::vector<TFinding> findings;
     const int w = picture.Width(), h = picture.Height();
@@ -226,7 +233,7 @@ std::vector<std::pair<std::string, std::vector<int>>> NamedFiles(const TSeedCata
     for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
         const TPicturePaths paths = catalogue.PicturePaths(n);
         for (int slot = 1; slot <= 4; ++slot) {
-            const std::string& path = paths[size_t(slot - 1)];
+            const std::string& path = paths[*PictureSlotOf(slot)];
             auto [it, fresh] = index.try_emplace(path, files.size());
             if (fresh)
                 files.push_back({path, {}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JpegPicture.h"
 #include "PicturePlaces.h"
 #include "SeedCatalogue.h"
 
@@ -13,10 +14,12 @@
 enum class TFindingKind {
     Missing,      // a named file is not there
     Unreadable,   // it is there but cannot be read (a folder, no permission)
-    NotJpeg,      // it reads but its header does not decode
+    Empty,        // it has no bytes at all
+    NotJpeg,      // it reads but is no JPEG
+    Unsupported,  // a JPEG made in a way the quiz cannot decode (12-bit, lossless, ...)
     TooLarge,     // the quiz refuses to load it
     Unchecked,    // the check itself failed on it (out of memory, say)
-    Damaged,      // truncated or corrupt data: the quiz shows only part of it
+    Damaged,      // broken or cut-short data: an error, or only part of it shows
     CutOff,       // drawn at its own size in a smaller slot
     Small,        // drawn smaller than its slot in both directions
     Rotated,      // an EXIF orientation the quiz does not apply
@@ -41,6 +44,7 @@ struct TFinding {
     int SlotWidth = 0, SlotHeight = 0;
     long Number = 0;                     // damaged: decoder warnings; rotated: the orientation
     std::string Format = {};             // not a JPEG: what the file is instead, when known
+    TJpegVariant Variant = jvNone;       // unsupported: the kind of JPEG
 
     bool Concerns(int slot, const std::string& edition) const;
 };

@@ -112,7 +112,7 @@ int PhotoMain::Run()
                         .arg(seed)
                         .arg(seedName)
                         .arg(slot)
-                        .arg(QString::fromStdString(catalogue.PicturePaths(seed)[size_t(slot - 1)])),
+                        .arg(QString::fromStdString(catalogue.PicturePaths(seed)[*PictureSlotOf(slot)])),
             exMisuse);
 
     std::error_code ec;

@@ -59,12 +59,11 @@ QString FormatList()
 
 std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, int slot)
 {
-    if (seed < 0 || seed >= TSeedCatalogue::Count || slot < 1 || slot > 4)
+    const std::optional<TPictureSlot> place = PictureSlotOf(slot);
+    if (seed < 0 || seed >= TSeedCatalogue::Count || !place)
         return {};
-    const std::string path = catalogue.PicturePaths(seed)[size_t(slot - 1)];
-    const std::string own = std::string(PictureFolder) + "/" + std::to_string(slot - 1) + "/" +
-        std::to_string(seed) + ".jpg";
-    return path == own ? path : std::string();
+    const std::string path = catalogue.PicturePaths(seed)[*place];
+    return path == catalogue.OwnPicturePath(seed, *place) ? path : std::string();
 }
 
 QSize TargetBox(int slot, const std::vector<TEditionPlaces>& editions)

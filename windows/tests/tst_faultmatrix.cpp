@@ -110,7 +110,7 @@ private slots:
         QFETCH(TBadPicture, kind);
         QFETCH(TMoment, moment);
         const int32_t seed = SeedAt(moment);
-        const QString path = QString::fromStdString(TSeedCatalogue().PicturePaths(seed)[size_t(slot - 1)]);
+        const QString path = QString::fromStdString(TSeedCatalogue().PicturePaths(seed)[*PictureSlotOf(slot)]);
         const QString expected = Expected(kind, path);
         const QStringList once = expected.isEmpty() ? QStringList() : QStringList{expected};
 

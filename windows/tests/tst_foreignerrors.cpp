@@ -145,7 +145,7 @@ private slots:
         QFETCH(bool, atNextQuestion);
         QFETCH(bool, memoryShort);
         const int32_t seed = atNextQuestion ? 5 : 0;
-        const std::string path = TSeedCatalogue().PicturePaths(seed)[3];
+        const std::string path = TSeedCatalogue().PicturePaths(seed)[psSlot4];
         const QString expected = QStringLiteral("Not enough memory to load %1.").arg(path.c_str());
         const QStringList once = memoryShort ? QStringList{expected} : QStringList();
 

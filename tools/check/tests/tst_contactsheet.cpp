@@ -107,7 +107,7 @@ QRect PaintedInWindow(const TFormSpec& window, int seed, int slot, int* order = 
     for (const TControlSpec& each : window.Controls)
         if (each.Name == name)
             c = &each;
-    const TSlotFixture& f = FixtureOf(TSeedCatalogue().PicturePaths(seed)[size_t(slot - 1)]);
+    const TSlotFixture& f = FixtureOf(TSeedCatalogue().PicturePaths(seed)[*PictureSlotOf(slot)]);
     const TFitRect fit = FitPicture(f.Width, f.Height, control.width(), control.height(),
         {c->Stretch, c->Proportional, c->Center});
     return QRect(control.left() + fit.Left, control.top() + fit.Top, fit.Width, fit.Height) &
@@ -157,7 +157,7 @@ private slots:
         const TPicturePaths paths = TSeedCatalogue().PicturePaths(seed);
         for (int slot = 1; slot <= 4; ++slot) {
             const QRect r = painted[slot];
-            const uint32_t color = FixtureOf(paths[size_t(slot - 1)]).Color;
+            const uint32_t color = FixtureOf(paths[*PictureSlotOf(slot)]).Color;
             const auto coveredByLater = [&](QPoint p) {
                 for (int other = 1; other <= 4; ++other)
                     if (orders[other] > orders[slot] && painted[other].contains(p))
@@ -167,7 +167,7 @@ private slots:
             // a placeholder shown in two overlapping slots meets itself
             const auto sameFileAt = [&](QPoint p) {
                 for (int other = 1; other <= 4; ++other)
-                    if (other != slot && paths[size_t(other - 1)] == paths[size_t(slot - 1)] &&
+                    if (other != slot && paths[*PictureSlotOf(other)] == paths[*PictureSlotOf(slot)] &&
                         painted[other].contains(p))
                         return true;
                 return false;

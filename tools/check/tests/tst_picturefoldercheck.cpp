@@ -177,12 +177,12 @@ private slots:
             << "folder" << none << 1
             << QStringList {"unreadable: obr/1/5.jpg (the quiz says: Cannot open file obr/1/5.jpg)",
                    "FAILED: 1 of "};
-        QTest::newRow("an empty file is not a picture")
+        QTest::newRow("an empty file is named as empty")
             << "obr/0/0.jpg"
             << "obr/0/0.jpg"
             << "empty" << none << 1
             << QStringList {
-                   "not a JPEG picture: obr/0/0.jpg (the quiz says: JPEG error #", "FAILED: 1 of "};
+                   "empty: obr/0/0.jpg has no bytes at all (the quiz says: JPEG error #", "FAILED: 1 of "};
         QTest::newRow("text saved under a picture's name is not a picture")
             << "obr/2/3.jpg"
             << "obr/2/3.jpg"
