@@ -47,7 +47,7 @@ QString CheckText::Where(const TFinding& f)
     for (size_t i = 0; i < f.Slots.size(); ++i) {
         if (i > 0)
             numbers += i + 1 == f.Slots.size() ? tr(" and ") : QStringLiteral(", ");
-        numbers += QString::number(f.Slots[i]);
+        numbers += QString::number(int(f.Slots[i]));
     }
     QString where = f.Slots.size() > 1 ? tr("in slots %1").arg(numbers) : tr("in slot %1").arg(numbers);
     for (const std::string& edition : f.Editions)

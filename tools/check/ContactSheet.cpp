@@ -75,7 +75,7 @@ void DrawPicture(QPainter& painter, TKeptPictures& kept, std::string_view source
 }
 
 // The worst finding of a slot, errors before warnings; notes never mark a slot.
-const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, int slot,
+const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, TPictureSlot slot,
                              const std::string& edition)
 {
     const TFinding* worst = nullptr;
@@ -196,18 +196,17 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
                         DrawPicture(painter, kept, paths[slot], false, rect, switches);
             }
         } else {
-            for (int slot = 1; slot <= 4; ++slot) {
-                const TSlotPlace& p = edition.Slots[size_t(slot - 1)];
-                DrawPicture(painter, kept, paths[*PictureSlotOf(slot)], false, PlaceRect(p),
-                            p.Switches);
+            for (TPictureSlot slot : PictureSlots) {
+                const TSlotPlace& p = edition.Slots[IndexOf(slot)];
+                DrawPicture(painter, kept, paths[slot], false, PlaceRect(p), p.Switches);
             }
         }
-        for (int slot = 1; slot <= 4; ++slot) {
-            const auto it = byPath.find(paths[*PictureSlotOf(slot)]);
+        for (TPictureSlot slot : PictureSlots) {
+            const auto it = byPath.find(paths[slot]);
             if (it == byPath.end())
                 continue;
             if (const TFinding* worst = WorstFinding(it->second, slot, edition.Name))
-                DrawMark(painter, PlaceRect(edition.Slots[size_t(slot - 1)]), *worst);
+                DrawMark(painter, PlaceRect(edition.Slots[IndexOf(slot)]), *worst);
         }
         painter.restore();
     }

@@ -37,7 +37,7 @@ struct TFinding {
     std::string Path;                    // as found, relative to the working directory
     std::string Message = {};            // the quiz's own message, or the name it expects
     TSeverity Severity = TSeverity::Error;
-    std::vector<int> Slots = {};         // the slots it concerns; empty: wherever the file shows
+    std::vector<TPictureSlot> Slots = {};   // the slots it concerns; empty: wherever it shows
     std::vector<std::string> Editions = {};   // the editions it concerns; empty: both
     int Width = 0, Height = 0;           // the picture's own size
     int ShownWidth = 0, ShownHeight = 0; // cut off: the part seen; small: the size drawn
@@ -46,7 +46,7 @@ struct TFinding {
     std::string Format = {};             // not a JPEG: what the file is instead, when known
     TJpegVariant Variant = jvNone;       // unsupported: the kind of JPEG
 
-    bool Concerns(int slot, const std::string& edition) const;
+    bool Concerns(TPictureSlot slot, const std::string& edition) const;
 };
 
 // Pictures with more pixels than this make a question visibly wait: four of them take about
@@ -55,7 +55,8 @@ inline constexpr long long SlowPixels = 4'000'000;
 
 // Everything to say about one named file shown in the given slots. `shown` tells whether the
 // quiz can show it without an error box. Never throws.
-std::vector<TFinding> CheckPictureFile(const std::string& path, const std::vector<int>& slots,
+std::vector<TFinding> CheckPictureFile(const std::string& path,
+                                       const std::vector<TPictureSlot>& slots,
                                        const std::vector<TEditionPlaces>& editions, bool& shown);
 
 struct TFolderReport {
@@ -73,4 +74,5 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
                                  const std::vector<TEditionPlaces>& editions);
 
 // The slots each named file serves, in catalogue order of first use.
-std::vector<std::pair<std::string, std::vector<int>>> NamedFiles(const TSeedCatalogue& catalogue);
+std::vector<std::pair<std::string, std::vector<TPictureSlot>>> NamedFiles(
+    const TSeedCatalogue& catalogue);

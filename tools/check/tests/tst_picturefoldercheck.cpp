@@ -363,8 +363,10 @@ private slots:
             << QStringList {"LANG=cs_CZ.UTF-8"} << czech;
         QTest::newRow("Czech messages in an English locale")
             << QStringList {"LANG=en_GB.UTF-8", "LC_MESSAGES=cs_CZ.UTF-8"} << czech;
+        // plain C is ASCII, where × is written as the letter x
         QTest::newRow("LC_ALL=C overrides a Czech LANG")
-            << QStringList {"LANG=cs_CZ.UTF-8", "LC_ALL=C"} << english;
+            << QStringList {"LANG=cs_CZ.UTF-8", "LC_ALL=C"}
+            << QStringList(english).replaceInStrings(QStringLiteral("×"), QStringLiteral("x"));
     }
 
     void speaksTheTeachersLanguage()
