@@ -103,7 +103,7 @@ void AddPlacementFindings(const std::string& path, int w, int h, const std::vect
     std::vector<std::pair<TKey, int>> order;
     for (int slot : slots)
         for (const TEditionPlaces& e : editions) {
-            const TSlotPlace& place = e.Slots[size_t(slot - 1)];
+            const TSlotPlace& place = e.Slots[*PictureSlotOf(slot)];
             const TFitRect fit = FitPicture(w, h, place.Width, place.Height, place.Switches);
             const int seenW = std::min(fit.Left + fit.Width, place.Width) - std::max(fit.Left, 0);
             const int seenH = std::min(fit.Top + fit.Height, place.Height) - std::max(fit.Top, 0);

@@ -68,9 +68,9 @@ std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, int slot)
 
 QSize TargetBox(int slot, const std::vector<TEditionPlaces>& editions)
 {
-    const TSlotPlace largest = LargestPlace(editions, slot);
+    const TSlotPlace largest = LargestPlace(editions, *PictureSlotOf(slot));
     const bool shownAsItIs = std::all_of(editions.begin(), editions.end(), [&](const auto& e) {
-        const TFitSwitches s = e.Slots[size_t(slot - 1)].Switches;
+        const TFitSwitches s = e.Slots[*PictureSlotOf(slot)].Switches;
         return !s.Stretch && !s.Proportional;
     });
     return shownAsItIs ? QSize(largest.Width, largest.Height)
