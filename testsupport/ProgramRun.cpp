@@ -88,6 +88,17 @@ bool TProgramRun::Start(QString* error)
     return true;
 }
 
+std::optional<TTopLevel> TProgramRun::StartAndWaitFor(const QString& title, int milliseconds,
+                                                      QString* error)
+{
+    if (!Start(error))
+        return std::nullopt;
+    std::optional<TTopLevel> window = server_.WaitForWindow(title, QDeadlineTimer(milliseconds));
+    if (!window)
+        *error = QStringLiteral("no window titled \"%1\" was mapped").arg(title);
+    return window;
+}
+
 bool TProgramRun::EndsCleanly(int milliseconds, QString* error)
 {
     if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(milliseconds)) {
