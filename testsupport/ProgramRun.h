@@ -45,6 +45,7 @@ public:
 
 private:
     QString program_;
+    const TXServer* server_ = nullptr;   // none: the caller set the platform itself
     QString display_;
     QProcessEnvironment extra_;
     QTemporaryDir folder_;
