@@ -14,10 +14,11 @@ play_packages=(
     qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev
     qt6-image-formats-plugins fonts-liberation2
 )
-# On top of that for the tests: real windows under Xvfb, the fuzz toolchain, the package check.
+# On top of that for the tests: real windows under Xvfb, the fuzz toolchain, the layout check,
+# the package check.
 test_packages=(
     xvfb xauth x11-utils libx11-dev libxtst-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     appstream desktop-file-utils dpkg-dev file
 )
 
