@@ -137,7 +137,7 @@ void AddPlacementFindings(const std::string& path, int w, int h,
     std::vector<std::pair<TKey, TPictureSlot>> order;
     for (TPictureSlot slot : served)
         for (const TEditionPlaces& e : editions) {
-            const TSlotPlace& place = e.Slots[IndexOf(slot)];
+            const TSlotPlace& place = e.Slots[slot];
             const TFitRect fit = FitPicture(w, h, place.Width, place.Height, place.Switches);
             const int seenW = std::min(fit.Left + fit.Width, place.Width) - std::max(fit.Left, 0);
             const int seenH = std::min(fit.Top + fit.Height, place.Height) - std::max(fit.Top, 0);

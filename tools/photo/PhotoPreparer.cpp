@@ -106,7 +106,7 @@ QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
 {
     const TSlotPlace largest = LargestPlace(editions, slot);
     const bool shownAsItIs = std::all_of(editions.begin(), editions.end(), [&](const auto& e) {
-        const TFitSwitches s = e.Slots[IndexOf(slot)].Switches;
+        const TFitSwitches s = e.Slots[slot].Switches;
         return !s.Stretch && !s.Proportional;
     });
     return shownAsItIs ? QSize(largest.Width, largest.Height)
