@@ -320,6 +320,17 @@ private slots:
         QTest::newRow("a sheet that cannot be written fails after the report")
             << QStringList {"--sheet", "no/such/folder/s.png"} << 1
             << "seedquiz-check: cannot write the sheet ";
+        QTest::newRow("an option the check does not have is named in one line")
+            << QStringList {"--foo"} << 2
+            << "seedquiz-check: there is no option --foo; try seedquiz-check --help";
+        QTest::newRow("an option without its value is named in one line")
+            << QStringList {"--sheet"} << 2
+            << "seedquiz-check: --sheet needs a value; try seedquiz-check --help";
+        QTest::newRow("two folders are one too many")
+            << QStringList {"a", "b"} << 2 << "seedquiz-check: give one folder at most, not a b";
+        QTest::newRow("a sheet in a format the check does not draw is refused before checking")
+            << QStringList {"--sheet", "s.gif"} << 2
+            << "--sheet draws a PNG or a JPEG picture: name the file .png or .jpg, not s.gif";
         QTest::newRow("a sheet of a good folder is written and the check passes")
             << QStringList {"--sheet", "s.png", "--edition", "plain"} << 0
             << "the sheet is drawn in ";
@@ -344,6 +355,33 @@ private slots:
         const QString output = QString::fromUtf8(process.readAll());
         QVERIFY2(output.contains(says), qPrintable(output));
         QCOMPARE(process.exitCode(), exitCode);
+        // wrong usage is one line, never the whole help
+        if (exitCode == 2)
+            QCOMPARE(output.count('\n'), 1);
+    }
+
+    void drawsTheSheetInTheFormatItsNameSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("a .png name gets a PNG") << "s.png" << QByteArray("\x89PNG");
+        QTest::newRow("a .jpg name gets a JPEG") << "s.jpg" << QByteArray("\xff\xd8\xff");
+        QTest::newRow("a .JPEG name gets a JPEG") << "s.JPEG" << QByteArray("\xff\xd8\xff");
+    }
+
+    void drawsTheSheetInTheFormatItsNameSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        const TRun run = RunCheckIn(dir.path(), {"LANG=C.UTF-8"}, {"--sheet", name});
+        QCOMPARE(run.ExitCode, 0);
+        QFile sheet(dir.filePath(name));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QVERIFY(sheet.read(start.size()) == start);
+        QVERIFY(!QImage(dir.filePath(name)).isNull());
     }
 
     void theBundledPicturesPass()

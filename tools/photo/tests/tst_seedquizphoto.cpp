@@ -144,6 +144,16 @@ private slots:
             << QStringList {"39", "1", "PHOTO"} << "jpeg 600x400" << 2 << "there is no seed 39";
         QTest::newRow("a slot number beyond four")
             << QStringList {"0", "5", "PHOTO"} << "jpeg 600x400" << 2 << "there is no slot 5";
+        QTest::newRow("a missing operand is named in one line")
+            << QStringList {"0", "1"} << "jpeg 600x400" << 2
+            << "seedquiz-photo: give the photograph after the seed and the slot; try "
+               "seedquiz-photo --help";
+        QTest::newRow("an option the tool does not have is named in one line")
+            << QStringList {"--foo", "0", "1", "PHOTO"} << "jpeg 600x400" << 2
+            << "seedquiz-photo: there is no option --foo; try seedquiz-photo --help";
+        QTest::newRow("a photograph that cannot be read gives the system's reason")
+            << QStringList {"--force", "0", "1", "nowhere.jpg"} << "jpeg 600x400" << 1
+            << "seedquiz-photo: cannot open nowhere.jpg: no such file or directory";
         QTest::newRow("a missing photograph")
             << QStringList {"--force", "0", "1", "nowhere.jpg"} << "jpeg 600x400" << 1
             << "cannot open nowhere.jpg";
@@ -184,6 +194,29 @@ private slots:
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), kept);
         QVERIFY(QDir(dir.filePath("obr/0")).entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files).isEmpty());
+    }
+
+    // A place it may not write into is named with the system's reason, and nothing is left.
+    void saysWhyItCannotWrite()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QVERIFY(WriteFile(dir.filePath("photo.jpg"), PictureFile("jpeg 600x800")));
+        const QString folder = dir.filePath("obr/3");
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) |
+            QFileDevice::ExeOther | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadOther | QFileDevice::ExeOther));
+        // as nobody, so that it holds when the tests run as root
+        const TToolRun run = RunProgram(SEEDQUIZ_PHOTO_PROGRAM,
+            {"--force", "0", "4", dir.filePath("photo.jpg").toStdString()}, dir.path(),
+            {"LANG=C.UTF-8"}, true);
+        QFile::setPermissions(folder, QFile::permissions(dir.path()) | QFileDevice::WriteOwner);
+        QCOMPARE(run.ErrLines(),
+            QStringList {"seedquiz-photo: cannot write obr/3/0.jpg: permission denied"});
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY(QDir(folder).entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files).isEmpty());
     }
 
     void replacesWithForce()
