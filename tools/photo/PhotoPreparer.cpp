@@ -1,7 +1,9 @@
 #include "PhotoPreparer.h"
 
 #include "ExifOrientation.h"
+#include "HeifPicture.h"
 #include "JpegPicture.h"
+#include "JpegWriter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -120,6 +122,14 @@ TPhoto ReadPhoto(const std::string& path)
         return photo;
     }
 
+    if (const QString heif = HeifFormatOf(bytes.data(), bytes.size()); !heif.isEmpty()) {
+        THeifPicture read = ReadHeif(bytes, name);
+        photo.Image = std::move(read.Image);
+        photo.StoredSize = read.StoredSize;
+        photo.Error = read.Error;
+        return photo;
+    }
+
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               qsizetype(bytes.size()));
     QBuffer buffer(&data);
@@ -156,4 +166,17 @@ std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)
             pixels[size_t(y) * size_t(size.width()) + size_t(x)] = 0xff000000u | row[x];
     }
     return pixels;
+}
+
+QSize PreparedSize(const QImage& photo, int slot, const std::vector<TEditionPlaces>& editions)
+{
+    return FittedSize(photo.size(), TargetBox(slot, editions));
+}
+
+std::vector<uint8_t> PreparedJpeg(const QImage& photo, QSize size)
+{
+    TJpegWriteOptions options;
+    options.Quality = 90;
+    options.Encoding = TJpegEncoding::Baseline;
+    return EncodeJpeg(size.width(), size.height(), PixelsAt(photo, size), options);
 }
