@@ -1,0 +1,18 @@
+// seedquiz-pictures: the teacher's picture workspace.
+
+#include "ToolLanguage.h"
+#include "WorkspaceWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QuietQtMessages();
+    QApplication app(argc, argv);
+    InstallToolLanguage(app);
+    QGuiApplication::setDesktopFileName(QStringLiteral("seedquiz-pictures"));
+    TWorkspaceWindow window;
+    window.show();
+    window.Start();
+    return app.exec();
+}
