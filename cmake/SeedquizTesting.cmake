@@ -1,11 +1,13 @@
-# seedquiz_add_test(NAME SOURCES... LIBRARIES... [WIDGETS] [XVFB] [ENVIRONMENT ...])
+# seedquiz_add_test(NAME SOURCES... LIBRARIES... [WIDGETS] [XVFB] [ENVIRONMENT ...]
+#                   [LAUNCHER command...])
 # One test executable, registered with CTest. WIDGETS runs it on the offscreen platform;
-# XVFB marks tests of the real programs, which start their own X server.
+# XVFB marks tests of the real programs, which start their own X server; LAUNCHER runs the
+# executable through a command, e.g. inside a session bus of its own.
 function(seedquiz_add_test name)
-    cmake_parse_arguments(ARG "WIDGETS;XVFB" "TIMEOUT" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS;XVFB" "TIMEOUT" "SOURCES;LIBRARIES;ENVIRONMENT;LAUNCHER" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
     set(env ${ARG_ENVIRONMENT})
     if(ARG_WIDGETS)
         list(APPEND env QT_QPA_PLATFORM=offscreen)

@@ -14,11 +14,14 @@ play_packages=(
     qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev
     qt6-image-formats-plugins fonts-liberation2
 )
-# On top of that for the tests: real windows under Xvfb, the fuzz toolchain, the package check.
+# On top of that for the tests: real windows under Xvfb, the accessibility bus and a Wayland
+# compositor to run them on, the fuzz toolchain, the package check (lintian, the manual pages)
+# and the licence check.
 test_packages=(
     xvfb xauth x11-utils libx11-dev libxtst-dev
+    dbus-daemon at-spi2-core libatspi2.0-dev weston qt6-wayland
     clang libclang-rt-14-dev
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file lintian man-db reuse
 )
 
 say() { echo "seedquiz: $*"; }

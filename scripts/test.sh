@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the whole test suite: the normal build, a packager's build
-# (testing off, installed into a temporary folder), the sanitizer build, and a short run of the
-# JPEG fuzz target. The packager's and the sanitizer builds treat warnings as errors; between
-# them they compile everything.
+# Sets everything up and runs the whole test suite: the licence check, the normal build, a
+# packager's build (testing off, installed into a temporary folder), the sanitizer build, and
+# a short run of the JPEG fuzz target. The packager's and the sanitizer builds treat warnings
+# as errors; between them they compile everything.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 scripts/setup.sh default
+echo "seedquiz: a licence on every file (reuse lint)"
+reuse lint --quiet || { reuse lint; exit 1; }
 ctest --preset default -j "$(nproc)"
 
 echo "seedquiz: a packager's build without tests, installed into a temporary folder"
@@ -18,7 +20,8 @@ cmake --build --preset packager -j "$(nproc)"
 DESTDIR="$staging" cmake --install build/packager --prefix /usr >/dev/null
 for installed in bin/seedquiz bin/seedquiz-plain bin/seedquiz-check bin/seedquiz-photo \
                  share/seedquiz/obr/3/0.jpg \
-                 share/applications/seedquiz.desktop; do
+                 share/applications/seedquiz.desktop \
+                 share/doc/seedquiz/copyright share/man/cs/man1/seedquiz.1.gz; do
     if [[ ! -e $staging/usr/$installed ]]; then
         echo "seedquiz: the packager's build did not install $installed" >&2
         exit 1

@@ -8,8 +8,12 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
-TProgramRun::TProgramRun(const QString& program, const TXServer& server)
-    : program_(program), server_(server)
+TProgramRun::TProgramRun(const QString& program, const TXServer& server) : TProgramRun(program)
+{
+    display_ = server.DisplayName();
+}
+
+TProgramRun::TProgramRun(const QString& program) : program_(program)
 {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     DieWithParent(process_);
@@ -65,11 +69,15 @@ bool TProgramRun::RemovePicture(const QString& relative) const
 bool TProgramRun::Start(QString* error)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), server_.DisplayName());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("DISPLAY"));
+    if (!display_.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
     // A session bus or desktop settings of the machine running the tests stay out of it.
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     env.remove(QStringLiteral("XAUTHORITY"));
+    env.insert(extra_);
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(folder_.path());
     process_.start(program_, {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,6 +13,8 @@ class TXServer;
 class TProgramRun {
 public:
     TProgramRun(const QString& program, const TXServer& server);
+    // A run on no X server: the caller names the platform and its display through Set.
+    explicit TProgramRun(const QString& program);
     ~TProgramRun();
     TProgramRun(const TProgramRun&) = delete;
     TProgramRun& operator=(const TProgramRun&) = delete;
@@ -21,6 +24,8 @@ public:
     // The same from a folder laid out as obr is.
     bool Prepare(const QString& pictures, QString* error);
     bool RemovePicture(const QString& relative) const;
+    // An environment variable the program is started with, over what the run sets itself.
+    void Set(const QString& name, const QString& value) { extra_.insert(name, value); }
     bool Start(QString* error);
 
     // True when the program has ended on its own, normally and with exit status 0, within
@@ -34,7 +39,8 @@ public:
 
 private:
     QString program_;
-    const TXServer& server_;
+    QString display_;
+    QProcessEnvironment extra_;
     QTemporaryDir folder_;
     QProcess process_;
     QByteArray output_;

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "PictureControl.h"
+#include "PictureText.h"
 #include "Unit2.h"
 
 #include <QComboBox>
@@ -37,6 +38,7 @@ TForm1::TForm1(const TFormSpec& layout, TSeedDraw* draw)
       game_(catalogue_, draw)
 {
     Form1 = this;
+    MarkAnnounced(*GroupBox3);
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
     Guarded([this] { FormCreate(); });
 }
@@ -73,10 +75,12 @@ void TForm1::FormActivate()
         game_.SetLevel(lvBeginner);
         ComboBox1->show();
         Edit1->hide();
+        Label1->setBuddy(ComboBox1);
     } else if (Form2->AdvancedSelected()) {
         game_.SetLevel(lvAdvanced);
         Edit1->show();
         ComboBox1->hide();
+        Label1->setBuddy(Edit1);
     }
 }
 
@@ -122,9 +126,10 @@ void TForm1::ShowQuestion()
 
 void TForm1::ShowWrongAnswer()
 {
-    GroupBox3->show();
+    // The panel is announced as it appears, so it must already read the right name and tally.
     Label3->SetCaption(Text(catalogue_.Entry(game_.CurrentSeed()).Name));
     Label7->SetCaption(QString::fromStdString(game_.TallyText()));
+    GroupBox3->show();
     BitBtn1->setText(Text(StepCaption(game_.Step())));
 }
 
@@ -133,16 +138,21 @@ void TForm1::LoadPictures(int32_t seed)
     const TPicturePaths paths = catalogue_.PicturePaths(seed);
     const TSlotTable<TPictureControl*> pictures{{Image1, Image2, Image3, Image4}};
     std::exception_ptr first;
-    for (TPictureSlot i : PictureSlots) {
+    for (TPictureSlot slot : PictureSlots) {
+        TSlotContent content = LoadedContent(catalogue_.Entry(seed), slot);
         // The old picture goes first, so a slot never holds two files at once; a slot whose
         // load fails is left empty either way.
-        pictures[i]->Clear();
+        pictures[slot]->Clear();
         try {
-            pictures[i]->LoadFromFile(paths[i]);
+            pictures[slot]->LoadFromFile(paths[slot]);
         } catch (...) {
+            content = scNotLoaded;
             if (!first)
                 first = std::current_exception();
         }
+        const TPictureText text = PictureText(slot, content);
+        pictures[slot]->setAccessibleName(text.Name);
+        pictures[slot]->setAccessibleDescription(text.Description);
     }
     if (first)
         std::rethrow_exception(first);

@@ -13,7 +13,7 @@
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(const TFormSpec& layout)
-    : TForm(layout),
+    : TForm(layout, QAccessible::Dialog),
       GroupBox1(Find<QGroupBox>("GroupBox1")),
       RadioButton1(Find<QRadioButton>("RadioButton1")),
       RadioButton2(Find<QRadioButton>("RadioButton2")),
@@ -24,6 +24,7 @@ TForm2::TForm2(const TFormSpec& layout)
       Button3(Find<QPushButton>("Button3"))
 {
     Form2 = this;
+    MarkAnnounced(*GroupBox2);
     OnClick(Button1, [this] { Button1Click(); });
     OnClick(Button2, [this] { Button2Click(); });
     OnClick(Button3, [this] { Button3Click(); });
@@ -65,9 +66,10 @@ void TForm2::FormClose()
 
 void TForm2::ShowResultView(const QString& text)
 {
+    // The result view is announced as it appears, so its text comes first.
+    Label1->SetCaption(text);
     GroupBox1->hide();
     GroupBox2->show();
-    Label1->SetCaption(text);
     // No control has the focus now: the page itself holds it until a control takes it.
     keepUnfocused_ = true;
     setFocus(Qt::OtherFocusReason);
@@ -114,9 +116,10 @@ int StartUp(const TEdition& edition, TSeedDraw* draw)
     return Application->Run();
 }
 
-int RunProgram(int argc, char** argv, const TEdition& edition)
+int RunProgram(int argc, char** argv, const TEdition& edition, const char* desktopEntry)
 {
     QApplication qt(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
     TApplication application;
     application.Initialize();
     return StartUp(edition);

@@ -21,8 +21,7 @@ const TFormSpec& PlainQuizWindow()
         .Controls = {
             {.Kind = ckGroupBox, .Name = "GroupBox1", .Parent = {}, .Left = 24, .Top = 32,
              .Width = 505, .Height = 513, .Caption = "  Externí zdroje   ", .Font = T16W,
-             .Background = clBlack,
-             .AccessibleName = "Obrázky"},
+             .Background = clBlack},
             {.Kind = ckPicture, .Name = "Image1", .Parent = "GroupBox1", .Left = 16, .Top = 16,
              .Width = 233, .Height = 233, .Proportional = true, .Center = true,
              .AccessibleName = "Obrázek semínka 1"},

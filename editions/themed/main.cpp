@@ -2,5 +2,6 @@
 
 int main(int argc, char** argv)
 {
-    return RunProgram(argc, argv, ThemedEdition());
+    // The name of the desktop entry the package installs for this program.
+    return RunProgram(argc, argv, ThemedEdition(), "seedquiz");
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree, unpacks it into a temporary root, checks its
-# metadata, and starts the installed themed program from its desktop entry's working folder
-# under a private X server, to see its start page come up without an error box.
+# Builds the Debian package from a built tree, runs Debian's package checker on it, unpacks it
+# into a temporary root, checks its metadata and manual pages, and starts the installed themed
+# program from its desktop entry's working folder under a private X server, to see its start
+# page come up without an error box.
 # Usage: check-package.sh BUILD_DIR
 set -euo pipefail
 
@@ -24,10 +25,31 @@ for needed in libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins fonts-liberation2; 
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
+# No error and no warning; notes of information stand, and so do the package's own overrides.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 \
+    || { cat "$work/lintian.log" >&2; fail "lintian objects to the package"; }
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.seedquiz.Seedquiz.metainfo.xml"
+metainfo=$root/usr/share/metainfo/org.seedquiz.Seedquiz.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
+installed=$(ls "$root/usr/bin")
+provided=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | sort)
+[[ $provided == "$installed" ]] \
+    || fail "the metainfo provides $(echo $provided), the package installs $(echo $installed)"
+
+# Every program has its page in English and in Czech; each renders without a complaint from
+# groff or man and has the name line the manual's index reads.
+for program in $installed; do
+    for page in "$root/usr/share/man/man1/$program.1.gz" "$root/usr/share/man/cs/man1/$program.1.gz"; do
+        [[ -s $page ]] || fail "no manual page ${page#"$root"}"
+        complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        [[ -z $complaints ]] || fail "${page#"$root"} does not render cleanly: $complaints"
+        whatis=$(lexgrog "$page") || fail "${page#"$root"} has no name line"
+        [[ $whatis == *"\"$program - "* ]] || fail "${page#"$root"} names another program: $whatis"
+    done
+done
 for icon in seedquiz seedquiz-plain; do
     [[ -s $root/usr/share/icons/hicolor/32x32/apps/$icon.xpm ]] || fail "no icon $icon"
 done

@@ -4,6 +4,7 @@
 #include "FormBuilder.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -52,7 +53,38 @@ void DrawRaisedFace(QPainter& p, const QRect& r, const QPalette& desktop)
     p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
 }
 
+constexpr char AnnouncedProperty[] = "seedquizAnnounced";
+
+// Asked with the most derived class first, so a marked panel is a notification whatever its kind.
+QAccessibleInterface* AnnouncedAccessible(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType() || !object->property(AnnouncedProperty).toBool())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+}
+
+// Qt gives a plain widget the client role even when it is a window, which screen readers take
+// for filler and do not present as a window of its own.
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TForm") || !object)
+        return nullptr;
+    auto* form = static_cast<TForm*>(object);
+    return new QAccessibleWidget(form, form->AccessibleRole());
+}
+
 } // namespace
+
+void MarkAnnounced(QWidget& panel)
+{
+    static const bool accessible = (QAccessible::installFactory(AnnouncedAccessible), true);
+    Q_UNUSED(accessible);
+    panel.setProperty(AnnouncedProperty, true);
+    // Building the window may already have made the panel's interface in its former role.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&panel);
+        made && made->role() != QAccessible::Notification)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
 
 void TLabel::SetCaption(const QString& text)
 {
@@ -121,8 +153,10 @@ void TComboBox::paintEvent(QPaintEvent*)
                currentText());
 }
 
-TForm::TForm(const TFormSpec& layout) : spec_(layout)
+TForm::TForm(const TFormSpec& layout, QAccessible::Role role) : spec_(layout), role_(role)
 {
+    static const bool accessible = (QAccessible::installFactory(FormAccessible), true);
+    Q_UNUSED(accessible);
     if (Application)
         Application->RegisterForm(this);
     BuildForm(*this, spec_);
@@ -201,6 +235,16 @@ void TForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    // A title bar drawn by the program itself (Qt's own on Wayland) may offer maximising even
+    // to a fixed-size window; the window stays at its size.
+    if (event->type() == QEvent::WindowStateChange
+        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    QWidget::changeEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "FormLayout.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,14 +61,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// Marks a panel whose appearance a screen reader announces, reading out the labels it holds
+// (the notification role). Its labels must have their text before the panel is shown.
+void MarkAnnounced(QWidget& panel);
+
 // A window built from its layout data: fixed single border, centred at its first show, Enter
-// presses its default button. Subclasses hold the behaviour and find controls by name.
+// presses its default button, never maximised. Subclasses hold the behaviour and find controls
+// by name. Assistive technology sees it as a window (a frame) or, when told so, a dialog.
 class TForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm(const TFormSpec& layout);
+    explicit TForm(const TFormSpec& layout, QAccessible::Role role = QAccessible::Window);
     const TFormSpec& Layout() const { return spec_; }
+    QAccessible::Role AccessibleRole() const { return role_; }
 
     // The control of that name; a layout that lacks it is a programming error and throws.
     QWidget* Control(std::string_view name) const;
@@ -103,8 +110,10 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     const TFormSpec& spec_;
+    const QAccessible::Role role_;
     bool placed_ = false;
 };

@@ -158,7 +158,7 @@ TJpegPicture BuiltInPicture(std::string_view resource)
 {
     QFile file(Text(resource));
     if (!file.open(QIODevice::ReadOnly))
-        throw TPictureError("Cannot open file " + std::string(resource));
+        throw TPictureError(pfCannotOpen, "Cannot open file " + std::string(resource));
     const QByteArray data = file.readAll();
     return TJpegPicture::LoadFromBytes(std::vector<uint8_t>(data.begin(), data.end()),
                                        std::string(resource));

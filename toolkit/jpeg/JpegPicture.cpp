@@ -42,8 +42,47 @@ struct TDecodeOutcome {
     bool AdobeInverted = false;
     int Rows = 0;        // rows of the area written in full
     int ErrorCode = 0;   // libjpeg's message code when it stopped
+    int Marker = 0;      // the marker libjpeg met last, which names an unsupported process
+    int Precision = 0;   // bits per sample, once the frame header was read
     long Warnings = 0;   // damaged data libjpeg passed over (a truncated file pads, no error)
+    long Harmless = 0;   // warnings that leave the picture whole
 };
+
+// What libjpeg's stop means for the picture.
+TPictureFault FaultOf(const TDecodeOutcome& outcome, TJpegVariant& variant) {
+    variant = jvNone;
+    switch (outcome.ErrorCode) {
+    case JERR_INPUT_EMPTY:
+        return pfEmpty;
+    case JERR_NO_SOI:
+        return pfNotJpeg;
+    case JERR_OUT_OF_MEMORY:
+        return pfOutOfMemory;
+    case JERR_BAD_PRECISION:
+        variant = outcome.Precision == 12 ? jvTwelveBit : jvOther;
+        return pfUnsupported;
+    case JERR_NOT_COMPILED:
+    case JERR_ARITH_NOTIMPL:
+        variant = jvArithmetic;
+        return pfUnsupported;
+    case JERR_SOF_UNSUPPORTED:
+        switch (outcome.Marker) {
+        case 0xc3: case 0xc7: case 0xcb: case 0xcf: variant = jvLossless; break;
+        case 0xc5: case 0xc6: case 0xcd: case 0xce: variant = jvHierarchical; break;
+        default: variant = jvOther; break;
+        }
+        return pfUnsupported;
+    case JERR_UNKNOWN_MARKER:
+        // SOF55 and LSE: a JPEG-LS file, which starts like a JPEG
+        if (outcome.Marker == 0xf7 || outcome.Marker == 0xf8) {
+            variant = jvJpegLs;
+            return pfUnsupported;
+        }
+        return pfDamaged;
+    default:
+        return pfDamaged;
+    }
+}
 
 // Works on plain buffers only, so libjpeg's longjmp skips no destructors; scratch rows come
 // from libjpeg's own pool, which jpeg_destroy_decompress frees.
@@ -52,14 +91,20 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
     TJpegErrorJump errors;
     info.err = InstallJpegErrorJump(errors);
     if (setjmp(errors.Jump)) {
-        outcome->ErrorCode = errors.Manager.msg_code;
+        if (!errors.Finishing)
+            outcome->ErrorCode = errors.Manager.msg_code;
+        outcome->Marker = info.unread_marker;
+        outcome->Precision = info.data_precision;
         outcome->Warnings = errors.Manager.num_warnings;
+        outcome->Harmless = errors.Harmless;
         jpeg_destroy_decompress(&info);
         return;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, job.Data, static_cast<unsigned long>(job.Size));
+    errors.InHeader = true;
     jpeg_read_header(&info, TRUE);
+    errors.InHeader = false;
     outcome->Width = static_cast<int>(info.image_width);
     outcome->Height = static_cast<int>(info.image_height);
     outcome->Space = info.jpeg_color_space;
@@ -122,8 +167,13 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
         jpeg_skip_scanlines(&info, info.output_height - 1 - info.output_scanline);
     if (info.output_scanline < info.output_height)
         jpeg_read_scanlines(&info, scratch, 1);
-    // No jpeg_finish_decompress: whatever follows the last row cannot spoil the picture.
+    // Read on to the end of the data only to hear the decoder's warnings: corrupt data it lost
+    // its place in shows up as bytes left over before the end marker. An error there cannot
+    // spoil the rows already decoded, so it is not one.
+    errors.Finishing = true;
+    jpeg_finish_decompress(&info);
     outcome->Warnings = errors.Manager.num_warnings;
+    outcome->Harmless = errors.Harmless;
     jpeg_destroy_decompress(&info);
 }
 
@@ -230,12 +280,12 @@ TJpegPicture TJpegPicture::LoadFromFile(const std::string& path) {
         outcome = ReadWholeFile(path, static_cast<size_t>(MaxFileBytes), bytes);
     } catch (const std::bad_alloc&) {
         // Named here, where the path is known; the error box shows no library's wording.
-        throw TPictureError("Not enough memory to load " + path);
+        throw TPictureError(pfOutOfMemory, "Not enough memory to load " + path);
     }
     if (outcome == frCannotOpen || outcome == frNotAFile)
-        throw TPictureError("Cannot open file " + path);
+        throw TPictureError(pfCannotOpen, "Cannot open file " + path);
     if (outcome == frTooLarge)
-        throw TPictureError("Picture too large: " + path);
+        throw TPictureError(pfTooLarge, "Picture too large: " + path);
     return LoadFromBytes(std::move(bytes), path);
 }
 
@@ -243,10 +293,13 @@ TJpegPicture TJpegPicture::LoadFromBytes(std::vector<uint8_t> bytes, const std::
     TJpegPicture picture;
     if (!bytes.empty()) {
         const TDecodeOutcome header = ReadHeader(bytes);
-        if (header.ErrorCode != 0)
-            throw TPictureError(JpegErrorText(header.ErrorCode));
+        if (header.ErrorCode != 0) {
+            TJpegVariant variant = jvNone;
+            const TPictureFault fault = FaultOf(header, variant);
+            throw TPictureError(fault, JpegErrorText(header.ErrorCode), variant);
+        }
         if (int64_t{header.Width} * header.Height > MaxPixels)
-            throw TPictureError("Picture too large: " + name);
+            throw TPictureError(pfTooLarge, "Picture too large: " + name);
         picture.width_ = header.Width;
         picture.height_ = header.Height;
         picture.colorSpace_ = ToColorSpace(header.Space);
@@ -264,6 +317,7 @@ TDecodedPicture TJpegPicture::Decode(const TDecodeArea& area) const {
     if (bytes_.empty()) {
         // libjpeg names the fault of empty input itself.
         result.Error = JpegErrorText(ReadHeader(bytes_).ErrorCode);
+        result.Fault = pfEmpty;
         return result;
     }
     if (area.ScaleEighths < 1 || area.ScaleEighths > 8 || area.Left < 0 || area.Top < 0 ||
@@ -284,6 +338,7 @@ TDecodedPicture TJpegPicture::Decode(const TDecodeArea& area) const {
     const size_t decoded = static_cast<size_t>(outcome.Rows) * static_cast<size_t>(area.Width);
     if (outcome.ErrorCode != 0) {
         result.Error = JpegErrorText(outcome.ErrorCode);
+        result.Fault = FaultOf(outcome, result.Variant);
         // A row libjpeg was filling when it stopped may be half written.
         std::fill(result.Pixels.begin() + static_cast<ptrdiff_t>(decoded), result.Pixels.end(), 0u);
     }
@@ -291,5 +346,6 @@ TDecodedPicture TJpegPicture::Decode(const TDecodeArea& area) const {
         InksToPixelWords(result.Pixels.data(), decoded, outcome.AdobeInverted);
     result.RowsDecoded = outcome.Rows;
     result.Warnings = outcome.Warnings;
+    result.HarmlessWarnings = outcome.Harmless;
     return result;
 }

@@ -9,10 +9,41 @@
 // A JPEG picture on libjpeg: loading keeps the file's bytes and reads only the header; decoding,
 // whole or in part and at libjpeg's own scales, happens on demand. Knows nothing of windows.
 
-// A picture that cannot be loaded or decoded; what() is the text shown to the user.
+// Why a picture cannot be loaded or shown, for callers that act on it (the teacher's tools);
+// the user sees only the text beside it.
+enum TPictureFault {
+    pfCannotOpen,    // missing, not a regular file, or not readable
+    pfTooLarge,      // over the file size or pixel limit
+    pfEmpty,         // zero bytes
+    pfNotJpeg,       // does not start as a JPEG does
+    pfUnsupported,   // a JPEG made in a way libjpeg cannot decode (see TJpegVariant)
+    pfDamaged,       // a JPEG whose header or data is broken or cut short
+    pfOutOfMemory,
+};
+
+// The kind of JPEG behind pfUnsupported.
+enum TJpegVariant {
+    jvNone,          // not pfUnsupported
+    jvTwelveBit,     // 12 bits per sample (medical and some camera raw previews)
+    jvLossless,      // the lossless process (SOF3, SOF7, SOF11, SOF15)
+    jvHierarchical,  // the hierarchical processes (SOF5, SOF6, SOF13, SOF14)
+    jvArithmetic,    // arithmetic coding, where libjpeg was built without it
+    jvJpegLs,        // JPEG-LS, a different format under the same start marker
+    jvOther,
+};
+
+// A picture that cannot be loaded or decoded; what() is the text shown to the user, Fault()
+// what went wrong.
 class TPictureError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    TPictureError(TPictureFault fault, const std::string& text, TJpegVariant variant = jvNone)
+        : std::runtime_error(text), fault_(fault), variant_(variant) {}
+    TPictureFault Fault() const { return fault_; }
+    TJpegVariant Variant() const { return variant_; }
+
+private:
+    TPictureFault fault_;
+    TJpegVariant variant_;
 };
 
 // The text the user is shown for an error met while `doing` ("load obr/3/12.jpg"): our own
@@ -30,7 +61,12 @@ struct TDecodedPicture {
     std::vector<uint32_t> Pixels;   // Width * Height words
     int RowsDecoded = 0;            // rows from the top that hold picture data
     std::string Error;              // "JPEG error #N" when decoding stopped early, else empty
-    long Warnings = 0;              // the decoder's warnings: damaged or missing data it passed over
+    TPictureFault Fault = pfDamaged;   // when Error is set: why it stopped
+    TJpegVariant Variant = jvNone;     // when Fault is pfUnsupported
+    long Warnings = 0;              // damaged or missing data the decoder passed over: the
+                                    // rows it stood in show grey or smeared
+    long HarmlessWarnings = 0;      // stray bytes between segments and the like: the picture
+                                    // still comes out whole
 };
 
 // A part of the picture decoded at ScaleEighths / 8 of its size (libjpeg's own scaling, 1..8);
@@ -64,7 +100,8 @@ public:
     // Opens the file read-only, refuses it unread when it is larger than MaxFileBytes, reads it
     // whole, closes it, then reads the header unless the file is empty. Throws TPictureError:
     // "Cannot open file " + path, "Picture too large: " + path (by file size or pixel count),
-    // "Not enough memory to load " + path, or "JPEG error #" + code.
+    // "Not enough memory to load " + path, or "JPEG error #" + code (not JPEG, unsupported or
+    // damaged by the code).
     static TJpegPicture LoadFromFile(const std::string& path);
     // The same from bytes already in memory; `name` stands for the path in messages.
     static TJpegPicture LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name);

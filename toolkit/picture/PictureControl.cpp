@@ -1,5 +1,6 @@
 #include "PictureControl.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QtMath>
 
@@ -40,6 +41,14 @@ QImage WrapRows(std::vector<uint32_t>&& pixels, int width, int rows)
     if (!image.isNull())
         owner.release();
     return image;
+}
+
+// A picture control is a graphic to assistive technology, named and described by its window.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TPictureControl") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
 }
 
 } // namespace
@@ -168,6 +177,8 @@ TKeptPicture KeepDrawnPartOfFullDecode(const TJpegPicture& picture, const QRect&
 
 TPictureControl::TPictureControl(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(PictureAccessible), true);
+    Q_UNUSED(accessible);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(false);
 }
@@ -188,7 +199,7 @@ void TPictureControl::LoadFromFile(const std::string& path)
 {
     const std::string extension = ExtensionOf(path);
     if (!IsJpegExtension(extension))
-        throw TPictureError("Unknown picture file extension (" + extension + ")");
+        throw TPictureError(pfNotJpeg, "Unknown picture file extension (" + extension + ")");
     SetPicture(TJpegPicture::LoadFromFile(path), path);
 }
 

@@ -7,17 +7,18 @@
 #include "PictureFolderCheck.h"
 #include "PlainLayout.h"
 #include "ThemedLayout.h"
+#include "ToolArguments.h"
 #include "ToolLanguage.h"
+#include "ToolMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
+#include <QImage>
 
-#include <filesystem>
-#include <memory>
-#include <new>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -25,11 +26,9 @@ class CheckMain {
     Q_DECLARE_TR_FUNCTIONS(CheckMain)
 
 public:
-    static int Run();
+    static int Run(const QStringList& arguments);
     static QString Usage();
 };
-
-enum TExit { exPassed = 0, exFailed = 1, exMisuse = 2 };
 
 QString CheckMain::Usage()
 {
@@ -57,48 +56,36 @@ QString CheckMain::Usage()
         "  2  wrong usage, or FOLDER cannot be entered\n");
 }
 
-int CheckMain::Run()
+int CheckMain::Run(const QStringList& arguments)
 {
-    QString folder, sheet, edition = QStringLiteral("themed");
-    bool editionGiven = false;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            std::fputs(Usage().toUtf8().constData(), stdout);
-            return exPassed;
-        }
-        if ((arg == QLatin1String("--sheet") || arg == QLatin1String("--edition")) &&
-            i + 1 < args.size()) {
-            (arg == QLatin1String("--sheet") ? sheet : edition) = args[++i];
-            editionGiven |= arg == QLatin1String("--edition");
-        } else if (!arg.startsWith(QLatin1Char('-')) && folder.isEmpty()) {
-            folder = arg;
-        } else {
-            std::fputs(Usage().toUtf8().constData(), stderr);
-            return exMisuse;
-        }
-    }
-    if (edition != QLatin1String("themed") && edition != QLatin1String("plain")) {
-        PrintLine(tr("seedquiz-check: there is no edition %1; it is themed or plain").arg(edition),
-            true);
-        return exMisuse;
-    }
-    if (editionGiven && sheet.isEmpty()) {
-        PrintLine(tr("seedquiz-check: --edition chooses the window of the sheet; give --sheet "
-                     "FILE.png too"),
-            true);
-        return exMisuse;
-    }
+    const QString name = QStringLiteral("seedquiz-check");
+    const QCommandLineOption sheetOption(QStringLiteral("sheet"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption editionOption(QStringLiteral("edition"), QString(),
+        QStringLiteral("NAME"), QStringLiteral("themed"));
+    QCommandLineParser parser;
+    if (const auto done = ParseToolArguments(parser, {sheetOption, editionOption}, arguments,
+            name, Usage()))
+        return *done;
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return Misuse(name, tr("give one folder at most, not %1").arg(folders.join(QStringLiteral(" "))));
+    const QString folder = folders.value(0);
+    QString sheet = parser.value(sheetOption);
+    const QString edition = parser.value(editionOption);
+    if (edition != QLatin1String("themed") && edition != QLatin1String("plain"))
+        return Misuse(name, tr("there is no edition %1; it is themed or plain").arg(edition));
+    if (parser.isSet(editionOption) && !parser.isSet(sheetOption))
+        return Misuse(name, tr("--edition chooses the window of the sheet; give --sheet FILE.png too"));
+    if (parser.isSet(sheetOption) && sheet.isEmpty())
+        return Misuse(name, tr("--sheet needs the name of the file to draw"));
     // the sheet's path is the teacher's, from where the check was started
     if (!sheet.isEmpty())
         sheet = QDir::current().absoluteFilePath(sheet);
     if (!folder.isEmpty()) {
-        std::error_code ec;
-        std::filesystem::current_path(std::filesystem::path(folder.toStdString()), ec);
-        if (ec) {
-            PrintLine(tr("seedquiz-check: cannot enter %1: %2")
-                          .arg(folder, QString::fromLocal8Bit(ec.message().c_str())),
+        const std::string path = LocalFileName(folder);
+        if (path.empty() || ::chdir(path.c_str()) != 0) {
+            PrintLine(tr("%1: cannot enter %2: %3")
+                          .arg(name, folder, SystemReason(path.empty() ? ENOENT : errno)),
                 true);
             return exMisuse;
         }
@@ -112,7 +99,7 @@ int CheckMain::Run()
     for (const TFinding& finding : report.Findings)
         PrintLine(FindingText(finding));
     PrintLine(SummaryText(report));
-    int status = report.Passed() ? exPassed : exFailed;
+    int status = report.Passed() ? exSuccess : exFailed;
 
     if (!sheet.isEmpty()) {
         const TEditionPlaces& places = editions[edition == QLatin1String("plain") ? 1 : 0];
@@ -136,30 +123,7 @@ int CheckMain::Run()
 
 int main(int argc, char** argv)
 {
-    // the sheet draws text, which needs a GUI application, but never a screen
-    bool drawing = false;
-    for (int i = 1; i < argc; ++i)
-        drawing |= std::string(argv[i]) == "--sheet";
-    if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuietQtMessages();
-    try {
-        const std::unique_ptr<QCoreApplication> app(
-            drawing ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
-        InstallToolLanguage(*app);
-        try {
-            return CheckMain::Run();
-        } catch (const std::bad_alloc&) {
-            PrintLine(QCoreApplication::translate("CheckMain",
-                          "seedquiz-check: the check stopped: there was not enough memory"),
-                true);
-        } catch (...) {
-            PrintLine(QCoreApplication::translate("CheckMain",
-                          "seedquiz-check: the check stopped on an unexpected failure"),
-                true);
-        }
-    } catch (...) {
-        std::fputs("seedquiz-check: the check could not start\n", stderr);
-    }
-    return exFailed;
+    // the sheet draws text, which needs a GUI application
+    return RunTool(argc, argv, QStringLiteral("seedquiz-check"), HasOption(argc, argv, "--sheet"),
+        CheckMain::Run);
 }

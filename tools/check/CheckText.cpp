@@ -18,6 +18,7 @@ public:
 private:
     static QString Where(const TFinding& f);
     static QString Turned(long orientation);
+    static QString Variant(TJpegVariant variant);
 };
 
 QString Q(const std::string& text)
@@ -46,7 +47,7 @@ QString CheckText::Where(const TFinding& f)
     for (size_t i = 0; i < f.Slots.size(); ++i) {
         if (i > 0)
             numbers += i + 1 == f.Slots.size() ? tr(" and ") : QStringLiteral(", ");
-        numbers += QString::number(f.Slots[i]);
+        numbers += QString::number(int(f.Slots[i]));
     }
     QString where = f.Slots.size() > 1 ? tr("in slots %1").arg(numbers) : tr("in slot %1").arg(numbers);
     for (const std::string& edition : f.Editions)
@@ -68,6 +69,20 @@ QString CheckText::Turned(long orientation)
     }
 }
 
+QString CheckText::Variant(TJpegVariant variant)
+{
+    switch (variant) {
+    case jvTwelveBit: return tr("a 12-bit JPEG");
+    case jvLossless: return tr("a lossless JPEG");
+    case jvHierarchical: return tr("a hierarchical JPEG");
+    case jvArithmetic: return tr("an arithmetic-coded JPEG");
+    case jvJpegLs: return tr("a JPEG-LS file");
+    case jvNone:
+    case jvOther: break;
+    }
+    return tr("a kind of JPEG");
+}
+
 QString CheckText::Finding(const TFinding& f)
 {
     const QString path = Q(f.Path);
@@ -79,6 +94,11 @@ QString CheckText::Finding(const TFinding& f)
         return tr("missing: %1 (the quiz says: %2)").arg(path, says);
     case TFindingKind::Unreadable:
         return tr("unreadable: %1 (the quiz says: %2)").arg(path, says);
+    case TFindingKind::Empty:
+        return tr("empty: %1 has no bytes at all (the quiz says: %2)").arg(path, says);
+    case TFindingKind::Unsupported:
+        return tr("cannot be shown: %1 is %2, which the quiz cannot decode (the quiz says: %3)")
+            .arg(path, Variant(f.Variant), says);
     case TFindingKind::NotJpeg:
         if (!f.Format.empty())
             return tr("not a JPEG picture: %1 is a %2 picture (the quiz says: %3); "
@@ -157,6 +177,8 @@ QString CheckText::Label(TFindingKind kind)
     switch (kind) {
     case TFindingKind::Missing: return tr("missing");
     case TFindingKind::Unreadable: return tr("unreadable");
+    case TFindingKind::Empty: return tr("empty");
+    case TFindingKind::Unsupported: return tr("cannot be shown");
     case TFindingKind::NotJpeg: return tr("not a JPEG");
     case TFindingKind::TooLarge: return tr("too large");
     case TFindingKind::Unchecked: return tr("not checked");

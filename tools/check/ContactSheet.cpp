@@ -115,7 +115,7 @@ QRect SlotRect(const TEditionPlaces& edition, TPictureSlot slot)
     return PlaceRect(edition.Slots[IndexOf(slot)]);
 }
 
-const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, int slot,
+const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, TPictureSlot slot,
                              const std::string& edition)
 {
     const TFinding* worst = nullptr;
@@ -223,12 +223,12 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
         painter.translate(origin);
         for (const TCellPicture& picture : CellPictures(edition, paths))
             DrawPicture(painter, kept, picture);
-        for (int slot = 1; slot <= 4; ++slot) {
-            const auto it = byPath.find(paths[*PictureSlotOf(slot)]);
+        for (TPictureSlot slot : PictureSlots) {
+            const auto it = byPath.find(paths[slot]);
             if (it == byPath.end())
                 continue;
             if (const TFinding* worst = WorstFinding(it->second, slot, edition.Name))
-                DrawMark(painter, PlaceRect(edition.Slots[size_t(slot - 1)]), *worst);
+                DrawMark(painter, PlaceRect(edition.Slots[IndexOf(slot)]), *worst);
         }
         painter.restore();
     }

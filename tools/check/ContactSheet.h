@@ -55,7 +55,7 @@ void PaintKeptPicture(QPainter& painter, const QRect& control, const TKeptPictur
 // The slot's control in window coordinates.
 QRect SlotRect(const TEditionPlaces& edition, TPictureSlot slot);
 // The worst finding of a slot, errors before warnings; notes never mark a slot.
-const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, int slot,
+const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, TPictureSlot slot,
                              const std::string& edition);
 // The frame and label that mark a slot with a finding.
 void DrawMark(QPainter& painter, const QRect& control, const TFinding& finding);

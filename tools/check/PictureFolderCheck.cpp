@@ -35,11 +35,6 @@ std::string LooseKey(const std::string& path)
     return Lower((p.parent_path() / p.stem()).generic_string());
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // What a file that is no JPEG holds instead, from its first bytes; empty when unknown.
 std::string PictureFormatOf(const std::string& path)
 {
@@ -72,15 +67,31 @@ std::string PictureFormatOf(const std::string& path)
     return {};
 }
 
-TFinding LoadFailure(const std::string& path, const std::string& message)
+TFinding LoadFailure(const std::string& path, TPictureFault fault, TJpegVariant variant,
+                     const std::string& message)
 {
     std::error_code ec;
-    if (!fs::exists(path, ec))
-        return {TFindingKind::Missing, path, message};
-    if (StartsWith(message, "Picture too large"))
-        return {TFindingKind::TooLarge, path, message};
-    if (StartsWith(message, "Cannot open file"))
+    switch (fault) {
+    case pfCannotOpen:
+        if (!fs::exists(path, ec))
+            return {TFindingKind::Missing, path, message};
         return {TFindingKind::Unreadable, path, message};
+    case pfTooLarge:
+        return {TFindingKind::TooLarge, path, message};
+    case pfEmpty:
+        return {TFindingKind::Empty, path, message};
+    case pfUnsupported: {
+        TFinding f{TFindingKind::Unsupported, path, message};
+        f.Variant = variant;
+        return f;
+    }
+    case pfDamaged:
+        return {TFindingKind::Damaged, path, message};
+    case pfOutOfMemory:
+        return {TFindingKind::Unchecked, path, "memory"};
+    case pfNotJpeg:
+        break;
+    }
     TFinding f{TFindingKind::NotJpeg, path, message};
     f.Format = PictureFormatOf(path);
     return f;
@@ -95,15 +106,16 @@ TFinding Warning(TFindingKind kind, const std::string& path)
 
 // How the picture sits in every slot it serves in every edition, one finding per distinct
 // outcome, naming the slots and editions it holds for.
-void AddPlacementFindings(const std::string& path, int w, int h, const std::vector<int>& slots,
+void AddPlacementFindings(const std::string& path, int w, int h,
+                          const std::vector<TPictureSlot>& slots,
                           const std::vector<TEditionPlaces>& editions, std::vector<TFinding>& out)
 {
     using TKey = std::tuple<TFindingKind, int, int, int, int>;   // kind, shown, slot size
-    std::map<std::pair<TKey, int>, std::vector<std::string>> editionsOf;   // by key and slot
-    std::vector<std::pair<TKey, int>> order;
-    for (int slot : slots)
+    std::map<std::pair<TKey, TPictureSlot>, std::vector<std::string>> editionsOf;   // by key, slot
+    std::vector<std::pair<TKey, TPictureSlot>> order;
+    for (TPictureSlot slot : slots)
         for (const TEditionPlaces& e : editions) {
-            const TSlotPlace& place = e.Slots[size_t(slot - 1)];
+            const TSlotPlace& place = e.Slots[IndexOf(slot)];
             const TFitRect fit = FitPicture(w, h, place.Width, place.Height, place.Switches);
             const int seenW = std::min(fit.Left + fit.Width, place.Width) - std::max(fit.Left, 0);
             const int seenH = std::min(fit.Top + fit.Height, place.Height) - std::max(fit.Top, 0);
@@ -121,7 +133,7 @@ void AddPlacementFindings(const std::string& path, int w, int h, const std::vect
         }
 
     std::vector<std::pair<TKey, std::vector<std::string>>> groups;   // slots gathered per key
-    std::vector<std::vector<int>> groupSlots;
+    std::vector<std::vector<TPictureSlot>> groupSlots;
     for (const auto& keyAndSlot : order) {
         std::vector<std::string> names = editionsOf[keyAndSlot];
         if (names.size() == editions.size())
@@ -151,22 +163,18 @@ void AddPlacementFindings(const std::string& path, int w, int h, const std::vect
     }
 }
 
-std::vector<TFinding> CheckFile(const std::string& path, const std::vector<int>& slots,
+std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPictureSlot>& slots,
                                 const std::vector<TEditionPlaces>& editions, bool& shown)
 {
     TJpegPicture picture;
     try {
         picture = TJpegPicture::LoadFromFile(path);
     } catch (const TPictureError& e) {
-        return {LoadFailure(path, e.what())};
+        return {LoadFailure(path, e.Fault(), e.Variant(), e.what())};
     }
     const TDecodedPicture decoded = picture.Decode();
-    if (!decoded.Error.empty()) {
-        // without a header the quiz shows nothing; with one, what decoded before the error
-        if (picture.Width() <= 0)
-            return {LoadFailure(path, decoded.Error)};
-        return {{TFindingKind::Damaged, path, decoded.Error}};
-    }
+    if (!decoded.Error.empty())
+        return {LoadFailure(path, decoded.Fault, decoded.Variant, decoded.Error)};
     shown = true;
     std::vector<TFinding> findings;
     const int w = picture.Width(), h = picture.Height();
@@ -192,13 +200,14 @@ std::vector<TFinding> CheckFile(const std::string& path, const std::vector<int>&
 
 }   // namespace
 
-bool TFinding::Concerns(int slot, const std::string& edition) const
+bool TFinding::Concerns(TPictureSlot slot, const std::string& edition) const
 {
     return (Slots.empty() || std::find(Slots.begin(), Slots.end(), slot) != Slots.end()) &&
         (Editions.empty() || std::find(Editions.begin(), Editions.end(), edition) != Editions.end());
 }
 
-std::vector<TFinding> CheckPictureFile(const std::string& path, const std::vector<int>& slots,
+std::vector<TFinding> CheckPictureFile(const std::string& path,
+                                       const std::vector<TPictureSlot>& slots,
                                        const std::vector<TEditionPlaces>& editions, bool& shown)
 {
     shown = false;
@@ -219,18 +228,19 @@ int TFolderReport::Count(TSeverity severity) const
         [&](const TFinding& f) { return f.Severity == severity; }));
 }
 
-std::vector<std::pair<std::string, std::vector<int>>> NamedFiles(const TSeedCatalogue& catalogue)
+std::vector<std::pair<std::string, std::vector<TPictureSlot>>> NamedFiles(
+    const TSeedCatalogue& catalogue)
 {
-    std::vector<std::pair<std::string, std::vector<int>>> files;
+    std::vector<std::pair<std::string, std::vector<TPictureSlot>>> files;
     std::map<std::string, size_t> index;
     for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
         const TPicturePaths paths = catalogue.PicturePaths(n);
-        for (int slot = 1; slot <= 4; ++slot) {
-            const std::string& path = paths[*PictureSlotOf(slot)];
+        for (TPictureSlot slot : PictureSlots) {
+            const std::string& path = paths[slot];
             auto [it, fresh] = index.try_emplace(path, files.size());
             if (fresh)
                 files.push_back({path, {}});
-            std::vector<int>& slots = files[it->second].second;
+            std::vector<TPictureSlot>& slots = files[it->second].second;
             if (std::find(slots.begin(), slots.end(), slot) == slots.end())
                 slots.push_back(slot);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JpegPicture.h"
 #include "PicturePlaces.h"
 #include "SeedCatalogue.h"
 
@@ -13,10 +14,12 @@
 enum class TFindingKind {
     Missing,      // a named file is not there
     Unreadable,   // it is there but cannot be read (a folder, no permission)
-    NotJpeg,      // it reads but its header does not decode
+    Empty,        // it has no bytes at all
+    NotJpeg,      // it reads but is no JPEG
+    Unsupported,  // a JPEG made in a way the quiz cannot decode (12-bit, lossless, ...)
     TooLarge,     // the quiz refuses to load it
     Unchecked,    // the check itself failed on it (out of memory, say)
-    Damaged,      // truncated or corrupt data: the quiz shows only part of it
+    Damaged,      // broken or cut-short data: an error, or only part of it shows
     CutOff,       // drawn at its own size in a smaller slot
     Small,        // drawn smaller than its slot in both directions
     Rotated,      // an EXIF orientation the quiz does not apply
@@ -34,15 +37,16 @@ struct TFinding {
     std::string Path;                    // as found, relative to the working directory
     std::string Message = {};            // the quiz's own message, or the name it expects
     TSeverity Severity = TSeverity::Error;
-    std::vector<int> Slots = {};         // the slots it concerns; empty: wherever the file shows
+    std::vector<TPictureSlot> Slots = {};   // the slots it concerns; empty: wherever it shows
     std::vector<std::string> Editions = {};   // the editions it concerns; empty: both
     int Width = 0, Height = 0;           // the picture's own size
     int ShownWidth = 0, ShownHeight = 0; // cut off: the part seen; small: the size drawn
     int SlotWidth = 0, SlotHeight = 0;
     long Number = 0;                     // damaged: decoder warnings; rotated: the orientation
     std::string Format = {};             // not a JPEG: what the file is instead, when known
+    TJpegVariant Variant = jvNone;       // unsupported: the kind of JPEG
 
-    bool Concerns(int slot, const std::string& edition) const;
+    bool Concerns(TPictureSlot slot, const std::string& edition) const;
 };
 
 // Pictures with more pixels than this make a question visibly wait: four of them take about
@@ -51,7 +55,8 @@ inline constexpr long long SlowPixels = 4'000'000;
 
 // Everything to say about one named file shown in the given slots. `shown` tells whether the
 // quiz can show it without an error box. Never throws.
-std::vector<TFinding> CheckPictureFile(const std::string& path, const std::vector<int>& slots,
+std::vector<TFinding> CheckPictureFile(const std::string& path,
+                                       const std::vector<TPictureSlot>& slots,
                                        const std::vector<TEditionPlaces>& editions, bool& shown);
 
 struct TFolderReport {
@@ -69,4 +74,5 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
                                  const std::vector<TEditionPlaces>& editions);
 
 // The slots each named file serves, in catalogue order of first use.
-std::vector<std::pair<std::string, std::vector<int>>> NamedFiles(const TSeedCatalogue& catalogue);
+std::vector<std::pair<std::string, std::vector<TPictureSlot>>> NamedFiles(
+    const TSeedCatalogue& catalogue);

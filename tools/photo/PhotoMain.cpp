@@ -6,11 +6,12 @@
 #include "PictureFolderCheck.h"
 #include "PlainLayout.h"
 #include "ThemedLayout.h"
-#include "ToolLanguage.h"
 #include "JpegWriter.h"
+#include "ToolArguments.h"
+#include "ToolLanguage.h"
+#include "ToolMain.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStringList>
 
 #include <unistd.h>
@@ -24,13 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum TExit { exDone = 0, exFailed = 1, exMisuse = 2 };
-
 class PhotoMain {
     Q_DECLARE_TR_FUNCTIONS(PhotoMain)
 
 public:
-    static int Run();
+    static int Run(const QStringList& arguments);
     static QString Usage();
 
 private:
@@ -74,33 +73,31 @@ bool ParseNumber(const QString& text, int low, int high, int& value)
     return ok && !text.startsWith(QLatin1Char('+')) && value >= low && value <= high;
 }
 
-int PhotoMain::Run()
+int PhotoMain::Run(const QStringList& arguments)
 {
-    bool force = false;
-    QStringList operands;
-    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            std::fputs(Usage().toUtf8().constData(), stdout);
-            return exDone;
-        }
-        if (arg == QLatin1String("--force"))
-            force = true;
-        else if (arg.startsWith(QLatin1String("--")) || operands.size() == 3)
-            return std::fputs(Usage().toUtf8().constData(), stderr), exMisuse;
-        else
-            operands << arg;
-    }
-    if (operands.size() != 3) {
-        std::fputs(Usage().toUtf8().constData(), stderr);
-        return exMisuse;
-    }
-    int seed = 0, slot = 0;
+    const QString name = QStringLiteral("seedquiz-photo");
+    const QCommandLineOption forceOption(QStringLiteral("force"));
+    QCommandLineParser parser;
+    if (const auto done = ParseToolArguments(parser, {forceOption}, arguments, name, Usage()))
+        return *done;
+    const bool force = parser.isSet(forceOption);
+    const QStringList operands = parser.positionalArguments();
+    if (operands.size() < 3)
+        return Misuse(name, operands.isEmpty() ? tr("give the seed, the slot and the photograph")
+                : operands.size() == 1    ? tr("give the slot and the photograph after the seed")
+                                          : tr("give the photograph after the seed and the slot"));
+    if (operands.size() > 3)
+        return Misuse(name, tr("give the seed, the slot and one photograph, not also %1")
+                                .arg(operands.mid(3).join(QStringLiteral(" "))));
+    int seed = 0, slotNumber = 0;
     if (!ParseNumber(operands[0], 0, TSeedCatalogue::Count - 1, seed))
         return Fail(tr("there is no seed %1; seeds are numbered 0 to 38").arg(operands[0]),
             exMisuse);
-    if (!ParseNumber(operands[1], 1, 4, slot))
+    if (!ParseNumber(operands[1], 1, 4, slotNumber))
         return Fail(tr("there is no slot %1; the slots are 1 to 4").arg(operands[1]), exMisuse);
-    const std::string photoPath = operands[2].toStdString();
+    const TPictureSlot slot = *PictureSlotOf(slotNumber);
+    const QString photoName = operands[2];
+    const std::string photoPath = LocalFileName(photoName);
 
     const TSeedCatalogue catalogue;
     const TSeedEntry& entry = catalogue.Entry(seed);
@@ -111,8 +108,8 @@ int PhotoMain::Run()
                        "there, which stands in for several seeds")
                         .arg(seed)
                         .arg(seedName)
-                        .arg(slot)
-                        .arg(QString::fromStdString(catalogue.PicturePaths(seed)[*PictureSlotOf(slot)])),
+                        .arg(int(slot))
+                        .arg(QString::fromStdString(catalogue.PicturePaths(seed)[slot])),
             exMisuse);
 
     std::error_code ec;
@@ -120,13 +117,12 @@ int PhotoMain::Run()
     if (!fs::is_directory(folder, ec))
         return Fail(tr("there is no folder %1 in %2; run seedquiz-photo in the folder the quiz "
                        "is started from")
-                        .arg(QString::fromStdString(folder),
-                            QString::fromStdString(fs::current_path(ec).string())));
+                        .arg(QString::fromStdString(folder), LocalText(fs::current_path(ec).string())));
     const QString targetName = QString::fromStdString(target);
     if (!force && fs::symlink_status(target, ec).type() != fs::file_type::not_found)
         return Fail(tr("%1 is there already; give --force to replace it").arg(targetName));
 
-    const TPhoto photo = ReadPhoto(photoPath);
+    const TPhoto photo = ReadPhoto(photoPath, photoName);
     if (photo.Image.isNull())
         return Fail(photo.Error);
 
@@ -170,7 +166,7 @@ int PhotoMain::Run()
                        .arg(size.height())
                        .arg(photo.StoredSize.width())
                        .arg(photo.StoredSize.height())
-                       .arg(slot)
+                       .arg(int(slot))
                        .arg(seed)
                        .arg(seedName);
     if (photo.Orientation >= 2)
@@ -186,33 +182,13 @@ int PhotoMain::Run()
         return exFailed;
     if (findings.empty())
         PrintLine(tr("check: the quiz shows %1 as it should").arg(targetName));
-    return exDone;
+    return exSuccess;
 }
 
 }   // namespace
 
 int main(int argc, char** argv)
 {
-    // scaling and Qt's image readers need a GUI application, but never a screen
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuietQtMessages();
-    try {
-        QGuiApplication app(argc, argv);
-        InstallToolLanguage(app);
-        try {
-            return PhotoMain::Run();
-        } catch (const std::bad_alloc&) {
-            PrintLine(QCoreApplication::translate("PhotoMain",
-                          "seedquiz-photo: stopped: there was not enough memory for the photograph"),
-                true);
-        } catch (...) {
-            PrintLine(QCoreApplication::translate("PhotoMain",
-                          "seedquiz-photo: stopped on an unexpected failure"),
-                true);
-        }
-    } catch (...) {
-        std::fputs("seedquiz-photo: could not start\n", stderr);
-    }
-    return exFailed;
+    // scaling and Qt's image readers need a GUI application
+    return RunTool(argc, argv, QStringLiteral("seedquiz-photo"), true, PhotoMain::Run);
 }

@@ -4,6 +4,7 @@
 #include "HeifPicture.h"
 #include "JpegPicture.h"
 #include "JpegWriter.h"
+#include "ToolLanguage.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,15 +27,15 @@ constexpr int64_t MaxPhotoBytes = int64_t{512} << 20;
 
 // The photograph's bytes, read as the quiz reads its pictures (regular files only, never
 // hanging on a FIFO); false with the reason in `error`.
-bool ReadPhotoFile(const std::string& path, std::vector<uint8_t>& bytes, QString& error)
+bool ReadPhotoFile(const std::string& path, const QString& name, std::vector<uint8_t>& bytes,
+                   QString& error)
 {
-    const QString name = QString::fromStdString(path);
     switch (ReadWholeFile(path, size_t(MaxPhotoBytes), bytes)) {
     case frRead:
         return true;
     case frCannotOpen:
         error = PhotoText::tr("cannot open %1: %2")
-                    .arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+                    .arg(name, SystemReason(errno));
         return false;
     case frNotAFile:
         error = PhotoText::tr("%1 is not a file").arg(name);
@@ -59,20 +60,19 @@ QString FormatList()
 
 }   // namespace
 
-std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, int slot)
+std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, TPictureSlot slot)
 {
-    const std::optional<TPictureSlot> place = PictureSlotOf(slot);
-    if (seed < 0 || seed >= TSeedCatalogue::Count || !place)
+    if (seed < 0 || seed >= TSeedCatalogue::Count)
         return {};
-    const std::string path = catalogue.PicturePaths(seed)[*place];
-    return path == catalogue.OwnPicturePath(seed, *place) ? path : std::string();
+    const std::string own = catalogue.OwnPicturePath(seed, slot);
+    return catalogue.PicturePaths(seed)[slot] == own ? own : std::string();
 }
 
-QSize TargetBox(int slot, const std::vector<TEditionPlaces>& editions)
+QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
 {
     const TSlotPlace largest = LargestPlace(editions, slot);
     const bool shownAsItIs = std::all_of(editions.begin(), editions.end(), [&](const auto& e) {
-        const TFitSwitches s = e.Slots[size_t(slot - 1)].Switches;
+        const TFitSwitches s = e.Slots[IndexOf(slot)].Switches;
         return !s.Stretch && !s.Proportional;
     });
     return shownAsItIs ? QSize(largest.Width, largest.Height)
@@ -90,13 +90,12 @@ QSize FittedSize(QSize picture, QSize box)
     return QSize(int(std::max<qint64>(1, (w * box.height() + h / 2) / h)), box.height());
 }
 
-TPhoto ReadPhoto(const std::string& path)
+TPhoto ReadPhoto(const std::string& path, const QString& name)
 {
     TPhoto photo;
     std::vector<uint8_t> bytes;
-    if (!ReadPhotoFile(path, bytes, photo.Error))
+    if (!ReadPhotoFile(path, name, bytes, photo.Error))
         return photo;
-    const QString name = QString::fromStdString(path);
 
     if (bytes.size() >= 2 && bytes[0] == 0xff && bytes[1] == 0xd8) {
         try {
@@ -168,7 +167,7 @@ std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)
     return pixels;
 }
 
-QSize PreparedSize(const QImage& photo, int slot, const std::vector<TEditionPlaces>& editions)
+QSize PreparedSize(const QImage& photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
 {
     return FittedSize(photo.size(), TargetBox(slot, editions));
 }

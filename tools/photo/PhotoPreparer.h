@@ -15,11 +15,11 @@
 
 // The file the slot of the seed reads, when it is that seed's own; empty when the slot shows a
 // placeholder shared with other seeds.
-std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, int slot);
+std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, TPictureSlot slot);
 
 // The box the prepared picture fits in whole: slot 3, drawn at the picture's own size, its
 // slot; the shrinking slots twice their largest size in any edition, sharp on dense screens.
-QSize TargetBox(int slot, const std::vector<TEditionPlaces>& editions);
+QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
 
 // The largest size with the picture's proportions that fits in the box, at least 1 × 1.
 QSize FittedSize(QSize picture, QSize box);
@@ -33,14 +33,14 @@ struct TPhoto {
 
 // Reads the photograph at `path` as a plain file (never a resource or a guess at a suffix):
 // JPEG with our decoder and its EXIF orientation, anything else through Qt's image readers
-// with their own orientation handling.
-TPhoto ReadPhoto(const std::string& path);
+// with their own orientation handling. `name` stands for it in the error.
+TPhoto ReadPhoto(const std::string& path, const QString& name);
 
 // The photograph at the size that fits the box, opaque over black, as 0xffRRGGBB words.
 std::vector<uint32_t> PixelsAt(const QImage& image, QSize size);
 
 // The size the photograph is prepared at for the slot.
-QSize PreparedSize(const QImage& photo, int slot, const std::vector<TEditionPlaces>& editions);
+QSize PreparedSize(const QImage& photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
 
 // The photograph at `size` as the file the quiz reads: a baseline JPEG of quality 90.
 // Throws std::bad_alloc or std::runtime_error.

@@ -51,7 +51,7 @@ void TSetPictures::SetFolder(const QString& folder)
     }
 }
 
-void TSetPictures::StartCheck(const std::string& path, const std::vector<int>& served)
+void TSetPictures::StartCheck(const std::string& path, const std::vector<TPictureSlot>& served)
 {
     const uint64_t epoch = epoch_, fileEpoch = fileEpoch_[path];
     const std::string absolute = Absolute(path), prefix = folder_.toStdString() + '/';

@@ -60,7 +60,7 @@ private:
         bool Shown = false;
     };
     std::string Absolute(const std::string& path) const;
-    void StartCheck(const std::string& path, const std::vector<int>& served);
+    void StartCheck(const std::string& path, const std::vector<TPictureSlot>& served);
 
     std::vector<TEditionPlaces> editions_;
     QString folder_;
@@ -71,6 +71,6 @@ private:
     std::map<std::string, uint64_t> fileEpoch_;
     std::map<std::string, TKeptPicture> kept_;      // by CellPictureKey
     std::map<std::string, std::string> waiting_;    // key -> source, being decoded
-    std::map<std::string, std::vector<int>> named_; // named file -> the slots it serves
+    std::map<std::string, std::vector<TPictureSlot>> named_; // named file -> the slots it serves
     std::map<std::string, TChecked> checked_;
 };

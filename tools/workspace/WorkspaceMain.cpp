@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    SetUpToolLocale();
     QuietQtMessages();
     QApplication app(argc, argv);
     InstallToolLanguage(app);

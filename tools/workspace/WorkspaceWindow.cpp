@@ -304,7 +304,7 @@ void TWorkspaceWindow::ChoosePhoto(int seed, TPictureSlot slot)
         preview->setText(tr("Reading…"));
         QThreadPool::globalInstance()->start([preview = QPointer<QLabel>(preview), shown, mine,
                                               path] {
-            const TPhoto photo = ReadPhoto(path.toStdString());
+            const TPhoto photo = ReadPhoto(path.toStdString(), QFileInfo(path).fileName());
             const QImage small = photo.Image.isNull()
                 ? QImage()
                 : photo.Image.scaled(250, 250, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -333,12 +333,12 @@ void TWorkspaceWindow::ReplaceSlot(int seed, TPictureSlot slot, const QString& p
     preparing_.start([this, seed, slot, photo, editions, folder] {
         auto prepared = std::make_shared<TPrepared>();
         try {
-            const TPhoto read = ReadPhoto(photo.toStdString());
+            const TPhoto read = ReadPhoto(photo.toStdString(), QFileInfo(photo).fileName());
             if (read.Image.isNull()) {
                 prepared->Error = read.Error;
             } else {
                 prepared->From = read.Image.size();
-                prepared->Size = PreparedSize(read.Image, int(slot), editions);
+                prepared->Size = PreparedSize(read.Image, slot, editions);
                 const std::vector<uint8_t> jpeg = PreparedJpeg(read.Image, prepared->Size);
                 prepared->Jpeg = QByteArray(reinterpret_cast<const char*>(jpeg.data()),
                                             qsizetype(jpeg.size()));
@@ -539,7 +539,7 @@ void TWorkspaceWindow::UpdateDetails()
     if (const std::vector<TFinding>* findings = pictures_.Findings(path)) {
         QStringList lines;
         for (const TFinding& f : *findings)
-            if (f.Concerns(int(slot), edition))
+            if (f.Concerns(slot, edition))
                 lines << FindingText(f);
         text += QLatin1Char('\n') +
             (lines.isEmpty() ? tr("The quiz shows it as it should.") : lines.join(QLatin1Char('\n')));
@@ -565,10 +565,10 @@ void TWorkspaceWindow::UpdateNames(const std::string& path)
                 QStringList texts;
                 for (const TFinding& f : *findings) {
                     all.push_back(&f);
-                    if (f.Concerns(int(slot), edition))
+                    if (f.Concerns(slot, edition))
                         texts << FindingText(f);
                 }
-                const TFinding* worst = WorstFinding(all, int(slot), edition);
+                const TFinding* worst = WorstFinding(all, slot, edition);
                 state = worst ? FindingLabel(worst->Kind) : tr("can be shown");
                 description = texts.join(QLatin1Char('\n'));
             }

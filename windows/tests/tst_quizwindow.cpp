@@ -369,7 +369,7 @@ private slots:
                 }
             QCOMPARE(QAccessible::queryAccessibleInterface(Form1->BitBtn1)->text(QAccessible::Name),
                      QStringLiteral("OK"));
-            QCOMPARE(Form1->Image1->accessibleName(), QStringLiteral("Obrázek semínka 1"));
+            QCOMPARE(Form1->Image1->accessibleName(), QStringLiteral("Obrázek semínka 1: fotografie"));
         });
     }
 

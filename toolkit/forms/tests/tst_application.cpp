@@ -36,7 +36,7 @@ private slots:
     void errorLeavingAHandlerIsShownInOneErrorBox()
     {
         TErrorBoxWatcher watcher;
-        Guarded([] { throw TPictureError("Cannot open file obr/3/12.jpg"); });
+        Guarded([] { throw TPictureError(pfCannotOpen, "Cannot open file obr/3/12.jpg"); });
         QCOMPARE(watcher.Seen().size(), 1);
         const auto& box = watcher.Seen().front();
         QCOMPARE(box.Text, QStringLiteral("Cannot open file obr/3/12.jpg."));
@@ -66,7 +66,7 @@ private slots:
             << std::make_exception_ptr(42) << QString()
             << "Internal error while trying to carry out this step.";
         QTest::newRow("our own error keeps its text wherever it is met")
-            << std::make_exception_ptr(TPictureError("Not enough memory to load obr/3/12.jpg"))
+            << std::make_exception_ptr(TPictureError(pfOutOfMemory, "Not enough memory to load obr/3/12.jpg"))
             << starting << "Not enough memory to load obr/3/12.jpg.";
     }
 

@@ -197,6 +197,25 @@ private slots:
         QCOMPARE(form.pos(), QPoint(5, 7));
     }
 
+    // A title bar that offers maximising anyway (Qt's own on Wayland) leaves the window as it is.
+    void windowIsNeverMaximised_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    }
+    void windowIsNeverMaximised()
+    {
+        QFETCH(int, state);
+        TForm form(Sample);
+        form.show();
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QSize size = form.size();
+        form.setWindowState(Qt::WindowStates(state));
+        QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+        QCOMPARE(form.size(), size);
+    }
+
     void builtInPictureThatCannotBeFoundIsAnError()
     {
         TFormSpec layout = Sample;

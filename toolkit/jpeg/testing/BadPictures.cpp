@@ -27,7 +27,58 @@ std::vector<uint8_t> Textured(int width, int height)
     return EncodeJpeg(width, height, pixels);
 }
 
+// Offset of the first marker 0xff `code` at or after `from`.
+size_t FindMarker(const std::vector<uint8_t>& bytes, uint8_t code, size_t from = 0)
+{
+    for (size_t i = from; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == 0xff && bytes[i + 1] == code)
+            return i;
+    throw std::logic_error("no marker in the encoded picture");
+}
+
 } // namespace
+
+std::vector<uint8_t> OddJpeg(TJpegOddity kind, int width, int height)
+{
+    std::vector<uint8_t> bytes = Textured(width, height);
+    const size_t sof = FindMarker(bytes, 0xc0);
+    switch (kind) {
+    case joStrayBytes: {
+        const size_t dqt = FindMarker(bytes, 0xdb);
+        bytes.insert(bytes.begin() + std::ptrdiff_t(dqt), {0x00, 0x11, 0x22, 0x33, 0x44});
+        break;
+    }
+    case joCutShort:
+        bytes.resize(bytes.size() * 3 / 5);
+        break;
+    case joCorruptData: {
+        const size_t sos = FindMarker(bytes, 0xda);
+        const size_t data = sos + 2 + (size_t{bytes[sos + 2]} << 8 | bytes[sos + 3]);
+        // a stretch a tenth of the way in, never making a 0xff that would read as a marker
+        const size_t from = data + (bytes.size() - data) / 10;
+        for (size_t i = from; i < from + 400 && i + 2 < bytes.size(); ++i)
+            if (bytes[i] != 0xff && bytes[i - 1] != 0xff)
+                bytes[i] = uint8_t((bytes[i] * 7 + 13) % 255);
+        break;
+    }
+    case joTwelveBit:
+        bytes[sof + 4] = 12;
+        break;
+    case joLossless:
+        bytes[sof + 1] = 0xc3;
+        break;
+    case joJpegLs:
+        bytes[sof + 1] = 0xf7;
+        break;
+    }
+    return bytes;
+}
+
+std::vector<uint8_t> AvifStart()
+{
+    return {0, 0, 0, 0x1c, 'f', 't', 'y', 'p', 'a', 'v', 'i', 'f', 0, 0, 0, 0,
+            'a', 'v', 'i', 'f', 'm', 'i', 'f', '1', 'm', 'i', 'a', 'f', 0, 0, 0, 0};
+}
 
 void MakeBadPicture(const std::string& path, TBadPicture kind)
 {

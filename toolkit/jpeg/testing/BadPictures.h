@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Broken picture files, made in place of a good one, for tests of how they are reported.
 enum TBadPicture {
@@ -18,3 +20,21 @@ enum TBadPicture {
 
 // Replaces whatever is at `path` by the broken file.
 void MakeBadPicture(const std::string& path, TBadPicture kind);
+
+// JPEG files as real cameras, copies and other programs leave them, each made from a textured
+// width x height picture, each with what djpeg says of it.
+enum TJpegOddity {
+    joStrayBytes,    // 5 bytes between two header segments ("5 extraneous bytes before marker
+                     // 0xdb"): the picture decodes whole
+    joCutShort,      // the last two fifths missing ("Premature end of JPEG file")
+    joCorruptData,   // entropy data overwritten in the upper part: the decoder loses its place
+                     // ("extraneous bytes before marker 0xd9")
+    joTwelveBit,     // a frame header of 12 bits per sample ("Unsupported JPEG data precision 12")
+    joLossless,      // a lossless frame header, SOF3 ("Unsupported JPEG process: SOF type 0xc3")
+    joJpegLs,        // a JPEG-LS frame header, SOF55 ("Unsupported marker type 0xf7")
+};
+
+std::vector<uint8_t> OddJpeg(TJpegOddity kind, int width = 320, int height = 240);
+
+// The first bytes of an AVIF file: enough for anything that tells formats apart by their start.
+std::vector<uint8_t> AvifStart();

@@ -1,3 +1,4 @@
+#include "BadPictures.h"
 #include "JpegPicture.h"
 #include "JpegWriter.h"
 
@@ -154,6 +155,7 @@ QString JpegError(int code) {
 } // namespace
 
 Q_DECLARE_METATYPE(TFixture)
+Q_DECLARE_METATYPE(TBytes)
 Q_DECLARE_METATYPE(TJpegWriteOptions)
 
 class TJpegPictureTest : public QObject {
@@ -243,6 +245,92 @@ private slots:
             QCOMPARE(decoded.RowsDecoded, 0);
             QVERIFY(std::all_of(decoded.Pixels.begin(), decoded.Pixels.end(),
                                 [](uint32_t pixel) { return pixel == 0; }));
+        }
+    }
+
+    // Each failure carries its kind, and the decoder's warnings are told apart by whether the
+    // picture still comes out whole; the texts stay the quiz's own.
+    void faultsByKind_data() {
+        QTest::addColumn<TBytes>("bytes");
+        QTest::addColumn<int>("loadFault");     // -1: loads
+        QTest::addColumn<int>("decodeFault");   // -1: decodes
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("damaged");      // decodes only with damage warnings
+        QTest::addColumn<bool>("strayBytes");   // decodes whole, with harmless warnings
+
+        const TBytes good = EncodeJpeg(64, 48, NoisePixels(64, 48));
+        QTest::newRow("a good picture has no fault and no warning")
+            << good << -1 << -1 << int(jvNone) << false << false;
+        QTest::newRow("stray bytes between header segments decode whole and only note it")
+            << OddJpeg(joStrayBytes) << -1 << -1 << int(jvNone) << false << true;
+        QTest::newRow("a copy cut short decodes with damage")
+            << OddJpeg(joCutShort) << -1 << -1 << int(jvNone) << true << false;
+        QTest::newRow("corrupt entropy data decodes with damage")
+            << OddJpeg(joCorruptData) << -1 << -1 << int(jvNone) << true << false;
+        QTest::newRow("an empty file loads, then cannot decode as empty")
+            << TBytes{} << -1 << int(pfEmpty) << int(jvNone) << false << false;
+        QTest::newRow("a PNG is no JPEG")
+            << TBytes{0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13}
+            << int(pfNotJpeg) << -1 << int(jvNone) << false << false;
+        QTest::newRow("a 12-bit frame is a JPEG libjpeg cannot show")
+            << OddJpeg(joTwelveBit) << int(pfUnsupported) << -1 << int(jvTwelveBit) << false << false;
+        QTest::newRow("a lossless frame is a JPEG libjpeg cannot show")
+            << OddJpeg(joLossless) << int(pfUnsupported) << -1 << int(jvLossless) << false << false;
+        QTest::newRow("a JPEG-LS frame is named as JPEG-LS")
+            << OddJpeg(joJpegLs) << int(pfUnsupported) << -1 << int(jvJpegLs) << false << false;
+        QTest::newRow("a marker in progressive entropy data stops the decode as damage")
+            << WithMarkerInEntropyData(EncodeJpeg(64, 48, NoisePixels(64, 48),
+                                                  {.Encoding = TJpegEncoding::Progressive}))
+            << -1 << int(pfDamaged) << int(jvNone) << false << false;
+        TBytes header(good.begin(), good.begin() + std::ptrdiff_t(FindMarker(good, MarkerSos)));
+        QTest::newRow("a file cut inside its header is damaged, not foreign")
+            << header << int(pfDamaged) << -1 << int(jvNone) << false << false;
+    }
+
+    void faultsByKind() {
+        QFETCH(TBytes, bytes);
+        QFETCH(int, loadFault);
+        QFETCH(int, decodeFault);
+        QFETCH(int, variant);
+        QFETCH(bool, damaged);
+        QFETCH(bool, strayBytes);
+        std::optional<TJpegPicture> picture;
+        try {
+            picture = TJpegPicture::LoadFromBytes(bytes, "obr/3/12.jpg");
+            QCOMPARE(-1, loadFault);
+        } catch (const TPictureError& error) {
+            QCOMPARE(int(error.Fault()), loadFault);
+            QCOMPARE(int(error.Variant()), variant);
+            QVERIFY2(QString(error.what()).startsWith("JPEG error #"), error.what());
+            return;
+        }
+        const TDecodedPicture decoded = picture->Decode();
+        QCOMPARE(decoded.Error.empty(), decodeFault == -1);
+        if (decodeFault != -1) {
+            QCOMPARE(int(decoded.Fault), decodeFault);
+            return;
+        }
+        QCOMPARE(decoded.Warnings > 0, damaged);
+        QCOMPARE(decoded.HarmlessWarnings > 0, strayBytes);
+    }
+
+    void loadingFaultsNameTheFile_data() {
+        QTest::addColumn<TFixture>("fixture");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("a missing file") << TFixture::Missing << int(pfCannotOpen);
+        QTest::newRow("a folder under the name") << TFixture::Directory << int(pfCannotOpen);
+        QTest::newRow("a header of 65500 x 65500") << TFixture::HugeSof << int(pfTooLarge);
+    }
+
+    void loadingFaultsNameTheFile() {
+        QFETCH(TFixture, fixture);
+        QFETCH(int, fault);
+        MakeFixture(fixture, "obr/3/12.jpg");
+        try {
+            TJpegPicture::LoadFromFile("obr/3/12.jpg");
+            QFAIL("loaded");
+        } catch (const TPictureError& error) {
+            QCOMPARE(int(error.Fault()), fault);
         }
     }
 

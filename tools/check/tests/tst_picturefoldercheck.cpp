@@ -177,12 +177,12 @@ private slots:
             << "folder" << none << 1
             << QStringList {"unreadable: obr/1/5.jpg (the quiz says: Cannot open file obr/1/5.jpg)",
                    "FAILED: 1 of "};
-        QTest::newRow("an empty file is not a picture")
+        QTest::newRow("an empty file is named as empty")
             << "obr/0/0.jpg"
             << "obr/0/0.jpg"
             << "empty" << none << 1
             << QStringList {
-                   "not a JPEG picture: obr/0/0.jpg (the quiz says: JPEG error #", "FAILED: 1 of "};
+                   "empty: obr/0/0.jpg has no bytes at all (the quiz says: JPEG error #", "FAILED: 1 of "};
         QTest::newRow("text saved under a picture's name is not a picture")
             << "obr/2/3.jpg"
             << "obr/2/3.jpg"
@@ -363,8 +363,10 @@ private slots:
             << QStringList {"LANG=cs_CZ.UTF-8"} << czech;
         QTest::newRow("Czech messages in an English locale")
             << QStringList {"LANG=en_GB.UTF-8", "LC_MESSAGES=cs_CZ.UTF-8"} << czech;
+        // plain C is ASCII, where × is written as the letter x
         QTest::newRow("LC_ALL=C overrides a Czech LANG")
-            << QStringList {"LANG=cs_CZ.UTF-8", "LC_ALL=C"} << english;
+            << QStringList {"LANG=cs_CZ.UTF-8", "LC_ALL=C"}
+            << QStringList(english).replaceInStrings(QStringLiteral("×"), QStringLiteral("x"));
     }
 
     void speaksTheTeachersLanguage()
