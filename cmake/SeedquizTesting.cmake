@@ -26,8 +26,8 @@ endfunction()
 
 # Fails the configuration when anything a target links, directly or through the libraries it
 # links (their LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES, all the way down), is Qt: the quiz
-# core and the check tool stay window-free. Checked at the end of the configuration, so links
-# added later, from any folder, count too.
+# core and the plain C++ beside it (the fitting rules, the picture places) stay free of Qt.
+# Checked at the end of the configuration, so links added later, from any folder, count too.
 function(seedquiz_require_no_qt target)
     # A deferred call expands its arguments when it runs, so the name is written in now.
     cmake_language(EVAL CODE

@@ -1,4 +1,4 @@
-// seedquiz-picturegen [--into DIR] [--contact-sheet FILE]
+// seedquiz-picturegen [--into DIR]
 // Draws the bundled picture folder DIR/obr (DIR defaults to the working directory).
 
 #include "PictureSet.h"
@@ -18,21 +18,19 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    std::string into = ".", sheet;
+    std::string into = ".";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--into" && i + 1 < argc) {
             into = argv[++i];
-        } else if (arg == "--contact-sheet" && i + 1 < argc) {
-            sheet = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: %s [--into DIR] [--contact-sheet FILE.png]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--into DIR]\n", argv[0]);
             return 2;
         }
     }
     try {
         const auto start = std::chrono::steady_clock::now();
-        const int files = WritePictureSet(TSeedCatalogue(), into, sheet);
+        const int files = WritePictureSet(TSeedCatalogue(), into);
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - start)
                             .count();

@@ -4,13 +4,9 @@
 
 #include <QImage>
 
-#include <array>
 #include <filesystem>
-#include <mutex>
-#include <string>
 
-// The bundled picture folder: every file the catalogue names, drawn from the seeds' looks, and
-// the contact sheet that shows them all for review.
+// The bundled picture folder: every file the catalogue names, drawn from the seeds' looks.
 
 struct TSeedPictures {
     int32_t Number = 0;
@@ -26,21 +22,5 @@ TSeedPictures DrawSeedPictures(const TSeedCatalogue& catalogue, int32_t number);
 void WritePicture(const std::filesystem::path& file, const QImage& image);
 
 // Draws and writes every named file under `root` (the folder that holds obr); returns how many
-// files were written. When `contactSheet` is not empty, also writes that PNG.
-int WritePictureSet(const TSeedCatalogue& catalogue, const std::filesystem::path& root,
-    const std::filesystem::path& contactSheet = {});
-
-// Lays out every seed's four pictures, scaled as the quiz window shows them, with the seed's
-// number and name; `scale` shrinks the whole sheet. Seeds may be added from several threads,
-// in any order: each has its own place on the sheet.
-class TContactSheet {
-public:
-    explicit TContactSheet(double scale);
-    void Add(const TSeedPictures& pictures, const std::string& name);
-    QImage Image() const { return sheet_; }
-
-private:
-    double scale_;
-    QImage sheet_;
-    std::mutex guard_;
-};
+// files were written.
+int WritePictureSet(const TSeedCatalogue& catalogue, const std::filesystem::path& root);

@@ -77,6 +77,10 @@ bool TQuizGame::WasAsked(int32_t seed) const
 
 void TQuizGame::DrawNextSeed()
 {
+    // Reseeded from the clock before every draw, not once a game: each seed then follows from
+    // the moment its question is reached, so the rest of a game's order is never set in advance.
+    // Once per draw, not per retry: a retry reseeded within the same millisecond would draw
+    // the same asked seed again until the clock moved on.
     draw_.Reseed();
     int32_t seed = draw_.Below(TSeedCatalogue::Count);
     while (WasAsked(seed))

@@ -23,6 +23,9 @@ std::string_view StepCaption(TQuizStep step);
 // answers are counted. Knows nothing of windows.
 class TQuizGame {
 public:
+    // Room for 1001 questions, all cleared at every start, though a game fills only the first
+    // TSeedCatalogue::Count: the record keeps the size the quiz has always had, so AskedSeeds()
+    // reads the same to whatever inspects a game.
     static constexpr int32_t AskedSlots = 1001;
 
     // The draw must outlive the game; by default a clock-seeded standard generator.
@@ -42,7 +45,10 @@ public:
 
     std::string QuestionLabel() const;  // "7. semínko"
     std::string TallyText() const;      // " Chyb: 2/6 "
-    std::string ResultText() const;     // "Pokročilý: Skore: 4 / 39"
+    // "Pokročilý: Skore: 4 / 39". The score is the count of wrong answers, the number the tally
+    // ran up during the game, so the student sees on the start page what grew on the quiz
+    // window; the lower, the better, and 0 / 39 is a game without a mistake.
+    std::string ResultText() const;
 
     int32_t CurrentSeed() const { return currentSeed_; }
     int32_t QuestionNo() const { return questionNo_; }

@@ -10,6 +10,7 @@
 
 TProgramRun::TProgramRun(const QString& program, const TXServer& server) : TProgramRun(program)
 {
+    server_ = &server;
     display_ = server.DisplayName();
 }
 
@@ -86,6 +87,21 @@ bool TProgramRun::Start(QString* error)
         return false;
     }
     return true;
+}
+
+std::optional<TTopLevel> TProgramRun::StartAndWaitFor(const QString& title, int milliseconds,
+                                                      QString* error)
+{
+    if (!server_) {
+        *error = QStringLiteral("no X server to wait for a window on");
+        return std::nullopt;
+    }
+    if (!Start(error))
+        return std::nullopt;
+    std::optional<TTopLevel> window = server_->WaitForWindow(title, QDeadlineTimer(milliseconds));
+    if (!window)
+        *error = QStringLiteral("no window titled \"%1\" was mapped").arg(title);
+    return window;
 }
 
 bool TProgramRun::EndsCleanly(int milliseconds, QString* error)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "XServer.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
-class TXServer;
+#include <optional>
 
 // One run of a program on a private X server, in a working folder of its own whose obr
 // folder links to the bundled pictures (or to another picture folder) file by file, so a test
@@ -27,6 +29,10 @@ public:
     // An environment variable the program is started with, over what the run sets itself.
     void Set(const QString& name, const QString& value) { extra_.insert(name, value); }
     bool Start(QString* error);
+    // Starts the program and waits for its window titled `title`; nothing, with a reason, when
+    // it does not start or no such window is mapped within the time.
+    std::optional<TTopLevel> StartAndWaitFor(const QString& title, int milliseconds,
+                                             QString* error);
 
     // True when the program has ended on its own, normally and with exit status 0, within
     // the time; otherwise a reason.
@@ -39,6 +45,7 @@ public:
 
 private:
     QString program_;
+    const TXServer* server_ = nullptr;   // none: the caller set the platform itself
     QString display_;
     QProcessEnvironment extra_;
     QTemporaryDir folder_;

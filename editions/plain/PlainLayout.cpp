@@ -31,7 +31,8 @@ const TFormSpec& PlainQuizWindow()
             {.Kind = ckPicture, .Name = "Image3", .Parent = "GroupBox1", .Left = 24, .Top = 240,
              .Width = 460, .Height = 260,
              .AccessibleName = "Obrázek semínka 3"},
-            // Caption and colours of the window itself.
+            // The answer group: a caption of eight spaces, in the quiz window's own font and
+            // colour.
             {.Kind = ckGroupBox, .Name = "GroupBox2", .Parent = {}, .Left = 560, .Top = 32,
              .Width = 185, .Height = 177, .Caption = "        ", .Background = clBlack,
              .AccessibleName = "Odpověď"},

@@ -229,17 +229,22 @@ class TestPrograms : public QObject {
     std::unique_ptr<TXServer> server_;
     std::unique_ptr<TProgramRun> run_;
 
-    // Empty when the program runs on this test's server; removed names a picture to take away.
-    QString Launch(const TEditionFacts& edition, const QString& removed = {})
+    QString launchError_;
+
+    // Starts the edition's program on this test's server and waits for its first window,
+    // titled `title`; nothing when it does not come, and launchError_ says why. `removed`
+    // names a picture to take away first.
+    std::optional<TTopLevel> Launch(const TEditionFacts& edition, const QString& title,
+                                    const QString& removed = {})
     {
         run_ = std::make_unique<TProgramRun>(edition.Program, *server_);
-        QString error;
-        if (!run_->Prepare(&error))
-            return error;
-        if (!removed.isEmpty() && !run_->RemovePicture(removed))
-            return QStringLiteral("cannot remove ") + removed;
-        run_->Start(&error);
-        return error;
+        if (!run_->Prepare(&launchError_))
+            return std::nullopt;
+        if (!removed.isEmpty() && !run_->RemovePicture(removed)) {
+            launchError_ = QStringLiteral("cannot remove ") + removed;
+            return std::nullopt;
+        }
+        return run_->StartAndWaitFor(title, StartMs, &launchError_);
     }
 
     std::optional<TTopLevel> Window(const QString& title, int ms) const
@@ -282,11 +287,8 @@ private slots:
     {
         QFETCH(int, edition);
         const TEditionFacts& e = Editions[edition];
-        const QString error = Launch(e);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-
-        const auto page = Window(StartPage, StartMs);
-        QVERIFY2(page, "no window titled \"Start page\" was mapped");
+        const auto page = Launch(e, StartPage);
+        QVERIFY2(page, qPrintable(launchError_));
         QCOMPARE(page->NetName, StartPage);
         QCOMPARE(page->Instance, e.Instance);
         QCOMPARE(page->Class, e.Title);
@@ -300,10 +302,8 @@ private slots:
     {
         QFETCH(int, edition);
         const TEditionFacts& e = Editions[edition];
-        const QString error = Launch(e);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const auto page = Window(StartPage, StartMs);
-        QVERIFY(page);
+        const auto page = Launch(e, StartPage);
+        QVERIFY2(page, qPrintable(launchError_));
 
         server_->PressKey(page->Id, XK_Return);
         const auto quiz = Window(QuizWindow, StepMs);
@@ -337,10 +337,8 @@ private slots:
         QFETCH(int, edition);
         QFETCH(int, ending);
         const TEditionFacts& e = Editions[edition];
-        const QString error = Launch(e);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const auto page = Window(StartPage, StartMs);
-        QVERIFY(page);
+        const auto page = Launch(e, StartPage);
+        QVERIFY2(page, qPrintable(launchError_));
 
         if (ending == enCloseStartPage) {
             QVERIFY2(server_->RequestClose(page->Id), "the start page ignores WM_DELETE_WINDOW");
@@ -374,11 +372,8 @@ private slots:
     {
         QFETCH(int, edition);
         const TEditionFacts& e = Editions[edition];
-        const QString error = Launch(e, QStringLiteral("obr/2/0.jpg"));
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-
-        const auto box = Window(e.Title, StartMs);
-        QVERIFY2(box, qPrintable(QStringLiteral("no error box titled ") + e.Title));
+        const auto box = Launch(e, e.Title, QStringLiteral("obr/2/0.jpg"));
+        QVERIFY2(box, qPrintable(launchError_));
         QCOMPARE(box->NetName, e.Title);
         server_->PressKey(box->Id, XK_Return);
         QVERIFY2(server_->WaitUntilGone(e.Title, QDeadlineTimer(StepMs)),
@@ -398,10 +393,8 @@ private slots:
     {
         QFETCH(int, edition);
         const TEditionFacts& e = Editions[edition];
-        const QString error = Launch(e);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const auto page = Window(StartPage, StartMs);
-        QVERIFY(page);
+        const auto page = Launch(e, StartPage);
+        QVERIFY2(page, qPrintable(launchError_));
 
         server_->PressKey(page->Id, XK_Escape);
         server_->PressKey(page->Id, XK_Return);
@@ -439,10 +432,8 @@ private slots:
         QFETCH(bool, typed);
         const TEditionFacts& e = Editions[edition];
         QVERIFY(QDir().mkpath(QStringLiteral(SEEDQUIZ_SCREENSHOTS)));
-        const QString error = Launch(e);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const auto page = Window(StartPage, StartMs);
-        QVERIFY(page);
+        const auto page = Launch(e, StartPage);
+        QVERIFY2(page, qPrintable(launchError_));
         if (typed)
             server_->Click(page->Id, e.Advanced);
         server_->PressKey(page->Id, XK_Return);
@@ -476,11 +467,8 @@ private slots:
         QFETCH(int, edition);
         const TEditionFacts& e = Editions[edition];
         QVERIFY(QDir().mkpath(QStringLiteral(SEEDQUIZ_SCREENSHOTS)));
-        const QString error = Launch(e);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-
-        const auto page = Window(StartPage, StartMs);
-        QVERIFY(page);
+        const auto page = Launch(e, StartPage);
+        QVERIFY2(page, qPrintable(launchError_));
         const QImage start = server_->GrabSettled(page->Id, QDeadlineTimer(StepMs));
         QVERIFY2(!start.isNull(), "the start page is never painted");
         Save(start, e, "start-page");

@@ -11,13 +11,19 @@
 #include "ToolLanguage.h"
 #include "ToolMain.h"
 
+#include "JpegWriter.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -36,24 +42,71 @@ QString CheckMain::Usage()
         "Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]\n"
         "\n"
         "Checks the pictures in FOLDER/obr (FOLDER is the working directory when not given),\n"
-        "the folder the quiz reads when it is started in FOLDER. One line for each finding,\n"
-        "then a summary line.\n"
+        "the folder the quiz reads when it is started in FOLDER, and says what the quiz will\n"
+        "do with each of them: one line for each finding, then a summary line.\n"
         "\n"
-        "Errors are pictures the quiz cannot show: it answers them with an error box\n"
-        "(missing, unreadable, not a JPEG picture, damaged beyond its header, too large).\n"
-        "Warnings are pictures it shows, but not as they should look: cut off, small, rotated,\n"
-        "damaged (only part of it shows), slow. Notes concern files the quiz never reads.\n"
+        "Errors are pictures the quiz will not show: it will show an error box instead\n"
+        "(missing, cannot be read, empty, not a JPEG, a kind of JPEG it cannot show, damaged,\n"
+        "too large). Warnings are pictures it will show, but not as they should look (cut off,\n"
+        "small, on its side, incomplete, slow), and pictures it will not find because of how\n"
+        "they are named. Notes are files the quiz never reads.\n"
         "\n"
         "  --sheet FILE.png   also draws the folder as the quiz shows it: every seed's four\n"
-        "                     pictures with its number and name, slots with a finding marked\n"
+        "                     pictures with its number and name, places with a finding marked;\n"
+        "                     a PNG picture, or a JPEG one when FILE ends in .jpg\n"
         "  --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)\n"
         "                     or plain (seedquiz-plain)\n"
         "  --help             shows this text\n"
         "\n"
         "Exit status:\n"
-        "  0  every picture the quiz names can be shown (there may be warnings and notes)\n"
-        "  1  at least one cannot, or the check or the sheet could not be finished\n"
+        "  0  the quiz will show every picture it reads (there may be warnings and notes)\n"
+        "  1  at least one it will not, or the check or the sheet could not be finished\n"
         "  2  wrong usage, or FOLDER cannot be entered\n");
+}
+
+// The sheet as the file's bytes; empty when it could not be drawn or encoded.
+QByteArray SheetBytes(const QImage& image, const char* format)
+{
+    if (image.isNull())
+        return {};
+    if (std::strcmp(format, "JPEG") == 0) {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        std::vector<uint32_t> pixels(size_t(rgb.width()) * size_t(rgb.height()));
+        for (int y = 0; y < rgb.height(); ++y)
+            std::memcpy(pixels.data() + size_t(y) * size_t(rgb.width()), rgb.constScanLine(y),
+                size_t(rgb.width()) * 4);
+        const std::vector<uint8_t> jpeg = EncodeJpeg(rgb.width(), rgb.height(), pixels,
+            {.Quality = 90, .Chroma = TJpegChroma::Full});
+        return QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
+        return {};
+    return bytes;
+}
+
+// Writes the file whole; the system's reason (errno) when it cannot, else 0.
+int WriteFile(const std::string& path, const QByteArray& bytes)
+{
+    if (path.empty())
+        return EILSEQ;   // a name the locale's character set cannot spell
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0) {
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        done += wrote;
+    }
+    return ::close(fd) == 0 ? 0 : errno;
 }
 
 int CheckMain::Run(const QStringList& arguments)
@@ -78,6 +131,13 @@ int CheckMain::Run(const QStringList& arguments)
         return Misuse(name, tr("--edition chooses the window of the sheet; give --sheet FILE.png too"));
     if (parser.isSet(sheetOption) && sheet.isEmpty())
         return Misuse(name, tr("--sheet needs the name of the file to draw"));
+    const QString suffix = QFileInfo(sheet).suffix().toLower();
+    const char* sheetFormat = suffix == QLatin1String("png")                              ? "PNG"
+        : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPEG"
+                                                                            : nullptr;
+    if (!sheet.isEmpty() && !sheetFormat)
+        return Misuse(name, tr("--sheet draws a PNG or a JPEG picture: name the file .png or "
+                               ".jpg, not %1").arg(QFileInfo(sheet).fileName()));
     // the sheet's path is the teacher's, from where the check was started
     if (!sheet.isEmpty())
         sheet = QDir::current().absoluteFilePath(sheet);
@@ -103,18 +163,26 @@ int CheckMain::Run(const QStringList& arguments)
 
     if (!sheet.isEmpty()) {
         const TEditionPlaces& places = editions[edition == QLatin1String("plain") ? 1 : 0];
-        const QString title = tr("%1 as %2 shows it: %n error(s), ", nullptr,
-                                  report.Count(TSeverity::Error))
+        QStringList counts;
+        if (const int errors = report.Count(TSeverity::Error))
+            counts << tr("%n error(s)", nullptr, errors);
+        if (const int warnings = report.Count(TSeverity::Warning))
+            counts << tr("%n warning(s)", nullptr, warnings);
+        const QString title = tr("The folder %1 %2: %3")
                                   .arg(QString::fromUtf8(PictureFolder.data(),
                                            qsizetype(PictureFolder.size())),
-                                      EditionText(places.Name)) +
-            tr("%n warning(s)", nullptr, report.Count(TSeverity::Warning));
+                                      InEditionText(places.Name),
+                                      counts.isEmpty() ? tr("everything as it should be")
+                                                       : counts.join(QStringLiteral(", ")));
         const QImage image = DrawContactSheet(catalogue, places, report, title);
-        if (image.isNull() || !image.save(sheet, "PNG")) {
-            PrintLine(tr("seedquiz-check: cannot write the sheet %1").arg(sheet), true);
+        const QByteArray bytes = SheetBytes(image, sheetFormat);
+        const int error = bytes.isEmpty() ? ENOMEM : WriteFile(LocalFileName(sheet), bytes);
+        if (error != 0) {
+            PrintLine(tr("%1: cannot write the sheet %2: %3").arg(name, sheet, SystemReason(error)),
+                true);
             return exFailed;
         }
-        PrintLine(tr("sheet: %1").arg(sheet));
+        PrintLine(tr("the sheet is drawn in %1").arg(sheet));
     }
     return status;
 }

@@ -14,11 +14,17 @@ public:
     static QString Summary(const TFolderReport& report);
     static QString Label(TFindingKind kind);
     static QString Edition(const std::string& edition);
+    static QString InEdition(const std::string& edition);
 
 private:
     static QString Where(const TFinding& f);
     static QString Turned(long orientation);
+public:
     static QString Variant(TJpegVariant variant);
+    static QString FormatName(const std::string& format);
+
+private:
+    static QString Reason(const TFinding& f);
 };
 
 QString Q(const std::string& text)
@@ -29,6 +35,15 @@ QString Q(const std::string& text)
 QString Size(int w, int h)
 {
     return CheckText::tr("%1 × %2").arg(w).arg(h);
+}
+
+QString CheckText::InEdition(const std::string& edition)
+{
+    if (edition == "themed")
+        return tr("in the themed edition (seedquiz)");
+    if (edition == "plain")
+        return tr("in the plain edition (seedquiz-plain)");
+    return Q(edition);
 }
 
 QString CheckText::Edition(const std::string& edition)
@@ -75,100 +90,136 @@ QString CheckText::Variant(TJpegVariant variant)
     case jvTwelveBit: return tr("a 12-bit JPEG");
     case jvLossless: return tr("a lossless JPEG");
     case jvHierarchical: return tr("a hierarchical JPEG");
-    case jvArithmetic: return tr("an arithmetic-coded JPEG");
+    case jvArithmetic: return tr("a JPEG with arithmetic coding");
     case jvJpegLs: return tr("a JPEG-LS file");
     case jvNone:
     case jvOther: break;
     }
-    return tr("a kind of JPEG");
+    return tr("an unusual kind of JPEG");
+}
+
+QString CheckText::FormatName(const std::string& format)
+{
+    if (format == "PNG") return tr("a PNG picture");
+    if (format == "GIF") return tr("a GIF picture");
+    if (format == "TIFF") return tr("a TIFF picture");
+    if (format == "WebP") return tr("a WebP picture");
+    if (format == "BMP") return tr("a BMP picture");
+    if (format == "HEIC") return tr("a HEIC picture");
+    if (format == "AVIF") return tr("an AVIF picture");
+    return tr("a picture in the %1 format").arg(Q(format));
+}
+
+QString CheckText::Reason(const TFinding& f)
+{
+    if (f.SystemError != 0)
+        return SystemReason(f.SystemError);
+    return tr("it is not an ordinary file");
 }
 
 QString CheckText::Finding(const TFinding& f)
 {
-    const QString path = Q(f.Path);
+    const QString path = LocalText(f.Path);
     const QString says = Q(f.Message);
     switch (f.Kind) {
     case TFindingKind::Missing:
         if (f.Path == PictureFolder)
-            return tr("missing: %1 (no picture folder in %2)").arg(path, says);
-        return tr("missing: %1 (the quiz says: %2)").arg(path, says);
+            return tr("there is no folder %1 in %2: the quiz will show no pictures at all; run the "
+                      "check in the folder the quiz is started from")
+                .arg(path, LocalText(f.Message));
+        if (f.Folder)
+            return tr("the folder %1 is missing: the quiz will show an error instead of each of "
+                      "its %n picture(s)", nullptr, int(f.Number))
+                .arg(path);
+        return tr("%1 is missing: the quiz will show the error “%2” instead; put the picture "
+                  "there (seedquiz-photo does it)")
+            .arg(path, says);
     case TFindingKind::Unreadable:
-        return tr("unreadable: %1 (the quiz says: %2)").arg(path, says);
+        if (f.Folder)
+            return tr("the folder %1 cannot be read (%2): the quiz will show an error instead of "
+                      "each of its %n picture(s); allow everyone to read it", nullptr, int(f.Number))
+                .arg(path, Reason(f));
+        return tr("%1 cannot be read (%2): the quiz will show the error “%3” instead; put a "
+                  "picture there that everyone may read")
+            .arg(path, Reason(f), says);
     case TFindingKind::Empty:
-        return tr("empty: %1 has no bytes at all (the quiz says: %2)").arg(path, says);
+        return tr("%1 is an empty file (0 bytes): the quiz will show the error “%2” instead; "
+                  "copy the picture again")
+            .arg(path, says);
     case TFindingKind::Unsupported:
-        return tr("cannot be shown: %1 is %2, which the quiz cannot decode (the quiz says: %3)")
+        return tr("%1 is %2, which the quiz cannot show: it will show the error “%3” instead; "
+                  "save the picture again as an ordinary JPEG in a picture program")
             .arg(path, Variant(f.Variant), says);
     case TFindingKind::NotJpeg:
         if (!f.Format.empty())
-            return tr("not a JPEG picture: %1 is a %2 picture (the quiz says: %3); "
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; "
                       "seedquiz-photo turns it into a JPEG")
-                .arg(path, Q(f.Format), says);
-        return tr("not a JPEG picture: %1 (the quiz says: %2)").arg(path, says);
+                .arg(path, FormatName(f.Format), says);
+        return tr("%1 is not a picture: the quiz will show the error “%2” instead; put a JPEG "
+                  "picture there")
+            .arg(path, says);
     case TFindingKind::TooLarge:
-        return tr("too large: %1 (the quiz says: %2)").arg(path, says);
+        return tr("%1 is too large: the quiz will show the error “%2” instead; seedquiz-photo "
+                  "makes it smaller")
+            .arg(path, says);
     case TFindingKind::Unchecked:
         if (f.Message == "memory")
-            return tr("not checked: %1 (there was not enough memory to decode it)").arg(path);
-        return tr("not checked: %1 (the check failed on it)").arg(path);
+            return tr("%1 could not be checked: there was not enough memory").arg(path);
+        return tr("%1 could not be checked").arg(path);
     case TFindingKind::Damaged:
         if (f.Severity == TSeverity::Error)
-            return tr("damaged: %1 (the quiz says: %2)").arg(path, says);
-        return tr("damaged: %1 has truncated or corrupt data (%n decoder warning(s)); "
-                  "the quiz shows only part of it", nullptr, int(f.Number))
+            return tr("%1 is damaged: the quiz will show the error “%2” and only part of the "
+                      "picture; copy it again")
+                .arg(path, says);
+        return tr("%1 is incomplete or damaged: the quiz will show only part of it; copy it "
+                  "again")
             .arg(path);
     case TFindingKind::CutOff:
-        return tr("cut off: %1 %2 shows %3 of %4")
+        return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2; seedquiz-photo "
+                              "makes it smaller")
+                         : tr("only the top left corner %3 of %1 (%4) will be seen %2; "
+                              "seedquiz-photo makes it smaller"))
             .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight), Size(f.Width, f.Height));
     case TFindingKind::Small:
-        return tr("small: %1 %2 is drawn at %3 in a slot of %4; the quiz never enlarges a "
-                  "picture")
+        return tr("%1 (%3) will look small %2, a place of %4: the quiz never enlarges a "
+                  "picture; use a larger photograph")
             .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight),
                 Size(f.SlotWidth, f.SlotHeight));
     case TFindingKind::Rotated:
-        return tr("rotated: %1 carries the EXIF orientation %2, which the quiz does not apply: "
-                  "it shows the picture %3")
-            .arg(path)
-            .arg(f.Number)
-            .arg(Turned(f.Number));
+        return tr("the quiz will show %1 %2; seedquiz-photo turns it the right way")
+            .arg(path, Turned(f.Number));
     case TFindingKind::Slow:
-        return tr("slow: %1 has %2 megapixels (%3); every question that shows it waits while "
-                  "it is decoded (more than %4 megapixels is slow)")
-            .arg(path,
-                ToolLocale().toString(double(f.Width) * f.Height / 1e6, 'f', 1),
-                Size(f.Width, f.Height), ToolLocale().toString(SlowPixels / 1'000'000));
+        return tr("%1 is very large (%2 pixels): each question that shows it will make the "
+                  "student wait a moment; seedquiz-photo makes it smaller")
+            .arg(path, Size(f.Width, f.Height));
     case TFindingKind::Misnamed:
-        return tr("misnamed: %1 (the quiz reads only %2)").arg(path, says);
+        if (f.Message == PictureFolder)
+            return tr("the folder %1 is misnamed: the quiz reads only %2; rename it").arg(path, says);
+        return tr("%1 is misnamed: the quiz will never read it, it reads %2; rename it")
+            .arg(path, says);
     case TFindingKind::Extra:
-        return tr("note: %1 is never read by the quiz").arg(path);
+        return tr("the quiz will never read %1").arg(path);
     }
     return path;
 }
 
 QString CheckText::Summary(const TFolderReport& report)
 {
-    int misnamed = 0, extra = 0;
-    for (const TFinding& f : report.Findings) {
-        misnamed += f.Kind == TFindingKind::Misnamed;
-        extra += f.Kind == TFindingKind::Extra;
-    }
     QString line;
     if (report.FolderMissing)
-        line = tr("FAILED: no %1 folder, so none of the %n named pictures can be shown", nullptr,
-            report.Named)
+        line = tr("FAILED: there is no folder %1, so the quiz will show none of the %n "
+                  "picture(s) it reads", nullptr, report.Named)
                    .arg(Q(std::string(PictureFolder)));
     else if (report.Passed())
-        line = tr("OK: all %n named pictures can be shown", nullptr, report.Named);
+        line = tr("OK: the quiz will show all %n picture(s) it reads", nullptr, report.Named);
     else
-        line = tr("FAILED: %1 of %n named pictures cannot be shown", nullptr, report.Named)
+        line = tr("FAILED: the quiz will show an error instead of %1 of the %n picture(s) it "
+                  "reads", nullptr, report.Named)
                    .arg(report.Named - report.Good);
     if (const int warnings = report.Count(TSeverity::Warning))
-        line += tr("; %n warning(s) (the quiz shows those pictures, but not as they should look)",
-            nullptr, warnings);
-    if (misnamed + extra > 0)
-        line += tr("; %1 misnamed, %2 never read (notes only: they do not fail the check)")
-                    .arg(misnamed)
-                    .arg(extra);
+        line += tr("; %n warning(s)", nullptr, warnings);
+    if (const int notes = report.Count(TSeverity::Note))
+        line += tr("; %n note(s)", nullptr, notes);
     return line;
 }
 
@@ -208,6 +259,21 @@ QString SummaryText(const TFolderReport& report)
 QString FindingLabel(TFindingKind kind)
 {
     return CheckText::Label(kind);
+}
+
+QString PictureFormatText(const std::string& format)
+{
+    return CheckText::FormatName(format);
+}
+
+QString JpegVariantText(TJpegVariant variant)
+{
+    return CheckText::Variant(variant);
+}
+
+QString InEditionText(const std::string& edition)
+{
+    return CheckText::InEdition(edition);
 }
 
 QString EditionText(const std::string& edition)

@@ -12,3 +12,9 @@ QString SummaryText(const TFolderReport& report);
 QString FindingLabel(TFindingKind kind);
 // "themed" and "plain" as the teacher knows them, with the program's name.
 QString EditionText(const std::string& edition);
+// The same after "in": "in the themed edition (seedquiz)".
+QString InEditionText(const std::string& edition);
+// A kind of JPEG the quiz cannot show, as "a 12-bit JPEG".
+QString JpegVariantText(TJpegVariant variant);
+// A picture format by the name PictureFormatOf gives, as "an AVIF picture".
+QString PictureFormatText(const std::string& format);

@@ -7,7 +7,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <map>
 #include <new>
 
@@ -22,19 +21,10 @@ QRect PlaceRect(const TSlotPlace& p)
     return QRect(p.Left, p.Top, p.Width, p.Height);
 }
 
-// The window-relative rectangle of any control, parents' offsets added.
 QRect ControlRect(const TFormSpec& window, const TControlSpec& control)
 {
-    QRect r(control.Left, control.Top, control.Width, control.Height);
-    for (std::string_view parent = control.Parent; !parent.empty();) {
-        const auto it = std::find_if(window.Controls.begin(), window.Controls.end(),
-            [&](const TControlSpec& c) { return c.Name == parent; });
-        if (it == window.Controls.end())
-            break;
-        r.translate(it->Left, it->Top);
-        parent = it->Parent;
-    }
-    return r;
+    const TWindowRect r = WindowRectOf(window, control);
+    return QRect(r.Left, r.Top, r.Width, r.Height);
 }
 
 // Pictures as their controls keep them, by source, control size and switches: the
@@ -103,7 +93,7 @@ std::vector<TCellPicture> CellPictures(const TEditionPlaces& edition, const TPic
         }
     } else {
         for (TPictureSlot slot : PictureSlots) {
-            const TSlotPlace& p = edition.Slots[IndexOf(slot)];
+            const TSlotPlace& p = edition.Slots[slot];
             pictures.push_back({paths[slot], false, PlaceRect(p), p.Switches, slot});
         }
     }
@@ -112,7 +102,7 @@ std::vector<TCellPicture> CellPictures(const TEditionPlaces& edition, const TPic
 
 QRect SlotRect(const TEditionPlaces& edition, TPictureSlot slot)
 {
-    return PlaceRect(edition.Slots[IndexOf(slot)]);
+    return PlaceRect(edition.Slots[slot]);
 }
 
 const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, TPictureSlot slot,
@@ -228,7 +218,7 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
             if (it == byPath.end())
                 continue;
             if (const TFinding* worst = WorstFinding(it->second, slot, edition.Name))
-                DrawMark(painter, PlaceRect(edition.Slots[IndexOf(slot)]), *worst);
+                DrawMark(painter, PlaceRect(edition.Slots[slot]), *worst);
         }
         painter.restore();
     }

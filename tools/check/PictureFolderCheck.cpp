@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -27,44 +28,57 @@ std::string Lower(std::string text)
     return text;
 }
 
-// What a near-miss shares with the real name: the path without case and without extension,
-// so "obr/3/12.JPG", "obr/3/12.jpeg" and "obr/3/12.png" all meet "obr/3/12.jpg".
+// What a near-miss shares with the real name: the path in lower case, without any extension and
+// without leading zeros, so "obr/3/12.JPG", "obr/3/012.jpg", "obr/3/12.jpg.jpg" and
+// "obr/3/12.png" all meet "obr/3/12.jpg".
 std::string LooseKey(const std::string& path)
 {
     const fs::path p(path);
-    return Lower((p.parent_path() / p.stem()).generic_string());
+    std::string stem = p.filename().string();
+    stem = stem.substr(0, stem.find('.'));
+    if (!stem.empty() && std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const size_t first = stem.find_first_not_of('0');
+        stem = first == std::string::npos ? "0" : stem.substr(first);
+    }
+    return Lower((p.parent_path() / stem).generic_string());
 }
 
-// What a file that is no JPEG holds instead, from its first bytes; empty when unknown.
-std::string PictureFormatOf(const std::string& path)
+// The reason the system gives for not reading the file or folder; 0 when it opens, or when it
+// is no regular file or folder.
+int ReadError(const std::string& path, bool folder)
 {
-    unsigned char head[16] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode) && !folder)
+        error = EISDIR;
+    else if (folder && !S_ISDIR(st.st_mode))
+        error = ENOTDIR;
+    ::close(fd);
+    // a folder must also be searchable for its files to open
+    if (error == 0 && folder && ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) != 0)
+        error = errno;
+    return error;
+}
+
+// The first bytes of a regular file, enough to tell picture formats apart.
+std::vector<uint8_t> Head(const std::string& path)
+{
+    std::vector<uint8_t> head(16);
     ssize_t got = -1;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        got = ::read(fd, head, sizeof head);
+        got = ::read(fd, head.data(), head.size());
     ::close(fd);
-    if (got < 12)
-        return {};
-    const auto is = [&](size_t at, const char* magic) {
-        return std::memcmp(head + at, magic, std::strlen(magic)) == 0;
-    };
-    if (is(0, "\x89PNG"))
-        return "PNG";
-    if (is(0, "GIF8"))
-        return "GIF";
-    if (is(0, "II*") || (is(0, "MM") && head[2] == 0 && head[3] == '*'))
-        return "TIFF";
-    if (is(0, "RIFF") && is(8, "WEBP"))
-        return "WebP";
-    if (is(0, "BM"))
-        return "BMP";
-    if (is(4, "ftypheic") || is(4, "ftypheix") || is(4, "ftypmif1") || is(4, "ftyphevc"))
-        return "HEIC";
-    return {};
+    head.resize(got > 0 ? size_t(got) : 0);
+    return head;
 }
 
 TFinding LoadFailure(const std::string& path, TPictureFault fault, TJpegVariant variant,
@@ -72,10 +86,13 @@ TFinding LoadFailure(const std::string& path, TPictureFault fault, TJpegVariant 
 {
     std::error_code ec;
     switch (fault) {
-    case pfCannotOpen:
+    case pfCannotOpen: {
         if (!fs::exists(path, ec))
             return {TFindingKind::Missing, path, message};
-        return {TFindingKind::Unreadable, path, message};
+        TFinding f{TFindingKind::Unreadable, path, message};
+        f.SystemError = ReadError(path, false);
+        return f;
+    }
     case pfTooLarge:
         return {TFindingKind::TooLarge, path, message};
     case pfEmpty:
@@ -93,7 +110,7 @@ TFinding LoadFailure(const std::string& path, TPictureFault fault, TJpegVariant 
         break;
     }
     TFinding f{TFindingKind::NotJpeg, path, message};
-    f.Format = PictureFormatOf(path);
+    f.Format = PictureFormatOf(Head(path));
     return f;
 }
 
@@ -110,20 +127,21 @@ void AddPlacementFindings(const std::string& path, int w, int h,
                           const std::vector<TPictureSlot>& slots,
                           const std::vector<TEditionPlaces>& editions, std::vector<TFinding>& out)
 {
-    using TKey = std::tuple<TFindingKind, int, int, int, int>;   // kind, shown, slot size
+    using TKey = std::tuple<TFindingKind, int, int, int, int, bool>;   // kind, shown, slot, middle
     std::map<std::pair<TKey, TPictureSlot>, std::vector<std::string>> editionsOf;   // by key, slot
     std::vector<std::pair<TKey, TPictureSlot>> order;
     for (TPictureSlot slot : slots)
         for (const TEditionPlaces& e : editions) {
-            const TSlotPlace& place = e.Slots[IndexOf(slot)];
+            const TSlotPlace& place = e.Slots[slot];
             const TFitRect fit = FitPicture(w, h, place.Width, place.Height, place.Switches);
             const int seenW = std::min(fit.Left + fit.Width, place.Width) - std::max(fit.Left, 0);
             const int seenH = std::min(fit.Top + fit.Height, place.Height) - std::max(fit.Top, 0);
             TKey key;
             if (seenW < fit.Width || seenH < fit.Height)
-                key = {TFindingKind::CutOff, seenW, seenH, place.Width, place.Height};
+                key = {TFindingKind::CutOff, seenW, seenH, place.Width, place.Height,
+                    fit.Left < 0 || fit.Top < 0};
             else if (fit.Width < place.Width && fit.Height < place.Height)
-                key = {TFindingKind::Small, fit.Width, fit.Height, place.Width, place.Height};
+                key = {TFindingKind::Small, fit.Width, fit.Height, place.Width, place.Height, false};
             else
                 continue;
             auto [it, fresh] = editionsOf.try_emplace({key, slot});
@@ -149,7 +167,7 @@ void AddPlacementFindings(const std::string& path, int w, int h,
         groupSlots[g].push_back(keyAndSlot.second);
     }
     for (size_t g = 0; g < groups.size(); ++g) {
-        const auto& [kind, shownW, shownH, slotW, slotH] = groups[g].first;
+        const auto& [kind, shownW, shownH, slotW, slotH, middle] = groups[g].first;
         TFinding f = Warning(kind, path);
         f.Slots = groupSlots[g];
         f.Editions = groups[g].second;
@@ -159,6 +177,7 @@ void AddPlacementFindings(const std::string& path, int w, int h,
         f.ShownHeight = shownH;
         f.SlotWidth = slotW;
         f.SlotHeight = slotH;
+        f.Middle = middle;
         out.push_back(std::move(f));
     }
 }
@@ -261,27 +280,56 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
     const std::string folder(PictureFolder);
     std::error_code ec;
     // "OBR" or "Obr" beside (or instead of) "obr": the quiz on Linux sees only the exact name
-    std::vector<TFinding> folderNotes;
+    std::vector<TFinding> folderNames;
     for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name != folder && Lower(name) == folder)
-            folderNotes.push_back({TFindingKind::Misnamed, name, folder, TSeverity::Note});
+            folderNames.push_back({TFindingKind::Misnamed, name, folder, TSeverity::Warning});
     }
     if (!fs::is_directory(folder, ec)) {
         report.FolderMissing = true;
         report.Findings.push_back({TFindingKind::Missing, folder, fs::current_path(ec).string()});
-        report.Findings.insert(report.Findings.end(), folderNotes.begin(), folderNotes.end());
+        report.Findings.insert(report.Findings.end(), folderNames.begin(), folderNames.end());
         return report;
     }
 
+    // A folder that is missing or cannot be read is one finding, not one per picture in it.
+    std::map<std::string, TFinding> badFolders;
+    const auto folderFinding = [&](const std::string& path, int files) {
+        std::error_code exists;
+        TFinding f{fs::exists(path, exists) ? TFindingKind::Unreadable : TFindingKind::Missing, path};
+        f.Folder = true;
+        f.SystemError = ReadError(path, true);
+        f.Number = files;
+        return f;
+    };
+    if (ReadError(folder, true) != 0) {
+        report.Findings.push_back(folderFinding(folder, report.Named));
+        report.Findings.insert(report.Findings.end(), folderNames.begin(), folderNames.end());
+        return report;
+    }
+    std::map<std::string, int> filesIn;
+    for (const auto& file : named)
+        ++filesIn[fs::path(file.first).parent_path().generic_string()];
+    for (const auto& [path, files] : filesIn)
+        if (path != folder && ReadError(path, true) != 0)
+            badFolders.emplace(path, folderFinding(path, files));
+
     for (const auto& [path, slots] : named) {
+        const auto bad = badFolders.find(fs::path(path).parent_path().generic_string());
+        if (bad != badFolders.end()) {
+            if (bad->second.Number > 0)
+                report.Findings.push_back(bad->second);
+            bad->second.Number = 0;   // told once, where its first picture comes
+            continue;
+        }
         bool shown = false;
         std::vector<TFinding> findings = CheckPictureFile(path, slots, editions, shown);
         report.Good += shown;
         for (TFinding& f : findings)
             report.Findings.push_back(std::move(f));
     }
-    report.Findings.insert(report.Findings.end(), folderNotes.begin(), folderNotes.end());
+    report.Findings.insert(report.Findings.end(), folderNames.begin(), folderNames.end());
 
     std::map<std::string, std::string> byLooseKey;
     for (const auto& file : named)
@@ -302,9 +350,34 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
     for (const std::string& path : others) {
         const auto near = byLooseKey.find(LooseKey(path));
         if (near != byLooseKey.end())
-            report.Findings.push_back({TFindingKind::Misnamed, path, near->second, TSeverity::Note});
+            report.Findings.push_back({TFindingKind::Misnamed, path, near->second, TSeverity::Warning});
         else
             report.Findings.push_back({TFindingKind::Extra, path, {}, TSeverity::Note});
     }
     return report;
+}
+
+std::string PictureFormatOf(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() < 12)
+        return {};
+    const auto is = [&](size_t at, const char* magic) {
+        return std::memcmp(bytes.data() + at, magic, std::strlen(magic)) == 0;
+    };
+    if (is(0, "\x89PNG"))
+        return "PNG";
+    if (is(0, "GIF8"))
+        return "GIF";
+    if (is(0, "II*") || (is(0, "MM") && bytes[2] == 0 && bytes[3] == '*'))
+        return "TIFF";
+    if (is(0, "RIFF") && is(8, "WEBP"))
+        return "WebP";
+    if (is(0, "BM"))
+        return "BMP";
+    if (is(4, "ftypavif") || is(4, "ftypavis"))
+        return "AVIF";
+    if (is(4, "ftypheic") || is(4, "ftypheix") || is(4, "ftyphevc") || is(4, "ftypheim") ||
+        is(4, "ftypheis") || is(4, "ftypmif1"))
+        return "HEIC";
+    return {};
 }

@@ -12,8 +12,8 @@
 // slot and edition; near-misses of a name and files never read are noted.
 
 enum class TFindingKind {
-    Missing,      // a named file is not there
-    Unreadable,   // it is there but cannot be read (a folder, no permission)
+    Missing,      // a named file, or the folder of named files, is not there
+    Unreadable,   // it is there but cannot be read (a folder in its place, no permission)
     Empty,        // it has no bytes at all
     NotJpeg,      // it reads but is no JPEG
     Unsupported,  // a JPEG made in a way the quiz cannot decode (12-bit, lossless, ...)
@@ -24,12 +24,13 @@ enum class TFindingKind {
     Small,        // drawn smaller than its slot in both directions
     Rotated,      // an EXIF orientation the quiz does not apply
     Slow,         // so many pixels that every question showing it waits for the decoding
-    Misnamed,     // a file or folder whose name differs from a named one only in case or extension
+    Misnamed,     // a file or folder the quiz will not find for its spelling: case, leading zeros,
+                  // another or a doubled extension
     Extra,        // a file the quiz never reads
 };
 
-// Errors are what the quiz answers with an error box; warnings show, but not as they should;
-// notes concern files the quiz never reads.
+// Errors are what the quiz answers with an error box; warnings show, but not as they should, or
+// a picture meant for the quiz that it will not find; notes concern files the quiz never reads.
 enum class TSeverity { Error, Warning, Note };
 
 struct TFinding {
@@ -42,7 +43,11 @@ struct TFinding {
     int Width = 0, Height = 0;           // the picture's own size
     int ShownWidth = 0, ShownHeight = 0; // cut off: the part seen; small: the size drawn
     int SlotWidth = 0, SlotHeight = 0;
-    long Number = 0;                     // damaged: decoder warnings; rotated: the orientation
+    long Number = 0;                     // damaged: decoder warnings; rotated: the orientation;
+                                         // a folder: the named pictures in it
+    bool Folder = false;                 // missing or unreadable: a folder, for all its pictures
+    int SystemError = 0;                 // unreadable: the system's reason (errno), when known
+    bool Middle = false;                 // cut off: the middle shows, not the top left corner
     std::string Format = {};             // not a JPEG: what the file is instead, when known
     TJpegVariant Variant = jvNone;       // unsupported: the kind of JPEG
 
@@ -76,3 +81,7 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
 // The slots each named file serves, in catalogue order of first use.
 std::vector<std::pair<std::string, std::vector<TPictureSlot>>> NamedFiles(
     const TSeedCatalogue& catalogue);
+
+// What a file that is no JPEG holds instead, from its first bytes ("PNG", "HEIC", "AVIF"...);
+// empty when unknown.
+std::string PictureFormatOf(const std::vector<uint8_t>& bytes);

@@ -172,8 +172,12 @@ std::string LocalFileName(const QString& name)
 
 QString SystemReason(int error)
 {
-    // strerror's text comes in the locale's language and character set
-    return LocalText(std::strerror(error));
+    // strerror's text comes in the locale's language and character set; inside a sentence it
+    // starts in lower case ("permission denied"), unless it starts with a word in capitals
+    QString reason = LocalText(std::strerror(error));
+    if (reason.size() > 1 && reason[1].isLower())
+        reason[0] = reason[0].toLower();
+    return reason;
 }
 
 void QuietQtMessages()

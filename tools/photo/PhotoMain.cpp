@@ -14,7 +14,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <filesystem>
 #include <new>
@@ -45,11 +50,12 @@ QString PhotoMain::Usage()
     return tr(
         "Usage: seedquiz-photo [--force] SEED SLOT PHOTO\n"
         "\n"
-        "Prepares the photograph PHOTO (JPEG, PNG, TIFF, WebP and whatever else Qt reads on\n"
+        "Prepares the photograph PHOTO (JPEG, PNG, TIFF, WebP or whatever else can be read on\n"
         "this computer) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it\n"
-        "upright as the camera marked it, scales it (slot 3 to fit 460 × 260 whole, the others\n"
-        "to twice the largest size the slot is drawn at), saves it as JPEG under the exact\n"
-        "name the quiz reads, and checks the result as seedquiz-check does.\n"
+        "the right way as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260\n"
+        "whole, for the others to twice the largest size the slot is drawn at; a smaller\n"
+        "photograph keeps its own size, as it would only blur), saves it as a JPEG under the\n"
+        "exact name the quiz reads, and checks the result as seedquiz-check does.\n"
         "\n"
         "It writes into the folder obr of the working directory, the folder the quiz reads when\n"
         "it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3\n"
@@ -71,6 +77,32 @@ bool ParseNumber(const QString& text, int low, int high, int& value)
     bool ok = false;
     value = text.toInt(&ok, 10);
     return ok && !text.startsWith(QLatin1Char('+')) && value >= low && value <= high;
+}
+
+// Writes a file that must not be there yet; the system's reason (errno) when it cannot, else 0.
+int WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0) {
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        done += size_t(wrote);
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    return ::close(fd) == 0 ? 0 : errno;
 }
 
 int PhotoMain::Run(const QStringList& arguments)
@@ -130,48 +162,51 @@ int PhotoMain::Run(const QStringList& arguments)
         PicturePlacesOf("themed", ThemedQuizWindow()),
         PicturePlacesOf("plain", PlainQuizWindow()),
     };
-    const QSize size = FittedSize(photo.Image.size(), TargetBox(slot, editions));
+    const QSize box = TargetBox(slot, editions);
+    const QSize size = FittedSize(photo.Image.size(), box);
     const std::vector<uint32_t> pixels = PixelsAt(photo.Image, size);
 
     // written beside its place and renamed, so a failed run never leaves half a picture
     const fs::path place(target);
-    fs::create_directories(place.parent_path(), ec);
+    if (!fs::is_directory(place.parent_path(), ec) && ::mkdir(place.parent_path().c_str(), 0755) != 0)
+        return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(errno)));
     std::string partName = ".";
     partName += place.filename().string();
     partName += '.';
     partName += std::to_string(getpid());
     const fs::path part = place.parent_path() / partName;
-    try {
-        TJpegWriteOptions options;
-        options.Quality = 90;
-        options.Encoding = TJpegEncoding::Baseline;
-        WriteJpegFile(part.string(), size.width(), size.height(), pixels, options);
-    } catch (const std::exception&) {
-        fs::remove(part, ec);
-        return Fail(tr("cannot write %1").arg(targetName));
+    TJpegWriteOptions options;
+    options.Quality = 90;
+    options.Encoding = TJpegEncoding::Baseline;
+    if (const int error = WriteNewFile(part.string(), EncodeJpeg(size.width(), size.height(),
+            pixels, options))) {
+        ::unlink(part.c_str());
+        return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
     }
     if (!force && fs::symlink_status(target, ec).type() != fs::file_type::not_found) {
-        fs::remove(part, ec);
+        ::unlink(part.c_str());
         return Fail(tr("%1 is there already; give --force to replace it").arg(targetName));
     }
-    fs::rename(part, place, ec);
-    if (ec) {
-        fs::remove(part, ec);
-        return Fail(tr("cannot write %1").arg(targetName));
+    if (::rename(part.c_str(), place.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(part.c_str());
+        return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
     }
 
-    QString done = tr("written: %1, %2 × %3 from %4 × %5, for slot %6 of seed %7 (%8)")
+    QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 from a photograph of "
+                      "%7 × %8")
                        .arg(targetName)
+                       .arg(int(slot))
+                       .arg(seed)
+                       .arg(seedName)
                        .arg(size.width())
                        .arg(size.height())
                        .arg(photo.StoredSize.width())
-                       .arg(photo.StoredSize.height())
-                       .arg(int(slot))
-                       .arg(seed)
-                       .arg(seedName);
+                       .arg(photo.StoredSize.height());
     if (photo.Orientation >= 2)
-        done += tr("; turned upright as the camera marked it (EXIF orientation %1)")
-                    .arg(photo.Orientation);
+        done += tr(", turned the right way as the camera had marked it");
+    if (size == photo.Image.size() && size.width() < box.width() && size.height() < box.height())
+        done += tr(", kept at its own size: a photograph is never enlarged");
     PrintLine(done);
 
     bool shown = false;
@@ -181,7 +216,7 @@ int PhotoMain::Run(const QStringList& arguments)
     if (!shown)
         return exFailed;
     if (findings.empty())
-        PrintLine(tr("check: the quiz shows %1 as it should").arg(targetName));
+        PrintLine(tr("the quiz will show %1 as it should").arg(targetName));
     return exSuccess;
 }
 

@@ -1,9 +1,11 @@
 #include "PhotoPreparer.h"
 
 #include "ExifOrientation.h"
+#include "CheckText.h"
 #include "HeifPicture.h"
 #include "JpegPicture.h"
 #include "JpegWriter.h"
+#include "PictureFolderCheck.h"
 #include "ToolLanguage.h"
 
 #include <QBuffer>
@@ -11,15 +13,48 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
 class PhotoText {
     Q_DECLARE_TR_FUNCTIONS(PhotoText)
+};
+
+// Sends what is written to stderr nowhere while it lives.
+class TQuietStderr {
+public:
+    TQuietStderr()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~TQuietStderr()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    TQuietStderr(const TQuietStderr&) = delete;
+    TQuietStderr& operator=(const TQuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
 };
 
 // Far above any camera's photograph, so a wrong file cannot fill the memory.
@@ -38,7 +73,8 @@ bool ReadPhotoFile(const std::string& path, const QString& name, std::vector<uin
                     .arg(name, SystemReason(errno));
         return false;
     case frNotAFile:
-        error = PhotoText::tr("%1 is not a file").arg(name);
+        error = PhotoText::tr("%1 is not a photograph but a folder or another kind of file")
+                    .arg(name);
         return false;
     case frTooLarge:
         error = PhotoText::tr("%1 is too large for a photograph (more than %2 MiB)")
@@ -72,7 +108,7 @@ QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
 {
     const TSlotPlace largest = LargestPlace(editions, slot);
     const bool shownAsItIs = std::all_of(editions.begin(), editions.end(), [&](const auto& e) {
-        const TFitSwitches s = e.Slots[IndexOf(slot)].Switches;
+        const TFitSwitches s = e.Slots[slot].Switches;
         return !s.Stretch && !s.Proportional;
     });
     return shownAsItIs ? QSize(largest.Width, largest.Height)
@@ -83,6 +119,9 @@ QSize FittedSize(QSize picture, QSize box)
 {
     if (picture.isEmpty() || box.isEmpty())
         return QSize(1, 1);
+    // never enlarged: more pixels would only blur what the photograph holds
+    if (picture.width() <= box.width() && picture.height() <= box.height())
+        return picture;
     const qint64 w = picture.width(), h = picture.height();
     // wider than the box's proportions: the width decides, else the height
     if (w * box.height() >= h * box.width())
@@ -96,15 +135,21 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
     std::vector<uint8_t> bytes;
     if (!ReadPhotoFile(path, name, bytes, photo.Error))
         return photo;
+    if (bytes.empty()) {
+        photo.Error = PhotoText::tr("%1 is an empty file (0 bytes); copy it from the camera "
+                                    "again").arg(name);
+        return photo;
+    }
 
     if (bytes.size() >= 2 && bytes[0] == 0xff && bytes[1] == 0xd8) {
+        const QString damaged = PhotoText::tr("%1 is incomplete or damaged; copy it from the "
+                                              "camera again").arg(name);
         try {
             const TJpegPicture jpeg = TJpegPicture::LoadFromBytes(std::move(bytes), path);
             TDecodedPicture decoded = jpeg.Decode();
+            // stray bytes between segments leave the picture whole: only damage refuses it
             if (!decoded.Error.empty() || decoded.Warnings > 0) {
-                photo.Error = PhotoText::tr("%1 is damaged (its data is truncated or corrupt); "
-                                            "copy it from the camera again")
-                                  .arg(name);
+                photo.Error = damaged;
                 return photo;
             }
             photo.StoredSize = QSize(decoded.Width, decoded.Height);
@@ -115,8 +160,26 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
                 upright.Width, upright.Height, upright.Width * 4, QImage::Format_RGB32)
                               .copy();
         } catch (const TPictureError& e) {
-            photo.Error = PhotoText::tr("cannot read %1 (%2)")
-                              .arg(name, QString::fromStdString(e.what()));
+            switch (e.Fault()) {
+            case pfUnsupported:
+                photo.Error = PhotoText::tr("%1 is %2, which seedquiz-photo cannot read either; "
+                                            "save it as an ordinary JPEG in a picture program "
+                                            "first")
+                                  .arg(name, JpegVariantText(e.Variant()));
+                break;
+            case pfTooLarge:
+                photo.Error = PhotoText::tr("%1 has more pixels than seedquiz-photo can take "
+                                            "(%2 million); make it smaller in a picture program "
+                                            "first")
+                                  .arg(name)
+                                  .arg(TJpegPicture::MaxPixels / 1'000'000);
+                break;
+            case pfOutOfMemory:
+                throw std::bad_alloc();
+            default:
+                photo.Error = damaged;
+                break;
+            }
         }
         return photo;
     }
@@ -129,17 +192,28 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         return photo;
     }
 
+    const std::string format = PictureFormatOf(bytes);
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    photo.StoredSize = reader.size();
-    const QImage image = reader.read();
+    QImage image;
+    {
+        // libpng and other readers write their complaints straight to stderr
+        const TQuietStderr quiet;
+        photo.StoredSize = reader.size();
+        image = reader.read();
+    }
     if (image.isNull()) {
-        photo.Error = PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
-                          .arg(name, FormatList());
+        photo.Error = format.empty()
+            ? PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
+                  .arg(name, FormatList())
+            : PhotoText::tr("%1 is %2 that this computer cannot read: it is damaged, or its "
+                            "kind is not known here; open it in a picture program and save it "
+                            "as a JPEG")
+                  .arg(name, PictureFormatText(format));
         return photo;
     }
     if (!photo.StoredSize.isValid())

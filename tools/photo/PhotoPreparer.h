@@ -21,7 +21,8 @@ std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, TPictureSl
 // slot; the shrinking slots twice their largest size in any edition, sharp on dense screens.
 QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
 
-// The largest size with the picture's proportions that fits in the box, at least 1 × 1.
+// The picture's own size when it fits in the box, else the largest size with its proportions
+// that does, at least 1 × 1: a photograph is never enlarged.
 QSize FittedSize(QSize picture, QSize box);
 
 struct TPhoto {

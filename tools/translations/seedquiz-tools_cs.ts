@@ -3,73 +3,6 @@
 <TS version="2.1" language="cs_CZ">
 <context>
     <name>CheckMain</name>
-    <message>
-        <source>Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]
-
-Checks the pictures in FOLDER/obr (FOLDER is the working directory when not given),
-the folder the quiz reads when it is started in FOLDER. One line for each finding,
-then a summary line.
-
-Errors are pictures the quiz cannot show: it answers them with an error box
-(missing, unreadable, not a JPEG picture, damaged beyond its header, too large).
-Warnings are pictures it shows, but not as they should look: cut off, small, rotated,
-damaged (only part of it shows), slow. Notes concern files the quiz never reads.
-
-  --sheet FILE.png   also draws the folder as the quiz shows it: every seed&apos;s four
-                     pictures with its number and name, slots with a finding marked
-  --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)
-                     or plain (seedquiz-plain)
-  --help             shows this text
-
-Exit status:
-  0  every picture the quiz names can be shown (there may be warnings and notes)
-  1  at least one cannot, or the check or the sheet could not be finished
-  2  wrong usage, or FOLDER cannot be entered
-</source>
-        <translation>Použití: seedquiz-check [SLOŽKA] [--sheet SOUBOR.png [--edition themed|plain]]
-
-Zkontroluje obrázky ve SLOŽKA/obr (bez SLOŽKY v pracovním adresáři), tedy ve složce,
-kterou kvíz čte, když se spustí ve SLOŽCE. Ke každému nálezu vypíše jeden řádek,
-nakonec souhrnný řádek.
-
-Chyby jsou obrázky, které kvíz nemůže ukázat: ohlásí je chybovým oknem (chybí, nelze
-ho přečíst, není to obrázek JPEG, je poškozený tak, že dekódování skončí chybou, je
-příliš velký). Varování jsou obrázky, které kvíz ukáže, ale ne tak, jak mají vypadat:
-oříznutý, malý, otočený, poškozený (ukáže se jen jeho část), pomalý. Poznámky se
-týkají souborů, které kvíz nikdy nečte.
-
-  --sheet SOUBOR.png  navíc nakreslí složku tak, jak ji kvíz ukazuje: čtyři obrázky
-                      každého semínka s jeho číslem a názvem, místa s nálezem označená
-  --edition NÁZEV     okno kvízu, podle kterého se arch kreslí: themed (seedquiz,
-                      výchozí) nebo plain (seedquiz-plain)
-  --help              vypíše tento text
-
-Návratový kód:
-  0  každý obrázek, který kvíz čte, lze zobrazit (mohou být varování a poznámky)
-  1  některý zobrazit nelze, nebo kontrolu či arch nešlo dokončit
-  2  chybné použití, nebo do SLOŽKY nelze přejít
-</translation>
-    </message>
-    <message>
-        <source>seedquiz-check: there is no edition %1; it is themed or plain</source>
-        <translation>seedquiz-check: vydání %1 neexistuje; je jen themed nebo plain</translation>
-    </message>
-    <message>
-        <source>seedquiz-check: --edition chooses the window of the sheet; give --sheet FILE.png too</source>
-        <translation>seedquiz-check: --edition volí okno, podle kterého se kreslí arch; zadejte také --sheet SOUBOR.png</translation>
-    </message>
-    <message>
-        <source>seedquiz-check: cannot enter %1: %2</source>
-        <translation>seedquiz-check: do %1 nelze přejít: %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 as %2 shows it: %n error(s), </source>
-        <translation>
-            <numerusform>%1, jak ji ukazuje %2: %n chyba, </numerusform>
-            <numerusform>%1, jak ji ukazuje %2: %n chyby, </numerusform>
-            <numerusform>%1, jak ji ukazuje %2: %n chyb, </numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>%n warning(s)</source>
         <translation>
@@ -79,20 +12,102 @@ Návratový kód:
         </translation>
     </message>
     <message>
-        <source>seedquiz-check: cannot write the sheet %1</source>
-        <translation>seedquiz-check: arch %1 nelze zapsat</translation>
+        <source>Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]
+
+Checks the pictures in FOLDER/obr (FOLDER is the working directory when not given),
+the folder the quiz reads when it is started in FOLDER, and says what the quiz will
+do with each of them: one line for each finding, then a summary line.
+
+Errors are pictures the quiz will not show: it will show an error box instead
+(missing, cannot be read, empty, not a JPEG, a kind of JPEG it cannot show, damaged,
+too large). Warnings are pictures it will show, but not as they should look (cut off,
+small, on its side, incomplete, slow), and pictures it will not find because of how
+they are named. Notes are files the quiz never reads.
+
+  --sheet FILE.png   also draws the folder as the quiz shows it: every seed's four
+                     pictures with its number and name, places with a finding marked;
+                     a PNG picture, or a JPEG one when FILE ends in .jpg
+  --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)
+                     or plain (seedquiz-plain)
+  --help             shows this text
+
+Exit status:
+  0  the quiz will show every picture it reads (there may be warnings and notes)
+  1  at least one it will not, or the check or the sheet could not be finished
+  2  wrong usage, or FOLDER cannot be entered
+</source>
+        <translation>Použití: seedquiz-check [SLOŽKA] [--sheet SOUBOR.png [--edition themed|plain]]
+
+Zkontroluje obrázky ve SLOŽKA/obr (bez SLOŽKY v pracovní složce), tedy ve složce,
+kterou kvíz čte, když se spustí ve SLOŽCE, a řekne, co s každým z nich kvíz udělá:
+ke každému nálezu jeden řádek, nakonec souhrnný řádek.
+
+Chyby jsou obrázky, které kvíz neukáže: místo nich ukáže okno s chybou (chybí, nelze
+ho přečíst, je prázdný, není to JPEG, je to druh JPEG, který kvíz neumí ukázat, je
+porušený, je příliš velký). Varování jsou obrázky, které kvíz ukáže, ale ne tak, jak
+mají vypadat (oříznutý, malý, na boku, neúplný, pomalý), a obrázky, které kvíz kvůli
+jejich názvu nenajde. Poznámky jsou soubory, které kvíz nikdy nečte.
+
+  --sheet SOUBOR.png  navíc nakreslí složku tak, jak ji kvíz ukazuje: čtyři obrázky
+                      každého semínka s jeho číslem a názvem, místa s nálezem označená;
+                      jako obrázek PNG, nebo JPEG, když SOUBOR končí na .jpg
+  --edition NÁZEV     okno kvízu, podle kterého se arch kreslí: themed (seedquiz,
+                      výchozí) nebo plain (seedquiz-plain)
+  --help              vypíše tento text
+
+Návratový kód:
+  0  kvíz ukáže každý obrázek, který čte (mohou být varování a poznámky)
+  1  některý neukáže, nebo kontrolu či arch nešlo dokončit
+  2  chybné použití, nebo do SLOŽKY nelze přejít
+</translation>
     </message>
     <message>
-        <source>sheet: %1</source>
-        <translation>arch: %1</translation>
+        <source>give one folder at most, not %1</source>
+        <translation>zadejte nejvýš jednu složku, ne %1</translation>
     </message>
     <message>
-        <source>seedquiz-check: the check stopped: there was not enough memory</source>
-        <translation>seedquiz-check: kontrola skončila: nebylo dost paměti</translation>
+        <source>there is no edition %1; it is themed or plain</source>
+        <translation>vydání %1 neexistuje; je jen themed nebo plain</translation>
     </message>
     <message>
-        <source>seedquiz-check: the check stopped on an unexpected failure</source>
-        <translation>seedquiz-check: kontrola skončila nečekanou chybou</translation>
+        <source>--edition chooses the window of the sheet; give --sheet FILE.png too</source>
+        <translation>--edition volí okno, podle kterého se kreslí arch; zadejte také --sheet SOUBOR.png</translation>
+    </message>
+    <message>
+        <source>--sheet needs the name of the file to draw</source>
+        <translation>za --sheet chybí název souboru, do kterého se arch nakreslí</translation>
+    </message>
+    <message>
+        <source>--sheet draws a PNG or a JPEG picture: name the file .png or .jpg, not %1</source>
+        <translation>--sheet kreslí obrázek PNG nebo JPEG: pojmenujte soubor .png nebo .jpg, ne %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot enter %2: %3</source>
+        <translation>%1: do složky %2 nelze přejít: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n chyba</numerusform>
+            <numerusform>%n chyby</numerusform>
+            <numerusform>%n chyb</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>everything as it should be</source>
+        <translation>vše v pořádku</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the sheet %2: %3</source>
+        <translation>%1: arch %2 nelze zapsat: %3</translation>
+    </message>
+    <message>
+        <source>the sheet is drawn in %1</source>
+        <translation>arch je nakreslený v %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 %2: %3</source>
+        <translation>Složka %1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -140,110 +155,6 @@ Návratový kód:
     <message>
         <source>on its side</source>
         <translation>na boku</translation>
-    </message>
-    <message>
-        <source>missing: %1 (no picture folder in %2)</source>
-        <translation>chybí: %1 (v %2 není složka s obrázky)</translation>
-    </message>
-    <message>
-        <source>missing: %1 (the quiz says: %2)</source>
-        <translation>chybí: %1 (kvíz hlásí: %2)</translation>
-    </message>
-    <message>
-        <source>unreadable: %1 (the quiz says: %2)</source>
-        <translation>nelze přečíst: %1 (kvíz hlásí: %2)</translation>
-    </message>
-    <message>
-        <source>not a JPEG picture: %1 is a %2 picture (the quiz says: %3); seedquiz-photo turns it into a JPEG</source>
-        <translation>není obrázek JPEG: %1 je obrázek %2 (kvíz hlásí: %3); seedquiz-photo z něj udělá JPEG</translation>
-    </message>
-    <message>
-        <source>not a JPEG picture: %1 (the quiz says: %2)</source>
-        <translation>není obrázek JPEG: %1 (kvíz hlásí: %2)</translation>
-    </message>
-    <message>
-        <source>too large: %1 (the quiz says: %2)</source>
-        <translation>příliš velký: %1 (kvíz hlásí: %2)</translation>
-    </message>
-    <message>
-        <source>not checked: %1 (there was not enough memory to decode it)</source>
-        <translation>nezkontrolováno: %1 (na jeho dekódování nebylo dost paměti)</translation>
-    </message>
-    <message>
-        <source>not checked: %1 (the check failed on it)</source>
-        <translation>nezkontrolováno: %1 (kontrola na něm selhala)</translation>
-    </message>
-    <message>
-        <source>damaged: %1 (the quiz says: %2)</source>
-        <translation>poškozený: %1 (kvíz hlásí: %2)</translation>
-    </message>
-    <message numerus="yes">
-        <source>damaged: %1 has truncated or corrupt data (%n decoder warning(s)); the quiz shows only part of it</source>
-        <translation>
-            <numerusform>poškozený: %1 má useknutá nebo porušená data (%n varování dekodéru); kvíz z něj ukáže jen část</numerusform>
-            <numerusform>poškozený: %1 má useknutá nebo porušená data (%n varování dekodéru); kvíz z něj ukáže jen část</numerusform>
-            <numerusform>poškozený: %1 má useknutá nebo porušená data (%n varování dekodéru); kvíz z něj ukáže jen část</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>cut off: %1 %2 shows %3 of %4</source>
-        <translation>oříznutý: %1 %2 ukazuje %3 z %4</translation>
-    </message>
-    <message>
-        <source>small: %1 %2 is drawn at %3 in a slot of %4; the quiz never enlarges a picture</source>
-        <translation>malý: %1 %2 se kreslí jen ve velikosti %3, místo má %4; kvíz obrázky nikdy nezvětšuje</translation>
-    </message>
-    <message>
-        <source>rotated: %1 carries the EXIF orientation %2, which the quiz does not apply: it shows the picture %3</source>
-        <translation>otočený: %1 nese orientaci EXIF %2, kterou kvíz nepoužije: ukáže obrázek %3</translation>
-    </message>
-    <message>
-        <source>slow: %1 has %2 megapixels (%3); every question that shows it waits while it is decoded (more than %4 megapixels is slow)</source>
-        <translation>pomalý: %1 má %2 megapixelu (%3); každá otázka, která ho ukazuje, čeká, než se dekóduje (nad %4 megapixely je to pomalé)</translation>
-    </message>
-    <message>
-        <source>misnamed: %1 (the quiz reads only %2)</source>
-        <translation>špatný název: %1 (kvíz čte jen %2)</translation>
-    </message>
-    <message>
-        <source>note: %1 is never read by the quiz</source>
-        <translation>poznámka: kvíz %1 nikdy nečte</translation>
-    </message>
-    <message numerus="yes">
-        <source>FAILED: no %1 folder, so none of the %n named pictures can be shown</source>
-        <translation>
-            <numerusform>CHYBA: složka %1 chybí, takže nelze zobrazit žádný obrázek (kvíz jich čte %n)</numerusform>
-            <numerusform>CHYBA: složka %1 chybí, takže nelze zobrazit žádný obrázek (kvíz jich čte %n)</numerusform>
-            <numerusform>CHYBA: složka %1 chybí, takže nelze zobrazit žádný obrázek (kvíz jich čte %n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>OK: all %n named pictures can be shown</source>
-        <translation>
-            <numerusform>OK: jediný obrázek, který kvíz čte, lze zobrazit</numerusform>
-            <numerusform>OK: všechny %n obrázky, které kvíz čte, lze zobrazit</numerusform>
-            <numerusform>OK: všech %n obrázků, které kvíz čte, lze zobrazit</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>FAILED: %1 of %n named pictures cannot be shown</source>
-        <translation>
-            <numerusform>CHYBA: jediný obrázek, který kvíz čte, nelze zobrazit</numerusform>
-            <numerusform>CHYBA: %1 z celkem %n obrázků, které kvíz čte, nelze zobrazit</numerusform>
-            <numerusform>CHYBA: %1 z celkem %n obrázků, které kvíz čte, nelze zobrazit</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n warning(s) (the quiz shows those pictures, but not as they should look)</source>
-        <translation>
-            <numerusform>; %n varování (kvíz ten obrázek ukáže, ale ne tak, jak má vypadat)</numerusform>
-            <numerusform>; %n varování (kvíz ty obrázky ukáže, ale ne tak, jak mají vypadat)</numerusform>
-            <numerusform>; %n varování (kvíz ty obrázky ukáže, ale ne tak, jak mají vypadat)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>; %1 misnamed, %2 never read (notes only: they do not fail the check)</source>
-        <translation>; se špatným názvem: %1, nikdy nečtené: %2 (jen poznámky: kvůli nim kontrola neselže)</translation>
     </message>
     <message>
         <source>missing</source>
@@ -301,55 +212,221 @@ Návratový kód:
         <source> of the plain edition (seedquiz-plain)</source>
         <translation> v prostém vydání (seedquiz-plain)</translation>
     </message>
+    <message>
+        <source>a 12-bit JPEG</source>
+        <translation>12bitový JPEG</translation>
+    </message>
+    <message>
+        <source>a lossless JPEG</source>
+        <translation>bezeztrátový JPEG</translation>
+    </message>
+    <message>
+        <source>a hierarchical JPEG</source>
+        <translation>hierarchický JPEG</translation>
+    </message>
+    <message>
+        <source>a JPEG with arithmetic coding</source>
+        <translation>JPEG s aritmetickým kódováním</translation>
+    </message>
+    <message>
+        <source>a JPEG-LS file</source>
+        <translation>soubor JPEG-LS</translation>
+    </message>
+    <message>
+        <source>an unusual kind of JPEG</source>
+        <translation>neobvyklý druh JPEG</translation>
+    </message>
+    <message>
+        <source>a PNG picture</source>
+        <translation>obrázek PNG</translation>
+    </message>
+    <message>
+        <source>a GIF picture</source>
+        <translation>obrázek GIF</translation>
+    </message>
+    <message>
+        <source>a TIFF picture</source>
+        <translation>obrázek TIFF</translation>
+    </message>
+    <message>
+        <source>a WebP picture</source>
+        <translation>obrázek WebP</translation>
+    </message>
+    <message>
+        <source>a BMP picture</source>
+        <translation>obrázek BMP</translation>
+    </message>
+    <message>
+        <source>a HEIC picture</source>
+        <translation>obrázek HEIC</translation>
+    </message>
+    <message>
+        <source>an AVIF picture</source>
+        <translation>obrázek AVIF</translation>
+    </message>
+    <message>
+        <source>a picture in the %1 format</source>
+        <translation>obrázek ve formátu %1</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>není to obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 in %2: the quiz will show no pictures at all; run the check in the folder the quiz is started from</source>
+        <translation>v %2 není složka %1: kvíz neukáže žádný obrázek; spusťte kontrolu ve složce, ze které se kvíz spouští</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 is missing: the quiz will show an error instead of each of its %n picture(s)</source>
+        <translation>
+            <numerusform>složka %1 chybí: kvíz místo jejího %n obrázku ukáže chybu</numerusform>
+            <numerusform>složka %1 chybí: kvíz místo každého z jejích %n obrázků ukáže chybu</numerusform>
+            <numerusform>složka %1 chybí: kvíz místo každého z jejích %n obrázků ukáže chybu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is missing: the quiz will show the error “%2” instead; put the picture there (seedquiz-photo does it)</source>
+        <translation>%1 chybí: kvíz místo něj ukáže chybu „%2“; vložte tam obrázek (udělá to seedquiz-photo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); allow everyone to read it</source>
+        <translation>
+            <numerusform>složku %1 nelze přečíst (%2): kvíz místo jejího %n obrázku ukáže chybu; povolte všem její čtení</numerusform>
+            <numerusform>složku %1 nelze přečíst (%2): kvíz místo každého z jejích %n obrázků ukáže chybu; povolte všem její čtení</numerusform>
+            <numerusform>složku %1 nelze přečíst (%2): kvíz místo každého z jejích %n obrázků ukáže chybu; povolte všem její čtení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): the quiz will show the error “%3” instead; put a picture there that everyone may read</source>
+        <translation>%1 nelze přečíst (%2): kvíz místo něj ukáže chybu „%3“; vložte tam obrázek, který smí číst každý</translation>
+    </message>
+    <message>
+        <source>%1 is an empty file (0 bytes): the quiz will show the error “%2” instead; copy the picture again</source>
+        <translation>%1 je prázdný soubor (0 bajtů): kvíz místo něj ukáže chybu „%2“; zkopírujte obrázek znovu</translation>
+    </message>
+    <message>
+        <source>%1 is %2, which the quiz cannot show: it will show the error “%3” instead; save the picture again as an ordinary JPEG in a picture program</source>
+        <translation>%1 je %2, který kvíz neumí ukázat: místo něj ukáže chybu „%3“; v programu na úpravu obrázků ho uložte znovu jako běžný JPEG</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; seedquiz-photo turns it into a JPEG</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; seedquiz-photo ho převede na JPEG</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture: the quiz will show the error “%2” instead; put a JPEG picture there</source>
+        <translation>%1 není obrázek: kvíz místo něj ukáže chybu „%2“; vložte tam obrázek JPEG</translation>
+    </message>
+    <message>
+        <source>%1 is too large: the quiz will show the error “%2” instead; seedquiz-photo makes it smaller</source>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; seedquiz-photo ho zmenší</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked: there was not enough memory</source>
+        <translation>%1 se nepodařilo zkontrolovat: nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked</source>
+        <translation>%1 se nepodařilo zkontrolovat</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show the error “%2” and only part of the picture; copy it again</source>
+        <translation>%1 je porušený: kvíz ukáže chybu „%2“ a z obrázku jen část; zkopírujte ho znovu</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete or damaged: the quiz will show only part of it; copy it again</source>
+        <translation>%1 je neúplný nebo porušený, kvíz z něj ukáže jen část; zkopírujte ho znovu</translation>
+    </message>
+    <message>
+        <source>only the middle %3 of %1 (%4) will be seen %2; seedquiz-photo makes it smaller</source>
+        <translation>z %1 (%4) bude %2 vidět jen prostředek %3; seedquiz-photo ho zmenší</translation>
+    </message>
+    <message>
+        <source>only the top left corner %3 of %1 (%4) will be seen %2; seedquiz-photo makes it smaller</source>
+        <translation>z %1 (%4) bude %2 vidět jen levý horní roh %3; seedquiz-photo ho zmenší</translation>
+    </message>
+    <message>
+        <source>%1 (%3) will look small %2, a place of %4: the quiz never enlarges a picture; use a larger photograph</source>
+        <translation>%1 (%3) bude %2 malý: místo má %4 a kvíz obrázky nikdy nezvětšuje; použijte větší fotografii</translation>
+    </message>
+    <message>
+        <source>the quiz will show %1 %2; seedquiz-photo turns it the right way</source>
+        <translation>kvíz ukáže %1 %2; seedquiz-photo ho narovná</translation>
+    </message>
+    <message>
+        <source>%1 is very large (%2 pixels): each question that shows it will make the student wait a moment; seedquiz-photo makes it smaller</source>
+        <translation>%1 je velmi velký (%2 bodů): každá otázka, která ho ukazuje, se chvíli zdrží; seedquiz-photo ho zmenší</translation>
+    </message>
+    <message>
+        <source>the folder %1 is misnamed: the quiz reads only %2; rename it</source>
+        <translation>složka %1 má špatný název: kvíz čte jen %2; přejmenujte ji</translation>
+    </message>
+    <message>
+        <source>%1 is misnamed: the quiz will never read it, it reads %2; rename it</source>
+        <translation>%1 má špatný název: kvíz ho nikdy nepřečte, čte jen %2; přejmenujte ho</translation>
+    </message>
+    <message>
+        <source>the quiz will never read %1</source>
+        <translation>kvíz %1 nikdy nepřečte</translation>
+    </message>
+    <message numerus="yes">
+        <source>FAILED: there is no folder %1, so the quiz will show none of the %n picture(s) it reads</source>
+        <translation>
+            <numerusform>CHYBA: složka %1 chybí, kvíz tedy neukáže %n obrázek, který čte</numerusform>
+            <numerusform>CHYBA: složka %1 chybí, kvíz tedy neukáže žádný z %n obrázků, které čte</numerusform>
+            <numerusform>CHYBA: složka %1 chybí, kvíz tedy neukáže žádný z %n obrázků, které čte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>OK: the quiz will show all %n picture(s) it reads</source>
+        <translation>
+            <numerusform>V POŘÁDKU: kvíz ukáže %n obrázek, který čte</numerusform>
+            <numerusform>V POŘÁDKU: kvíz ukáže všechny %n obrázky, které čte</numerusform>
+            <numerusform>V POŘÁDKU: kvíz ukáže všech %n obrázků, které čte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>FAILED: the quiz will show an error instead of %1 of the %n picture(s) it reads</source>
+        <translation>
+            <numerusform>CHYBA: kvíz ukáže chybu místo %1 z %n obrázku, který čte</numerusform>
+            <numerusform>CHYBA: kvíz ukáže chybu místo %1 z %n obrázků, které čte</numerusform>
+            <numerusform>CHYBA: kvíz ukáže chybu místo %1 z %n obrázků, které čte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n warning(s)</source>
+        <translation>
+            <numerusform>; %n varování</numerusform>
+            <numerusform>; %n varování</numerusform>
+            <numerusform>; %n varování</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n note(s)</source>
+        <translation>
+            <numerusform>; %n poznámka</numerusform>
+            <numerusform>; %n poznámky</numerusform>
+            <numerusform>; %n poznámek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdný</translation>
+    </message>
+    <message>
+        <source>cannot be shown</source>
+        <translation>nelze ukázat</translation>
+    </message>
+    <message>
+        <source>in the themed edition (seedquiz)</source>
+        <translation>ve vydání s pozadím (seedquiz)</translation>
+    </message>
+    <message>
+        <source>in the plain edition (seedquiz-plain)</source>
+        <translation>v prostém vydání (seedquiz-plain)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoMain</name>
-    <message>
-        <source>Usage: seedquiz-photo [--force] SEED SLOT PHOTO
-
-Prepares the photograph PHOTO (JPEG, PNG, TIFF, WebP and whatever else Qt reads on
-this computer) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it
-upright as the camera marked it, scales it (slot 3 to fit 460 × 260 whole, the others
-to twice the largest size the slot is drawn at), saves it as JPEG under the exact
-name the quiz reads, and checks the result as seedquiz-check does.
-
-It writes into the folder obr of the working directory, the folder the quiz reads when
-it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3
-obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by
-several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.
-
-  --force   replaces a picture that is already there (without it, nothing is replaced)
-  --help    shows this text
-
-Exit status:
-  0  the picture is written and the quiz can show it (warnings, if any, are listed)
-  1  the photograph cannot be read, the picture is there already, or it cannot be
-     written
-  2  wrong usage, or a seed and slot without a picture of their own
-</source>
-        <translation>Použití: seedquiz-photo [--force] SEMÍNKO MÍSTO FOTKA
-
-Připraví fotografii FOTKA (JPEG, PNG, TIFF, WebP a cokoli dalšího, co Qt na tomto
-počítači přečte) jako obrázek na MÍSTĚ (1 až 4) semínka číslo SEMÍNKO (0 až 38):
-otočí ji tak, jak ji fotoaparát označil, změní její velikost (pro místo 3 tak, aby
-se celá vešla do 460 × 260, pro ostatní na dvojnásobek největší velikosti, v jaké se
-místo kreslí), uloží ji jako JPEG přesně pod názvem, který kvíz čte, a výsledek
-zkontroluje stejně jako seedquiz-check.
-
-Zapisuje do složky obr v pracovním adresáři, tedy do složky, kterou kvíz čte, když se
-spustí tady: místo 1 je obr/0/SEMÍNKO.jpg, místo 2 obr/1/SEMÍNKO.jpg, místo 3
-obr/2/SEMÍNKO.jpg, místo 4 obr/3/SEMÍNKO.jpg. Místa, kde se ukazuje zástupný obrázek
-společný více semínkům (obr/neni.jpg, obr/neni2.jpg), odmítne.
-
-  --force   nahradí obrázek, který už tam je (bez něj se nic nenahrazuje)
-  --help    vypíše tento text
-
-Návratový kód:
-  0  obrázek je zapsaný a kvíz ho umí ukázat (případná varování jsou vypsaná)
-  1  fotografii nelze přečíst, obrázek už existuje, nebo ho nelze zapsat
-  2  chybné použití, nebo semínko a místo bez vlastního obrázku
-</translation>
-    </message>
     <message>
         <source>there is no seed %1; seeds are numbered 0 to 38</source>
         <translation>semínko %1 neexistuje; semínka mají čísla 0 až 38</translation>
@@ -371,28 +448,88 @@ Návratový kód:
         <translation>%1 už existuje; chcete-li ho nahradit, přidejte --force</translation>
     </message>
     <message>
-        <source>cannot write %1</source>
-        <translation>%1 nelze zapsat</translation>
+        <source>Usage: seedquiz-photo [--force] SEED SLOT PHOTO
+
+Prepares the photograph PHOTO (JPEG, PNG, TIFF, WebP or whatever else can be read on
+this computer) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it
+the right way as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260
+whole, for the others to twice the largest size the slot is drawn at; a smaller
+photograph keeps its own size, as it would only blur), saves it as a JPEG under the
+exact name the quiz reads, and checks the result as seedquiz-check does.
+
+It writes into the folder obr of the working directory, the folder the quiz reads when
+it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3
+obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by
+several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.
+
+  --force   replaces a picture that is already there (without it, nothing is replaced)
+  --help    shows this text
+
+Exit status:
+  0  the picture is written and the quiz can show it (warnings, if any, are listed)
+  1  the photograph cannot be read, the picture is there already, or it cannot be
+     written
+  2  wrong usage, or a seed and slot without a picture of their own
+</source>
+        <translation>Použití: seedquiz-photo [--force] SEMÍNKO MÍSTO FOTOGRAFIE
+
+Připraví FOTOGRAFII (JPEG, PNG, TIFF, WebP nebo cokoli jiného, co tento počítač umí
+přečíst) jako obrázek na MÍSTO (1 až 4) semínka číslo SEMÍNKO (0 až 38): otočí ji
+správně, jak to fotoaparát označil, zmenší ji (pro místo 3 tak, aby se celá vešla do
+460 × 260, pro ostatní na dvojnásobek největší velikosti, v jaké se místo kreslí;
+menší fotografie zůstane ve své velikosti, zvětšení by ji jen rozmazalo), uloží ji
+jako JPEG přesně pod názvem, který kvíz čte, a výsledek zkontroluje jako
+seedquiz-check.
+
+Zapisuje do složky obr v pracovní složce, tedy do složky, kterou kvíz čte, když se
+spustí tady: místo 1 je obr/0/SEMÍNKO.jpg, místo 2 obr/1/SEMÍNKO.jpg, místo 3
+obr/2/SEMÍNKO.jpg, místo 4 obr/3/SEMÍNKO.jpg. Místa, kde se ukazuje zástupný obrázek
+společný více semínkům (obr/neni.jpg, obr/neni2.jpg), odmítne.
+
+  --force   nahradí obrázek, který už existuje (bez toho se nic nenahrazuje)
+  --help    vypíše tento text
+
+Návratový kód:
+  0  obrázek je zapsaný a kvíz ho ukáže (případná varování jsou vypsaná)
+  1  fotografii nelze přečíst, obrázek už existuje, nebo ho nelze zapsat
+  2  chybné použití, nebo semínko a místo bez vlastního obrázku
+</translation>
     </message>
     <message>
-        <source>written: %1, %2 × %3 from %4 × %5, for slot %6 of seed %7 (%8)</source>
-        <translation>zapsáno: %1, %2 × %3 z %4 × %5, pro místo %6 semínka %7 (%8)</translation>
+        <source>give the seed, the slot and the photograph</source>
+        <translation>zadejte semínko, místo a fotografii</translation>
     </message>
     <message>
-        <source>; turned upright as the camera marked it (EXIF orientation %1)</source>
-        <translation>; otočeno tak, jak to fotoaparát označil (orientace EXIF %1)</translation>
+        <source>give the slot and the photograph after the seed</source>
+        <translation>za semínkem zadejte ještě místo a fotografii</translation>
     </message>
     <message>
-        <source>check: the quiz shows %1 as it should</source>
-        <translation>kontrola: kvíz ukáže %1 tak, jak má</translation>
+        <source>give the photograph after the seed and the slot</source>
+        <translation>za semínkem a místem zadejte ještě fotografii</translation>
     </message>
     <message>
-        <source>seedquiz-photo: stopped: there was not enough memory for the photograph</source>
-        <translation>seedquiz-photo: konec: na fotografii nebylo dost paměti</translation>
+        <source>give the seed, the slot and one photograph, not also %1</source>
+        <translation>zadejte semínko, místo a jednu fotografii, ne ještě %1</translation>
     </message>
     <message>
-        <source>seedquiz-photo: stopped on an unexpected failure</source>
-        <translation>seedquiz-photo: konec kvůli nečekané chybě</translation>
+        <source>cannot write %1: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>%1 written for slot %2 of seed %3 (%4): %5 × %6 from a photograph of %7 × %8</source>
+        <translation>%1 zapsán pro místo %2 semínka %3 (%4): %5 × %6 z fotografie %7 × %8</translation>
+    </message>
+    <message>
+        <source>, turned the right way as the camera had marked it</source>
+        <translation>, otočený správně, jak to fotoaparát označil</translation>
+    </message>
+    <message>
+        <source>the quiz will show %1 as it should</source>
+        <translation>kvíz ukáže %1 tak, jak má</translation>
+    </message>
+    <message>
+        <source>, kept at its own size: a photograph is never enlarged</source>
+        <translation>, ponechaný ve vlastní velikosti: fotografie se nikdy nezvětšuje</translation>
     </message>
 </context>
 <context>
@@ -402,24 +539,66 @@ Návratový kód:
         <translation>nelze otevřít %1: %2</translation>
     </message>
     <message>
-        <source>%1 is not a file</source>
-        <translation>%1 není soubor</translation>
-    </message>
-    <message>
         <source>%1 is too large for a photograph (more than %2 MiB)</source>
         <translation>%1 je na fotografii příliš velký (víc než %2 MiB)</translation>
     </message>
     <message>
-        <source>%1 is damaged (its data is truncated or corrupt); copy it from the camera again</source>
-        <translation>%1 je poškozený (data jsou useknutá nebo porušená); zkopírujte ho z fotoaparátu znovu</translation>
-    </message>
-    <message>
-        <source>cannot read %1 (%2)</source>
-        <translation>nelze přečíst %1 (%2)</translation>
-    </message>
-    <message>
         <source>%1 is not a picture this computer can read (it reads %2)</source>
         <translation>%1 není obrázek, který tento počítač umí přečíst (umí %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a photograph but a folder or another kind of file</source>
+        <translation>%1 není fotografie, ale složka nebo jiný druh souboru</translation>
+    </message>
+    <message>
+        <source>%1 is an empty file (0 bytes); copy it from the camera again</source>
+        <translation>%1 je prázdný soubor (0 bajtů); zkopírujte ho z fotoaparátu znovu</translation>
+    </message>
+    <message>
+        <source>%1 is incomplete or damaged; copy it from the camera again</source>
+        <translation>%1 je neúplný nebo porušený; zkopírujte ho z fotoaparátu znovu</translation>
+    </message>
+    <message>
+        <source>%1 is %2, which seedquiz-photo cannot read either; save it as an ordinary JPEG in a picture program first</source>
+        <translation>%1 je %2, který neumí přečíst ani seedquiz-photo; nejdřív ho v programu na úpravu obrázků uložte jako běžný JPEG</translation>
+    </message>
+    <message>
+        <source>%1 has more pixels than seedquiz-photo can take (%2 million); make it smaller in a picture program first</source>
+        <translation>%1 má víc bodů, než seedquiz-photo zvládne (%2 milionů); nejdřív ho v programu na úpravu obrázků zmenšete</translation>
+    </message>
+    <message>
+        <source>%1 is %2 that this computer cannot read: it is damaged, or its kind is not known here; open it in a picture program and save it as a JPEG</source>
+        <translation>%1 je %2, který tento počítač neumí přečíst: je poškozený, nebo jeho druh tu není známý; otevřete ho v programu na úpravu obrázků a uložte jako JPEG</translation>
+    </message>
+</context>
+<context>
+    <name>ToolArguments</name>
+    <message>
+        <source>%1: %2; try %1 --help</source>
+        <translation>%1: %2; nápovědu vypíše %1 --help</translation>
+    </message>
+    <message>
+        <source>there is no option %1</source>
+        <translation>volba %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>za %1 chybí hodnota</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>příkazový řádek nelze přečíst</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMain</name>
+    <message>
+        <source>%1: stopped: there was not enough memory</source>
+        <translation>%1: skončil, nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>%1: stopped on an unexpected failure</source>
+        <translation>%1: skončil kvůli nečekané chybě</translation>
     </message>
 </context>
 <context>

@@ -4,55 +4,69 @@
 <context>
     <name>CheckMain</name>
     <message numerus="yes">
-        <source>%1 as %2 shows it: %n error(s), </source>
-        <translation>
-            <numerusform>%1 as %2 shows it: %n error, </numerusform>
-            <numerusform>%1 as %2 shows it: %n errors, </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n warning(s)</source>
         <translation>
             <numerusform>%n warning</numerusform>
             <numerusform>%n warnings</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
     <message numerus="yes">
-        <source>damaged: %1 has truncated or corrupt data (%n decoder warning(s)); the quiz shows only part of it</source>
+        <source>the folder %1 is missing: the quiz will show an error instead of each of its %n picture(s)</source>
         <translation>
-            <numerusform>damaged: %1 has truncated or corrupt data (%n decoder warning); the quiz shows only part of it</numerusform>
-            <numerusform>damaged: %1 has truncated or corrupt data (%n decoder warnings); the quiz shows only part of it</numerusform>
+            <numerusform>the folder %1 is missing: the quiz will show an error instead of each of its %n picture</numerusform>
+            <numerusform>the folder %1 is missing: the quiz will show an error instead of each of its %n pictures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>FAILED: no %1 folder, so none of the %n named pictures can be shown</source>
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); allow everyone to read it</source>
         <translation>
-            <numerusform>FAILED: no %1 folder, so none of the %n named picture can be shown</numerusform>
-            <numerusform>FAILED: no %1 folder, so none of the %n named pictures can be shown</numerusform>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture; allow everyone to read it</numerusform>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; allow everyone to read it</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>OK: all %n named pictures can be shown</source>
+        <source>FAILED: there is no folder %1, so the quiz will show none of the %n picture(s) it reads</source>
         <translation>
-            <numerusform>OK: all %n named picture can be shown</numerusform>
-            <numerusform>OK: all %n named pictures can be shown</numerusform>
+            <numerusform>FAILED: there is no folder %1, so the quiz will show none of the %n picture it reads</numerusform>
+            <numerusform>FAILED: there is no folder %1, so the quiz will show none of the %n pictures it reads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>FAILED: %1 of %n named pictures cannot be shown</source>
+        <source>OK: the quiz will show all %n picture(s) it reads</source>
         <translation>
-            <numerusform>FAILED: %1 of %n named picture cannot be shown</numerusform>
-            <numerusform>FAILED: %1 of %n named pictures cannot be shown</numerusform>
+            <numerusform>OK: the quiz will show all %n picture it reads</numerusform>
+            <numerusform>OK: the quiz will show all %n pictures it reads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>; %n warning(s) (the quiz shows those pictures, but not as they should look)</source>
+        <source>FAILED: the quiz will show an error instead of %1 of the %n picture(s) it reads</source>
         <translation>
-            <numerusform>; %n warning (the quiz shows those pictures, but not as they should look)</numerusform>
-            <numerusform>; %n warnings (the quiz shows those pictures, but not as they should look)</numerusform>
+            <numerusform>FAILED: the quiz will show an error instead of %1 of the %n picture it reads</numerusform>
+            <numerusform>FAILED: the quiz will show an error instead of %1 of the %n pictures it reads</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n warning(s)</source>
+        <translation>
+            <numerusform>; %n warning</numerusform>
+            <numerusform>; %n warnings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n note(s)</source>
+        <translation>
+            <numerusform>; %n note</numerusform>
+            <numerusform>; %n notes</numerusform>
         </translation>
     </message>
 </context>

@@ -12,7 +12,9 @@
 
 #include <jpeglib.h>
 #include <jerror.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -99,6 +101,44 @@ enum class TFixture {
     MarkerInBaselineData, MarkerInProgressiveData
 };
 
+// Root opens any file whatever its permission bits say; the unreadable file is then owned by
+// nobody and opened in a child process that runs as nobody.
+constexpr uid_t Nobody = 65534;
+
+// Loads the file as nobody in a child process; `message` gets the load's error, empty when the
+// file loaded.
+void LoadAsNobody(const std::string& path, QString& message) {
+    int pipeEnds[2];
+    QCOMPARE(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(2);
+        std::string error;
+        try {
+            TJpegPicture::LoadFromFile(path);
+        } catch (const TPictureError& e) {
+            error = e.what();
+        }
+        const bool written =
+            ::write(pipeEnds[1], error.data(), error.size()) == ssize_t(error.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) != 2, "cannot run as nobody");
+    QCOMPARE(WEXITSTATUS(status), 0);
+    message = QString::fromUtf8(said);
+}
+
 void MakeFixture(TFixture fixture, const std::string& path) {
     const TPixels noise = NoisePixels(64, 48);
     const TBytes baseline = EncodeJpeg(64, 48, noise);
@@ -114,6 +154,12 @@ void MakeFixture(TFixture fixture, const std::string& path) {
     case TFixture::Unreadable:
         WriteJpegFile(path, 64, 48, noise);
         QCOMPARE(::chmod(path.c_str(), 0200), 0);
+        if (::geteuid() == 0) {   // nobody reaches it by the relative path from here
+            QCOMPARE(::chown(path.c_str(), Nobody, Nobody), 0);
+            QCOMPARE(::chmod(".", 0755), 0);
+            QCOMPARE(::chmod("obr", 0755), 0);
+            QCOMPARE(::chmod("obr/3", 0755), 0);
+        }
         break;
     case TFixture::Empty:
         WriteBytes(path, {});
@@ -214,16 +260,20 @@ private slots:
         QFETCH(QString, loadError);
         QFETCH(QString, decodeError);
         QFETCH(bool, pixelsOut);
-        if (fixture == TFixture::Unreadable && ::geteuid() == 0)
-            QSKIP("running as root, which reads the file whatever its permission bits say");
 
         MakeFixture(fixture, path.toStdString());
         std::optional<TJpegPicture> picture;
         QString loadMessage;
-        try {
-            picture = TJpegPicture::LoadFromFile(path.toStdString());
-        } catch (const TPictureError& error) {
-            loadMessage = error.what();
+        if (fixture == TFixture::Unreadable && ::geteuid() == 0) {
+            LoadAsNobody(path.toStdString(), loadMessage);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            try {
+                picture = TJpegPicture::LoadFromFile(path.toStdString());
+            } catch (const TPictureError& error) {
+                loadMessage = error.what();
+            }
         }
         QCOMPARE(loadMessage, loadError);
         if (!picture)

@@ -166,115 +166,129 @@ private slots:
         QTest::addColumn<QStringList>("lines");   // each begins one line of the output, in order
         const QString none;
         QTest::newRow("a complete folder passes with nothing but the summary")
-            << none << none << none << none << 0 << QStringList {"OK: all "};
+            << none << none << none << none << 0 << QStringList {"OK: the quiz will show all "};
         QTest::newRow("a missing picture fails with the quiz's message")
             << "obr/3/12.jpg" << none << none << none << 1
-            << QStringList {"missing: obr/3/12.jpg (the quiz says: Cannot open file obr/3/12.jpg)",
-                   "FAILED: 1 of "};
+            << QStringList {"obr/3/12.jpg is missing: the quiz will show the error “Cannot open "
+                            "file obr/3/12.jpg” instead; put the picture there",
+                   "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a folder standing where a picture belongs cannot be read")
             << "obr/1/5.jpg"
             << "obr/1/5.jpg"
             << "folder" << none << 1
-            << QStringList {"unreadable: obr/1/5.jpg (the quiz says: Cannot open file obr/1/5.jpg)",
-                   "FAILED: 1 of "};
+            << QStringList {"obr/1/5.jpg cannot be read (is a directory): the quiz will show the "
+                            "error “Cannot open file obr/1/5.jpg” instead",
+                   "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("an empty file is named as empty")
             << "obr/0/0.jpg"
             << "obr/0/0.jpg"
             << "empty" << none << 1
             << QStringList {
-                   "empty: obr/0/0.jpg has no bytes at all (the quiz says: JPEG error #", "FAILED: 1 of "};
+                   "obr/0/0.jpg is an empty file (0 bytes): the quiz will show the error “JPEG "
+                   "error #", "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("text saved under a picture's name is not a picture")
             << "obr/2/3.jpg"
             << "obr/2/3.jpg"
             << "garbage" << none << 1
             << QStringList {
-                   "not a JPEG picture: obr/2/3.jpg (the quiz says: JPEG error #", "FAILED: 1 of "};
+                   "obr/2/3.jpg is not a picture: the quiz will show the error “JPEG error #",
+                   "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a PNG named .jpg is not a JPEG and is named for what it is")
             << "obr/0/1.jpg"
             << "obr/0/1.jpg"
             << "png 300x300" << none << 1
-            << QStringList {"not a JPEG picture: obr/0/1.jpg is a PNG picture (the quiz says: "
-                            "JPEG error #",
-                   "FAILED: 1 of 129 named pictures cannot be shown"};
+            << QStringList {"obr/0/1.jpg is a PNG picture, not a JPEG: the quiz will show the error "
+                            "“JPEG error #",
+                   "FAILED: the quiz will show an error instead of 1 of the 129 pictures it "
+                   "reads"};
         QTest::newRow("a picture claiming too many pixels is refused")
             << "obr/3/0.jpg"
             << "obr/3/0.jpg"
             << "huge" << none << 1
             << QStringList {
-                   "too large: obr/3/0.jpg (the quiz says: Picture too large: obr/3/0.jpg)",
-                   "FAILED: 1 of "};
+                   "obr/3/0.jpg is too large: the quiz will show the error “Picture too large: "
+                   "obr/3/0.jpg” instead; seedquiz-photo makes it smaller",
+                   "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a camera photograph in slot 3 is cut off and makes its question wait")
             << "obr/2/0.jpg"
             << "obr/2/0.jpg"
             << "camera 4000x3000" << none << 0
-            << QStringList {"cut off: obr/2/0.jpg in slot 3 shows 460 × 260 of 4000 × 3000",
-                   "slow: obr/2/0.jpg has 12.0 megapixels (4000 × 3000); every question that "
-                   "shows it waits while it is decoded (more than 4 megapixels is slow)",
-                   "OK: all 129 named pictures can be shown; 2 warnings"};
+            << QStringList {"only the top left corner 460 × 260 of obr/2/0.jpg (4000 × 3000) will "
+                            "be seen in slot 3; seedquiz-photo makes it smaller",
+                   "obr/2/0.jpg is very large (4000 × 3000 pixels): each question that shows it "
+                   "will make the student wait a moment; seedquiz-photo makes it smaller",
+                   "OK: the quiz will show all 129 pictures it reads; 2 warnings"};
         QTest::newRow("a phone photograph lying on its side is rotated")
             << "obr/0/0.jpg"
             << "obr/0/0.jpg"
             << "phone 640x480" << none << 0
-            << QStringList {"rotated: obr/0/0.jpg carries the EXIF orientation 6, which the quiz "
-                            "does not apply: it shows the picture on its side",
-                   "OK: all 129 named pictures can be shown; 1 warning "};
+            << QStringList {"the quiz will show obr/0/0.jpg on its side; seedquiz-photo turns it "
+                            "the right way",
+                   "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a half-copied photograph is damaged but still shown")
             << "obr/3/5.jpg"
             << "obr/3/5.jpg"
             << "truncated 338x600" << none << 0
-            << QStringList {"damaged: obr/3/5.jpg has truncated or corrupt data (",
-                   "OK: all 129 named pictures can be shown; 1 warning "};
+            << QStringList {"obr/3/5.jpg is incomplete or damaged: the quiz will show only part of "
+                            "it; copy it again",
+                   "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a tiny photograph is drawn smaller than its slot")
             << "obr/1/0.jpg"
             << "obr/1/0.jpg"
             << "jpeg 120x90" << none << 0
-            << QStringList {"small: obr/1/0.jpg in slot 2 is drawn at 120 × 90 in a slot of "
-                            "233 × 233; the quiz never enlarges a picture",
-                   "OK: all 129 named pictures can be shown; 1 warning "};
+            << QStringList {"obr/1/0.jpg (120 × 90) will look small in slot 2, a place of "
+                            "233 × 233: the quiz never enlarges a picture; use a larger photograph",
+                   "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a small placeholder is small in both slots it serves")
             << "obr/neni.jpg"
             << "obr/neni.jpg"
             << "jpeg 200x150" << none << 0
-            << QStringList {"small: obr/neni.jpg in slots 1 and 2 is drawn at 200 × 150 in a slot "
-                            "of 233 × 233",
-                   "OK: all "};
+            << QStringList {"obr/neni.jpg (200 × 150) will look small in slots 1 and 2, a place of "
+                            "233 × 233",
+                   "OK: the quiz will show all "};
         QTest::newRow("a tall picture a little short for the plain edition is small only there")
             << "obr/3/0.jpg"
             << "obr/3/0.jpg"
             << "jpeg 160x298" << none << 0
-            << QStringList {"small: obr/3/0.jpg in slot 4 of the plain edition (seedquiz-plain) "
-                            "is drawn at 160 × 298 in a slot of 169 × 300",
-                   "OK: all "};
+            << QStringList {"obr/3/0.jpg (160 × 298) will look small in slot 4 of the plain edition "
+                            "(seedquiz-plain), a place of 169 × 300",
+                   "OK: the quiz will show all "};
         QTest::newRow("a tall picture short in both editions names each edition's slot")
             << "obr/3/0.jpg"
             << "obr/3/0.jpg"
             << "jpeg 100x200" << none << 0
-            << QStringList {"small: obr/3/0.jpg in slot 4 of the themed edition (seedquiz) is "
-                            "drawn at 100 × 200 in a slot of 169 × 297",
-                   "small: obr/3/0.jpg in slot 4 of the plain edition (seedquiz-plain) is drawn "
-                   "at 100 × 200 in a slot of 169 × 300",
-                   "OK: all 129 named pictures can be shown; 2 warnings"};
+            << QStringList {"obr/3/0.jpg (100 × 200) will look small in slot 4 of the themed edition "
+                            "(seedquiz), a place of 169 × 297",
+                   "obr/3/0.jpg (100 × 200) will look small in slot 4 of the plain edition "
+                   "(seedquiz-plain), a place of 169 × 300",
+                   "OK: the quiz will show all 129 pictures it reads; 2 warnings"};
         QTest::newRow("a .JPG in place of the .jpg leaves it missing and names the mistake")
             << "obr/3/12.jpg"
             << "obr/3/12.JPG"
             << "jpeg 338x600" << none << 1
-            << QStringList {"missing: obr/3/12.jpg (",
-                   "misnamed: obr/3/12.JPG (the quiz reads only obr/3/12.jpg)", "FAILED: 1 of "};
+            << QStringList {"obr/3/12.jpg is missing: ",
+                   "obr/3/12.JPG is misnamed: the quiz will never read it, it reads obr/3/12.jpg; "
+                   "rename it",
+                   "FAILED: the quiz will show an error instead of 1 of the 129 pictures it "
+                   "reads; 1 warning"};
         QTest::newRow("a .jpeg in place of the .jpg names the mistake")
             << "obr/0/1.jpg"
             << "obr/0/1.jpeg"
             << "jpeg 466x466" << none << 1
-            << QStringList {"missing: obr/0/1.jpg (",
-                   "misnamed: obr/0/1.jpeg (the quiz reads only obr/0/1.jpg)", "FAILED: 1 of "};
+            << QStringList {"obr/0/1.jpg is missing: ",
+                   "obr/0/1.jpeg is misnamed: the quiz will never read it, it reads obr/0/1.jpg",
+                   "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("the folder spelt in capitals is not found, and is named as the mistake")
             << none << none << none << "OBR" << 1
-            << QStringList {"missing: obr (no picture folder in ",
-                   "misnamed: OBR (the quiz reads only obr)", "FAILED: no obr folder"};
+            << QStringList {"there is no folder obr in ",
+                   "the folder OBR is misnamed: the quiz reads only obr; rename it",
+                   "FAILED: there is no folder obr, so the quiz will show none of the 129 "
+                   "pictures it reads; 1 warning"};
         QTest::newRow("a photograph of a seed that has none is a note and does not fail")
             << none << "obr/0/4.jpg"
             << "jpeg 466x466" << none << 0
-            << QStringList {"note: obr/0/4.jpg is never read by the quiz",
-                   "OK: all 129 named pictures can be shown; 0 misnamed, 1 never read (notes only"};
+            << QStringList {"the quiz will never read obr/0/4.jpg",
+                   "OK: the quiz will show all 129 pictures it reads; 1 note"};
     }
 
     void reportsWhatTheQuizWouldMeet()
@@ -311,11 +325,18 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("line");
         QTest::newRow("a named pipe, which would block a reader, cannot be read")
-            << "fifo" << "unreadable: obr/3/7.jpg (the quiz says: Cannot open file obr/3/7.jpg)";
+            << "fifo"
+            << "obr/3/7.jpg cannot be read (it is not an ordinary file): the quiz will show the "
+               "error “Cannot open file obr/3/7.jpg” instead; put a picture there that everyone "
+               "may read";
         QTest::newRow("a link to nowhere is missing")
-            << "dangling" << "missing: obr/3/7.jpg (the quiz says: Cannot open file obr/3/7.jpg)";
+            << "dangling"
+            << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file "
+               "obr/3/7.jpg” instead; put the picture there (seedquiz-photo does it)";
         QTest::newRow("a link to itself is missing")
-            << "loop" << "missing: obr/3/7.jpg (the quiz says: Cannot open file obr/3/7.jpg)";
+            << "loop"
+            << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file "
+               "obr/3/7.jpg” instead; put the picture there (seedquiz-photo does it)";
     }
 
     void neverStopsOnAFile()
@@ -335,7 +356,8 @@ private slots:
         const TRun run = RunCheckIn(dir.path());
         QCOMPARE(run.ExitCode, 1);
         QVERIFY2(run.Lines.contains(line), qPrintable(run.Lines.join('\n')));
-        QVERIFY(run.Lines.last().startsWith("FAILED: 1 of 129 named pictures cannot be shown"));
+        QVERIFY(run.Lines.last().startsWith(
+            "FAILED: the quiz will show an error instead of 1 of the 129 pictures it reads"));
     }
 
     // Czech under a Czech locale, the first of LC_ALL, LC_MESSAGES and LANG deciding; the
@@ -345,19 +367,22 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QStringList>("lines");
         const QStringList english {
-            "cut off: obr/2/0.jpg in slot 3 shows 460 × 260 of 4000 × 3000",
-            "slow: obr/2/0.jpg has 12.0 megapixels (4000 × 3000); every question that shows it "
-            "waits while it is decoded (more than 4 megapixels is slow)",
-            "missing: obr/3/12.jpg (the quiz says: Cannot open file obr/3/12.jpg)",
-            "FAILED: 1 of 129 named pictures cannot be shown; 2 warnings (the quiz shows those "
-            "pictures, but not as they should look)"};
+            "only the top left corner 460 × 260 of obr/2/0.jpg (4000 × 3000) will be seen in "
+            "slot 3; seedquiz-photo makes it smaller",
+            "obr/2/0.jpg is very large (4000 × 3000 pixels): each question that shows it will "
+            "make the student wait a moment; seedquiz-photo makes it smaller",
+            "obr/3/12.jpg is missing: the quiz will show the error “Cannot open file "
+            "obr/3/12.jpg” instead; put the picture there (seedquiz-photo does it)",
+            "FAILED: the quiz will show an error instead of 1 of the 129 pictures it reads; "
+            "2 warnings"};
         const QStringList czech {
-            "oříznutý: obr/2/0.jpg na místě 3 ukazuje 460 × 260 z 4000 × 3000",
-            "pomalý: obr/2/0.jpg má 12,0 megapixelu (4000 × 3000); každá otázka, která ho "
-            "ukazuje, čeká, než se dekóduje (nad 4 megapixely je to pomalé)",
-            "chybí: obr/3/12.jpg (kvíz hlásí: Cannot open file obr/3/12.jpg)",
-            "CHYBA: 1 z celkem 129 obrázků, které kvíz čte, nelze zobrazit; 2 varování (kvíz ty "
-            "obrázky ukáže, ale ne tak, jak mají vypadat)"};
+            "z obr/2/0.jpg (4000 × 3000) bude na místě 3 vidět jen levý horní roh 460 × 260; "
+            "seedquiz-photo ho zmenší",
+            "obr/2/0.jpg je velmi velký (4000 × 3000 bodů): každá otázka, která ho ukazuje, se "
+            "chvíli zdrží; seedquiz-photo ho zmenší",
+            "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu „Cannot open file obr/3/12.jpg“; "
+            "vložte tam obrázek (udělá to seedquiz-photo)",
+            "CHYBA: kvíz ukáže chybu místo 1 z 129 obrázků, které čte; 2 varování"};
         QTest::newRow("English in a C locale") << QStringList {"LANG=C.UTF-8"} << english;
         QTest::newRow("Czech under LANG=cs_CZ.UTF-8")
             << QStringList {"LANG=cs_CZ.UTF-8"} << czech;
@@ -366,7 +391,10 @@ private slots:
         // plain C is ASCII, where × is written as the letter x
         QTest::newRow("LC_ALL=C overrides a Czech LANG")
             << QStringList {"LANG=cs_CZ.UTF-8", "LC_ALL=C"}
-            << QStringList(english).replaceInStrings(QStringLiteral("×"), QStringLiteral("x"));
+            << QStringList(english)
+                   .replaceInStrings(QStringLiteral("×"), QStringLiteral("x"))
+                   .replaceInStrings(QStringLiteral("“"), QStringLiteral("\""))
+                   .replaceInStrings(QStringLiteral("”"), QStringLiteral("\""));
     }
 
     void speaksTheTeachersLanguage()
@@ -392,7 +420,8 @@ private slots:
             << QStringList {"--help"} << 0 << "  2  wrong usage, or FOLDER cannot be entered";
         QTest::newRow("an edition that does not exist is wrong usage")
             << QStringList {"--sheet", "s.png", "--edition", "fancy"} << 2
-            << "seedquiz-check: there is no edition fancy; it is themed or plain";
+            << "seedquiz-check: there is no edition fancy; it is themed or plain; try "
+               "seedquiz-check --help";
         QTest::newRow("an edition without a sheet is wrong usage")
             << QStringList {"--edition", "plain"} << 2 << "give --sheet FILE.png too";
         QTest::newRow("a folder that is not there cannot be entered")
@@ -401,7 +430,8 @@ private slots:
             << QStringList {"--sheet", "no/such/folder/s.png"} << 1
             << "seedquiz-check: cannot write the sheet ";
         QTest::newRow("a sheet of a good folder is written and the check passes")
-            << QStringList {"--sheet", "s.png", "--edition", "plain"} << 0 << "sheet: ";
+            << QStringList {"--sheet", "s.png", "--edition", "plain"} << 0
+            << "the sheet is drawn in ";
     }
 
     void exitsWithTheDocumentedStatus()
@@ -430,7 +460,7 @@ private slots:
         const TRun run = RunCheckIn(QStringLiteral(SEEDQUIZ_BUNDLED_ROOT));
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(
-            run.Lines, QStringList {QStringLiteral("OK: all 129 named pictures can be shown")});
+            run.Lines, QStringList {QStringLiteral("OK: the quiz will show all 129 pictures it reads")});
     }
 };
 

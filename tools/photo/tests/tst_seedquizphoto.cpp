@@ -147,11 +147,11 @@ private slots:
         QTest::newRow("a camera photograph for slot 3 fits 460 × 260 whole")
             << "jpeg 4000x3000" << 2 << 3 << "obr/2/2.jpg" << QSize(347, 260) << true;
         QTest::newRow("a PNG for the tall slot 4 becomes twice the largest tall slot")
-            << "png 300x400" << 7 << 4 << "obr/3/7.jpg" << QSize(338, 451) << true;
+            << "png 600x800" << 7 << 4 << "obr/3/7.jpg" << QSize(338, 451) << true;
         QTest::newRow("a TIFF for slot 2 becomes twice the square slot")
             << "tiff 800x800" << 5 << 2 << "obr/1/5.jpg" << QSize(466, 466) << true;
-        QTest::newRow("a tiny photograph is enlarged to fill its slot")
-            << "jpeg 120x90" << 9 << 2 << "obr/1/9.jpg" << QSize(466, 350) << true;
+        QTest::newRow("a photograph smaller than the box is kept at its own size")
+            << "jpeg 300x240" << 9 << 2 << "obr/1/9.jpg" << QSize(300, 240) << true;
     }
 
     void preparesAPhotographForItsSlot()
@@ -171,8 +171,9 @@ private slots:
 
         const TRun run = Photo({QString::number(seed), QString::number(slot), source}, dir.path());
         QVERIFY2(run.ExitCode == 0, qPrintable((run.Out + run.Err).join('\n')));
-        QVERIFY2(run.Out.value(0).startsWith("written: " + file), qPrintable(run.Out.join('\n')));
-        QCOMPARE(run.Out.value(1), "check: the quiz shows " + file + " as it should");
+        QVERIFY2(run.Out.value(0).startsWith(file + " written for slot "),
+            qPrintable(run.Out.join('\n')));
+        QCOMPARE(run.Out.value(1), "the quiz will show " + file + " as it should");
 
         // written with our writer, read back with our decoder, as the quiz reads it
         const TJpegPicture picture = TJpegPicture::LoadFromFile(dir.filePath(file).toStdString());
@@ -192,7 +193,7 @@ private slots:
         }
 
         const TRun check = Run(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), {}, dir.path());
-        QCOMPARE(check.Out, QStringList {"OK: all 129 named pictures can be shown"});
+        QCOMPARE(check.Out, QStringList {"OK: the quiz will show all 129 pictures it reads"});
         QCOMPARE(check.ExitCode, 0);
     }
 
@@ -220,13 +221,13 @@ private slots:
             << "cannot open nowhere.jpg";
         QTest::newRow("a folder is not a photograph")
             << QStringList {"--force", "0", "1", "obr"} << "jpeg 600x400" << 1
-            << "obr is not a file";
+            << "obr is not a photograph but a folder or another kind of file";
         QTest::newRow("a text file is not a photograph")
             << QStringList {"--force", "0", "1", "PHOTO"} << "text" << 1
             << "is not a picture this computer can read";
         QTest::newRow("a half-copied photograph is refused, not baked in")
             << QStringList {"--force", "0", "1", "PHOTO"} << "truncated 600x400" << 1
-            << "is damaged";
+            << "is incomplete or damaged; copy it from the camera again";
         QTest::newRow("a resource path is a file name like any other")
             << QStringList {"--force", "0", "1", ":/themed/background.jpg"} << "jpeg 600x400" << 1
             << "cannot open :/themed/background.jpg";
@@ -262,7 +263,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(WriteGoodFolder(dir));
-        QVERIFY(Write(dir.filePath("photo.png"), Photograph("png 200x400")));
+        QVERIFY(Write(dir.filePath("photo.png"), Photograph("png 400x800")));
         const TRun run = Photo({"--force", "0", "4", dir.filePath("photo.png")}, dir.path());
         QCOMPARE(run.ExitCode, 0);
         const TJpegPicture replaced =
@@ -280,9 +281,9 @@ private slots:
             QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out,
-            QStringList({"zapsáno: obr/0/0.jpg, 350 × 466 z 640 × 480, pro místo 1 semínka 0 "
-                         "(Bob koňský); otočeno tak, jak to fotoaparát označil (orientace EXIF 6)",
-                "kontrola: kvíz ukáže obr/0/0.jpg tak, jak má"}));
+            QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
+                         "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
+                "kvíz ukáže obr/0/0.jpg tak, jak má"}));
         const TRun refused = Photo({"0", "1", dir.filePath("photo.jpg")}, dir.path(),
             QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(refused.Err, QStringList {"seedquiz-photo: obr/0/0.jpg už existuje; chcete-li ho "

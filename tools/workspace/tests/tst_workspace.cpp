@@ -321,7 +321,7 @@ void TstWorkspace::UnreadablePhotographChangesNothing_data()
     QTest::newRow("empty file") << "empty.jpg" << QByteArray("") << "empty.jpg";
     QTest::newRow("text named like a photograph")
         << "notes.jpg" << QByteArray("shopping list\n") << "notes.jpg";
-    QTest::newRow("a folder") << "Camera" << QByteArray() << "not a file";
+    QTest::newRow("a folder") << "Camera" << QByteArray() << "folder";
     const QByteArray heic = ToBytes(EncodeHeif(StoredPhoto(64, 64), 1));
     if (!heic.isEmpty())
         QTest::newRow("HEIC copied halfway")
