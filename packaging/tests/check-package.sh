@@ -67,7 +67,13 @@ pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 display=:$(head -n1 "$work/display")
 
-(cd "$root$folder" && exec env DISPLAY="$display" "$root/usr/bin/$program") &
+# The entry runs the launcher with the program's name; the launcher finds the packaged set
+# through XDG_DATA_DIRS, as it does on a desktop where the teacher has no set of their own.
+read -r launcher name <<<"$program"
+[[ $launcher == /* && -n $name ]] || fail "the entry's Exec is not the launcher and a program: $program"
+mkdir -p "$work/home"
+(cd / && exec env DISPLAY="$display" XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$root/usr/share" \
+    "$root$launcher" "$name") &
 pids+=($!)
 
 # Titles of the windows on screen (Qt keeps some unmapped helper windows of its own).
