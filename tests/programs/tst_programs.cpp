@@ -469,10 +469,12 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral(SEEDQUIZ_SCREENSHOTS)));
         const auto page = Launch(e, StartPage);
         QVERIFY2(page, qPrintable(launchError_));
-        const QImage start = server_->GrabSettled(page->Id, QDeadlineTimer(StepMs));
-        QVERIFY2(!start.isNull(), "the start page is never painted");
+        // On a busy machine the first settled frame may still lack the face; wait for it.
+        const QImage start = server_->GrabSettled(
+            page->Id, QDeadlineTimer(StepMs),
+            [&](const QImage& shot) { return FilledWith(shot, FaceSpot, e.Face); });
+        QVERIFY2(!start.isNull(), "the start page is never painted in its face colour");
         Save(start, e, "start-page");
-        QVERIFY2(FilledWith(start, FaceSpot, e.Face), "the start page face has the wrong colour");
         QVERIFY2(!Contains(start, Red), "red shows on the difficulty view");
         const QString difficulty = CaptionOnTheLine(start, e.Difficulty, e.Face);
         QVERIFY2(difficulty.isEmpty(), qPrintable(difficulty));
@@ -480,13 +482,15 @@ private slots:
         server_->PressKey(page->Id, XK_Return);
         const auto quiz = Window(QuizWindow, StepMs);
         QVERIFY(quiz);
-        const QImage question = server_->GrabSettled(quiz->Id, QDeadlineTimer(StepMs));
-        QVERIFY2(!question.isNull(), "the quiz window is never painted");
+        // The answer input shows only once the window has taken over: wait for its face.
+        const QImage question = server_->GrabSettled(
+            quiz->Id, QDeadlineTimer(StepMs),
+            [&](const QImage& shot) { return FilledWith(shot, FaceOf(e.Input), e.ListFace); });
+        QVERIFY2(!question.isNull(),
+                 "the quiz window is never painted with the closed list in the layout's colour");
         Save(question, e, "quiz-window");
         QVERIFY2(!FilledWith(question, e.PanelSpot, e.Panel),
                  "no pictures where the wrong-answer panel will be");
-        QVERIFY2(FilledWith(question, FaceOf(e.Input), e.ListFace),
-                 "the closed list's face is not the layout's colour");
         if (QLatin1String(e.Row) == QLatin1String("plain")) {
             const int line = FrameLine(question, AnswerGroup, AnswerGroup.left() + 120, Black);
             const QList<int> label =
