@@ -3,7 +3,8 @@
 # own Xvfb: start-up against a window with one label, the next question on folders of
 # 2400x1800 and 4000x3000 photographs against libjpeg decoding the same four files, and the peak
 # memory of a whole game; then the in-process breakdown (start-up, next question with the size
-# sweep and its plot, memory) and the growth over many games. Every figure is a ratio against a
+# sweep and its plot, memory) and the growth over many games; last the picture workspace on a
+# set of phone photographs (start-up, every slot drawn, memory). Every figure is a ratio against a
 # floor measured in the same run. Ends with the goals, each met or missed.
 # Usage: scripts/bench.sh [--quick] [--plot FILE]
 #   --quick   fewer repeats, one game per picture size and 100 games instead of 1000
@@ -24,10 +25,10 @@ while (($#)); do
 done
 if ((quick)); then
     outside_startups=5 outside_games=1
-    startup_runs=3 question_runs=5 sweep_runs=3 memory_runs=1 games=100
+    startup_runs=3 question_runs=5 sweep_runs=3 memory_runs=1 games=100 workspace_runs=2
 else
     outside_startups=25 outside_games=3
-    startup_runs=15 question_runs=25 sweep_runs=9 memory_runs=3 games=1000
+    startup_runs=15 question_runs=25 sweep_runs=9 memory_runs=3 games=1000 workspace_runs=5
 fi
 
 work=$(mktemp -d)
@@ -43,7 +44,7 @@ log=$work/bench.log
 
 # Two cores shared with others: build only what the benchmark runs, two jobs at most.
 cmake --preset bench >/dev/null
-cmake --build build/bench --target seedquiz-bench -j2 >/dev/null
+cmake --build build/bench --target seedquiz-bench seedquiz-bench-workspace -j2 >/dev/null
 bench=build/bench/bench/seedquiz-bench
 
 echo "seedquiz benchmark of $(git rev-parse --short HEAD) on $(nproc) cores," \
@@ -68,6 +69,10 @@ QT_QPA_PLATFORM=offscreen "$bench" startup --runs "$startup_runs" \
     | tee -a "$log"
 "$bench" memory --runs "$memory_runs" | tee -a "$log"
 "$bench" growth --games "$games" | tee -a "$log"
+
+echo "== the picture workspace, on a set of 129 phone photographs"
+build/bench/bench/seedquiz-bench-workspace --runs "$workspace_runs" \
+    --cache build/bench/bench-pictures | tee -a "$log"
 
 echo
 echo "== goals"

@@ -11,7 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building the programs and running them on a desktop needs.
 play_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev
+    qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev libheif-dev
     qt6-image-formats-plugins fonts-liberation2
 )
 # On top of that for the tests: real windows under Xvfb, the accessibility bus and a Wayland

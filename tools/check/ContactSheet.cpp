@@ -31,40 +31,80 @@ QRect ControlRect(const TFormSpec& window, const TControlSpec& control)
 // placeholders and the background stand in many cells and are decoded once.
 using TKeptPictures = std::map<std::string, TKeptPicture>;
 
-// A picture as its control paints it: fitted by the quiz's rules, decoded and scaled the way
-// the control does it, cut off at the control's edges. Draws nothing for a picture that cannot
-// be shown: the quiz shows nothing new in that slot, and its mark says why.
-void DrawPicture(QPainter& painter, TKeptPictures& kept, std::string_view source, bool builtIn,
-                 const QRect& control, TFitSwitches switches)
+void DrawPicture(QPainter& painter, TKeptPictures& kept, const TCellPicture& picture)
 {
-    const std::string key = std::string(source) + '\n' + std::to_string(control.width()) + 'x' +
-                            std::to_string(control.height()) + (switches.Stretch ? "S" : "") +
-                            (switches.Proportional ? "P" : "") + (switches.Center ? "C" : "");
+    const std::string key = CellPictureKey(picture);
     auto it = kept.find(key);
-    if (it == kept.end()) {
-        TKeptPicture picture;
-        try {
-            const TJpegPicture jpeg =
-                builtIn ? BuiltInPicture(source) : TJpegPicture::LoadFromFile(std::string(source));
-            const TFitRect fit = FitPicture(jpeg.Width(), jpeg.Height(), control.width(),
-                                            control.height(), switches);
-            if (fit.Width > 0 && fit.Height > 0)
-                picture = KeepDrawnPart(jpeg, QRect(fit.Left, fit.Top, fit.Width, fit.Height),
-                                        QRect(QPoint(0, 0), control.size()), 1.0);
-        } catch (const TPictureError&) {
-        } catch (const std::bad_alloc&) {
-        }
-        it = kept.emplace(key, std::move(picture)).first;
+    if (it == kept.end())
+        it = kept.emplace(key, KeepCellPicture(picture)).first;
+    PaintKeptPicture(painter, picture.Control, it->second);
+}
+
+}   // namespace
+
+std::string CellPictureKey(const TCellPicture& p)
+{
+    return p.Source + '\n' + std::to_string(p.Control.width()) + 'x' +
+           std::to_string(p.Control.height()) + (p.Switches.Stretch ? "S" : "") +
+           (p.Switches.Proportional ? "P" : "") + (p.Switches.Center ? "C" : "");
+}
+
+TKeptPicture KeepCellPicture(const TCellPicture& p)
+{
+    TKeptPicture picture;
+    try {
+        const TJpegPicture jpeg =
+            p.BuiltIn ? BuiltInPicture(p.Source) : TJpegPicture::LoadFromFile(p.Source);
+        const TFitRect fit = FitPicture(jpeg.Width(), jpeg.Height(), p.Control.width(),
+                                        p.Control.height(), p.Switches);
+        if (fit.Width > 0 && fit.Height > 0)
+            picture = KeepDrawnPart(jpeg, QRect(fit.Left, fit.Top, fit.Width, fit.Height),
+                                    QRect(QPoint(0, 0), p.Control.size()), 1.0);
+    } catch (const TPictureError&) {
+    } catch (const std::bad_alloc&) {
     }
-    if (it->second.Image.isNull())
+    return picture;
+}
+
+void PaintKeptPicture(QPainter& painter, const QRect& control, const TKeptPicture& picture)
+{
+    if (picture.Image.isNull())
         return;
     painter.save();
     painter.setClipRect(control, Qt::IntersectClip);
-    painter.drawImage(control.topLeft() + it->second.At, it->second.Image);
+    painter.drawImage(control.topLeft() + picture.At, picture.Image);
     painter.restore();
 }
 
-// The worst finding of a slot, errors before warnings; notes never mark a slot.
+std::vector<TCellPicture> CellPictures(const TEditionPlaces& edition, const TPicturePaths& paths)
+{
+    std::vector<TCellPicture> pictures;
+    if (const TFormSpec* window = edition.Window) {
+        for (const TControlSpec& c : window->Controls) {
+            if (c.Kind != ckPicture)
+                continue;
+            const QRect rect = ControlRect(*window, c);
+            const TFitSwitches switches{c.Stretch, c.Proportional, c.Center};
+            if (!c.Picture.empty())
+                pictures.push_back({std::string(c.Picture), true, rect, switches, std::nullopt});
+            for (TPictureSlot slot : PictureSlots)
+                if (c.Name == ControlNameOf(slot))
+                    pictures.push_back({paths[slot], false, rect, switches, slot});
+        }
+    } else {
+        for (TPictureSlot slot : PictureSlots) {
+            const TSlotPlace& p = edition.Slots[slot];
+            pictures.push_back({paths[slot], false, PlaceRect(p), p.Switches, slot});
+        }
+    }
+    return pictures;
+}
+
+QRect SlotRect(const TEditionPlaces& edition, TPictureSlot slot)
+{
+    return PlaceRect(edition.Slots[slot]);
+}
+
 const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, TPictureSlot slot,
                              const std::string& edition)
 {
@@ -98,8 +138,6 @@ void DrawMark(QPainter& painter, const QRect& control, const TFinding& finding)
     painter.drawText(badge, Qt::AlignCenter, text);
     painter.restore();
 }
-
-}   // namespace
 
 QPoint TSheetGeometry::WindowOrigin(int index) const
 {
@@ -174,24 +212,8 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
         painter.setClipRect(cellWindow);
         painter.fillRect(cellWindow, ColorOf(window ? window->Color : clBlack));
         painter.translate(origin);
-        if (window) {
-            for (const TControlSpec& c : window->Controls) {
-                if (c.Kind != ckPicture)
-                    continue;
-                const QRect rect = ControlRect(*window, c);
-                const TFitSwitches switches{c.Stretch, c.Proportional, c.Center};
-                if (!c.Picture.empty())
-                    DrawPicture(painter, kept, c.Picture, true, rect, switches);
-                for (TPictureSlot slot : PictureSlots)
-                    if (c.Name == ControlNameOf(slot))
-                        DrawPicture(painter, kept, paths[slot], false, rect, switches);
-            }
-        } else {
-            for (TPictureSlot slot : PictureSlots) {
-                const TSlotPlace& p = edition.Slots[slot];
-                DrawPicture(painter, kept, paths[slot], false, PlaceRect(p), p.Switches);
-            }
-        }
+        for (const TCellPicture& picture : CellPictures(edition, paths))
+            DrawPicture(painter, kept, picture);
         for (TPictureSlot slot : PictureSlots) {
             const auto it = byPath.find(paths[slot]);
             if (it == byPath.end())

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "PictureControl.h"
 #include "PictureFolderCheck.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 // The contact sheet: every seed's four pictures as one edition's quiz window shows them, side
 // by side, each under the seed's number and name, slots with a finding marked.
@@ -27,3 +33,29 @@ TSheetGeometry SheetGeometryFor(const TEditionPlaces& edition);
 // Draws the folder in the working directory; the report supplies the marks. `title` heads it.
 QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& edition,
                         const TFolderReport& report, const QString& title);
+
+// One picture of a cell as its control in the quiz window shows it, in window coordinates.
+struct TCellPicture {
+    std::string Source;                  // a file's path, or a built-in picture's name
+    bool BuiltIn = false;
+    QRect Control;
+    TFitSwitches Switches;
+    std::optional<TPictureSlot> Slot;    // the slot it shows; none for the background
+};
+
+// A seed's pictures in one edition's quiz window, back to front as the window draws them.
+std::vector<TCellPicture> CellPictures(const TEditionPlaces& edition, const TPicturePaths& paths);
+// Pictures that give the same key are kept alike: source, control size and switches.
+std::string CellPictureKey(const TCellPicture& picture);
+// The picture as its control keeps it for painting, fitted and decoded at the size drawn; a null
+// image for a picture that cannot be shown. Touches nothing shared, so any thread may call it.
+TKeptPicture KeepCellPicture(const TCellPicture& picture);
+// Paints a kept picture in its control, cut off at the control's edges.
+void PaintKeptPicture(QPainter& painter, const QRect& control, const TKeptPicture& picture);
+// The slot's control in window coordinates.
+QRect SlotRect(const TEditionPlaces& edition, TPictureSlot slot);
+// The worst finding of a slot, errors before warnings; notes never mark a slot.
+const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, TPictureSlot slot,
+                             const std::string& edition);
+// The frame and label that mark a slot with a finding.
+void DrawMark(QPainter& painter, const QRect& control, const TFinding& finding);

@@ -2,7 +2,9 @@
 
 #include "CheckText.h"
 #include "ExifOrientation.h"
+#include "HeifPicture.h"
 #include "JpegPicture.h"
+#include "JpegWriter.h"
 #include "PictureFolderCheck.h"
 #include "ToolLanguage.h"
 
@@ -184,6 +186,14 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         return photo;
     }
 
+    if (const QString heif = HeifFormatOf(bytes.data(), bytes.size()); !heif.isEmpty()) {
+        THeifPicture read = ReadHeif(bytes, name);
+        photo.Image = std::move(read.Image);
+        photo.StoredSize = read.StoredSize;
+        photo.Error = read.Error;
+        return photo;
+    }
+
     const std::string format = PictureFormatOf(bytes);
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               qsizetype(bytes.size()));
@@ -232,4 +242,17 @@ std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)
             pixels[size_t(y) * size_t(size.width()) + size_t(x)] = 0xff000000u | row[x];
     }
     return pixels;
+}
+
+QSize PreparedSize(const QImage& photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
+{
+    return FittedSize(photo.size(), TargetBox(slot, editions));
+}
+
+std::vector<uint8_t> PreparedJpeg(const QImage& photo, QSize size)
+{
+    TJpegWriteOptions options;
+    options.Quality = 90;
+    options.Encoding = TJpegEncoding::Baseline;
+    return EncodeJpeg(size.width(), size.height(), PixelsAt(photo, size), options);
 }

@@ -39,3 +39,10 @@ TPhoto ReadPhoto(const std::string& path, const QString& name);
 
 // The photograph at the size that fits the box, opaque over black, as 0xffRRGGBB words.
 std::vector<uint32_t> PixelsAt(const QImage& image, QSize size);
+
+// The size the photograph is prepared at for the slot.
+QSize PreparedSize(const QImage& photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
+
+// The photograph at `size` as the file the quiz reads: a baseline JPEG of quality 90.
+// Throws std::bad_alloc or std::runtime_error.
+std::vector<uint8_t> PreparedJpeg(const QImage& photo, QSize size);

@@ -605,4 +605,368 @@ Návratový kód:
         <translation>%1: skončil kvůli nečekané chybě</translation>
     </message>
 </context>
+<context>
+    <name>ChangeText</name>
+    <message>
+        <source>%1 could not be moved to the trash, so it was left as it was</source>
+        <translation>%1 se nepodařilo přesunout do koše, a proto zůstal, jak byl</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2)</source>
+        <translation>%1 nelze zapsat (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 nelze zapsat</translation>
+    </message>
+</context>
+<context>
+    <name>HeifText</name>
+    <message>
+        <source>save it as JPEG in the program that made it, or install the AV1 decoder (Debian package libheif-plugin-dav1d or libheif-plugin-aomdec)</source>
+        <translation>uložte ji jako JPEG v programu, který ji vytvořil, nebo ať správce počítače nainstaluje dekodér AV1 (balíček libheif-plugin-dav1d nebo libheif-plugin-aomdec)</translation>
+    </message>
+    <message>
+        <source>set the phone&apos;s camera to &quot;Most Compatible&quot; (on an iPhone: Settings, Camera, Formats) so that it takes JPEG photographs, or install the HEVC decoder (Debian package libheif-plugin-libde265)</source>
+        <translation>v telefonu nastavte fotoaparát na „Nejkompatibilnější“ (na iPhonu: Nastavení, Fotoaparát, Formáty), aby fotil do JPEG, nebo ať správce počítače nainstaluje dekodér HEVC (balíček libheif-plugin-libde265)</translation>
+    </message>
+    <message>
+        <source>%1 (a photograph in %2 format) is damaged or was not copied whole; copy it from the phone again</source>
+        <translation>%1 (fotografie ve formátu %2) je poškozená nebo se nezkopírovala celá; zkopírujte ji z telefonu znovu</translation>
+    </message>
+    <message>
+        <source>%1 is a photograph in %2 format, which this computer cannot read: %3</source>
+        <translation>%1 je fotografie ve formátu %2, který tento počítač neumí přečíst: %3</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a photograph (%2 × %3 pixels)</source>
+        <translation>%1 je na fotografii příliš velký (%2 × %3 pixelů)</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to read %1</source>
+        <translation>na přečtení %1 nebylo dost paměti</translation>
+    </message>
+</context>
+<context>
+    <name>SetText</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>složku %1 nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2</source>
+        <translation>%1 nelze zkopírovat do %2</translation>
+    </message>
+    <message>
+        <source>there is a folder %1 already</source>
+        <translation>složka %1 už existuje</translation>
+    </message>
+</context>
+<context>
+    <name>TWorkspaceWindow</name>
+    <message>
+        <source>Photographs (%1)</source>
+        <translation>Fotografie (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>seedquiz pictures</source>
+        <translation>Obrázky pro seedquiz</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message>
+        <source>Replace with a photograph…</source>
+        <translation>Nahradit fotografií…</translation>
+    </message>
+    <message>
+        <source>Replace the chosen picture with a photograph (Enter); you can also drag a photograph from the file manager onto a picture</source>
+        <translation>Nahradí vybraný obrázek fotografií (Enter); fotografii můžete na obrázek také přetáhnout ze správce souborů</translation>
+    </message>
+    <message>
+        <source>Restore the drawing</source>
+        <translation>Vrátit kresbu</translation>
+    </message>
+    <message>
+        <source>Put the bundled drawing back in place of the chosen picture (Delete)</source>
+        <translation>Vrátí na místo vybraného obrázku dodanou kresbu (Delete)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Show as in:</source>
+        <translation>Ukázat jako v:</translation>
+    </message>
+    <message>
+        <source>Show as in</source>
+        <translation>Ukázat jako v</translation>
+    </message>
+    <message>
+        <source>Try in the quiz</source>
+        <translation>Vyzkoušet v kvízu</translation>
+    </message>
+    <message>
+        <source>Start the quiz on this set, as the students will see it (F5)</source>
+        <translation>Spustí kvíz s touto sadou, jak ji uvidí žáci (F5)</translation>
+    </message>
+    <message>
+        <source>Open another set…</source>
+        <translation>Otevřít jinou sadu…</translation>
+    </message>
+    <message>
+        <source>Work on the pictures in another folder, for example on a USB stick</source>
+        <translation>Pracovat s obrázky v jiné složce, třeba na flash disku</translation>
+    </message>
+    <message>
+        <source>Copy the set to…</source>
+        <translation>Zkopírovat sadu do…</translation>
+    </message>
+    <message>
+        <source>Copy this set into a folder of your choice, for other computers</source>
+        <translation>Zkopíruje tuto sadu do složky, kterou vyberete, pro jiné počítače</translation>
+    </message>
+    <message>
+        <source>Your own picture set</source>
+        <translation>Vaše vlastní sada obrázků</translation>
+    </message>
+    <message>
+        <source>The bundled drawings are not installed on this computer, so there is nothing to begin your own set from.</source>
+        <translation>Dodané kresby nejsou na tomto počítači nainstalované, takže není z čeho vlastní sadu začít.</translation>
+    </message>
+    <message>
+        <source>Open a set you already have (a folder that holds obr), for example on a USB stick.</source>
+        <translation>Otevřete sadu, kterou už máte (složku, ve které je obr), třeba na flash disku.</translation>
+    </message>
+    <message>
+        <source>You do not have a picture set of your own yet.</source>
+        <translation>Zatím nemáte vlastní sadu obrázků.</translation>
+    </message>
+    <message>
+        <source>Begin with a copy of the bundled drawings? You then replace them one by one with photographs of your own seed samples.
+
+Your set will be kept in %1, where the quiz started from its desktop icon finds it.</source>
+        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vlastních vzorků semen.
+
+Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše.</translation>
+    </message>
+    <message>
+        <source>Begin from the drawings</source>
+        <translation>Začít z kreseb</translation>
+    </message>
+    <message>
+        <source>No set is open. Use &quot;Open another set…&quot; to choose one.</source>
+        <translation>Není otevřená žádná sada. Vyberte ji tlačítkem „Otevřít jinou sadu…“.</translation>
+    </message>
+    <message>
+        <source>The bundled drawings are not installed on this computer.</source>
+        <translation>Dodané kresby nejsou na tomto počítači nainstalované.</translation>
+    </message>
+    <message>
+        <source>Your own set could not be made in %1: %2</source>
+        <translation>Vlastní sadu se nepodařilo vytvořit v %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>složku nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>Your own set is ready in %1, a copy of the bundled drawings. Replace any picture with a photograph: choose it and press Enter, or drag a photograph onto it.</source>
+        <translation>Vaše vlastní sada je připravená v %1 jako kopie dodaných kreseb. Kterýkoli obrázek nahradíte fotografií tak, že ho vyberete a stisknete Enter, nebo na něj fotografii přetáhnete.</translation>
+    </message>
+    <message>
+        <source>Your own picture set, in %1</source>
+        <translation>Vaše vlastní sada obrázků, v %1</translation>
+    </message>
+    <message>
+        <source>Picture set in %1</source>
+        <translation>Sada obrázků v %1</translation>
+    </message>
+    <message>
+        <source>Replace %1 with a photograph</source>
+        <translation>Nahradit fotografií: %1</translation>
+    </message>
+    <message>
+        <source>No photograph chosen</source>
+        <translation>Není vybraná žádná fotografie</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Načítá se…</translation>
+    </message>
+    <message>
+        <source>Preparing %1…</source>
+        <translation>Připravuje se %1…</translation>
+    </message>
+    <message>
+        <source>there was not enough memory for the photograph</source>
+        <translation>na fotografii nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>the photograph could not be prepared</source>
+        <translation>fotografii se nepodařilo připravit</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1</source>
+        <translation>Nic se nezměnilo: %1</translation>
+    </message>
+    <message>
+        <source>%1 from %2 (%3 × %4)</source>
+        <translation>%1 z %2 (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>There is no bundled drawing of %1 on this computer, so it was left as it is.</source>
+        <translation>Dodaná kresba %1 na tomto počítači není, a proto zůstal soubor, jak je.</translation>
+    </message>
+    <message>
+        <source>%1 is the bundled drawing already.</source>
+        <translation>%1 už je dodaná kresba.</translation>
+    </message>
+    <message>
+        <source>%1: the bundled drawing</source>
+        <translation>%1: dodaná kresba</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1.</source>
+        <translation>Nic se nezměnilo: %1.</translation>
+    </message>
+    <message>
+        <source>Done: %1. The replaced file is in the trash; Undo (Ctrl+Z) takes the change back.</source>
+        <translation>Hotovo: %1. Nahrazený soubor je v koši; tlačítko Zpět (Ctrl+Z) změnu vrátí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Note: %1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
+        <translation>
+            <numerusform>Pozor: %1 zastupuje chybějící obrázek u %n semínka a to ho teď ukazuje.</numerusform>
+            <numerusform>Pozor: %1 zastupuje chybějící obrázek u %n semínek a všechna ho teď ukazují.</numerusform>
+            <numerusform>Pozor: %1 zastupuje chybějící obrázek u %n semínek a všechna ho teď ukazují.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be started; is it installed?</source>
+        <translation>%1 se nepodařilo spustit; je nainstalovaný?</translation>
+    </message>
+    <message>
+        <source>%1 started on this set.</source>
+        <translation>%1 běží s touto sadou.</translation>
+    </message>
+    <message>
+        <source>Open a picture set: choose the folder that holds obr</source>
+        <translation>Otevřít sadu obrázků: vyberte složku, ve které je obr</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture set: it holds no folder obr.</source>
+        <translation>%1 není sada obrázků: není v ní složka obr.</translation>
+    </message>
+    <message>
+        <source>Copy the set into a folder (the copy is made in it as obr)</source>
+        <translation>Zkopírovat sadu do složky (kopie v ní vznikne jako obr)</translation>
+    </message>
+    <message>
+        <source>The set was not copied: %1. Choose a folder without obr in it.</source>
+        <translation>Sada se nezkopírovala: %1. Vyberte složku, ve které obr ještě není.</translation>
+    </message>
+    <message>
+        <source>The set is copied to %1. On another computer, open it with &quot;Open another set…&quot; or copy it into that user&apos;s own set; the guide says how to make it every user&apos;s set.</source>
+        <translation>Sada je zkopírovaná do %1. Na jiném počítači ji otevřete tlačítkem „Otevřít jinou sadu…“ nebo ji zkopírujte do vlastní sady tamního uživatele; jak z ní udělat sadu všech uživatelů, popisuje návod.</translation>
+    </message>
+    <message>
+        <source>seed %1 (%2), slot %3</source>
+        <translation>semínko %1 (%2), místo %3</translation>
+    </message>
+    <message>
+        <source>Checking the pictures: %1 of %2…</source>
+        <translation>Obrázky se kontrolují: %1 z %2…</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n picture(s) can be shown</source>
+        <translation>
+            <numerusform>Kvíz ukáže %n obrázek</numerusform>
+            <numerusform>Kvíz ukáže všechny %n obrázky</numerusform>
+            <numerusform>Kvíz ukáže všech %n obrázků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be shown</source>
+        <translation>
+            <numerusform>%n nelze ukázat</numerusform>
+            <numerusform>%n nelze ukázat</numerusform>
+            <numerusform>%n nelze ukázat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n warning(s)</source>
+        <translation>
+            <numerusform>, %n varování</numerusform>
+            <numerusform>, %n varování</numerusform>
+            <numerusform>, %n varování</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: file %2</source>
+        <translation>%1: soubor %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shared by %n seed(s)</source>
+        <translation>
+            <numerusform>, sdílí ho %n semínko</numerusform>
+            <numerusform>, sdílí ho %n semínka</numerusform>
+            <numerusform>, sdílí ho %n semínek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The quiz shows it as it should.</source>
+        <translation>Kvíz ho ukáže, jak má.</translation>
+    </message>
+    <message>
+        <source>Being checked…</source>
+        <translation>Kontroluje se…</translation>
+    </message>
+    <message>
+        <source>being checked</source>
+        <translation>kontroluje se</translation>
+    </message>
+    <message>
+        <source>can be shown</source>
+        <translation>v pořádku</translation>
+    </message>
+    <message>
+        <source>%1. %2, slot %3: %4</source>
+        <translation>%1. %2, místo %3: %4</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Není co vrátit</translation>
+    </message>
+    <message>
+        <source>Undo: %1 (Ctrl+Z)</source>
+        <translation>Zpět: %1 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Není co zopakovat</translation>
+    </message>
+    <message>
+        <source>Redo: %1 (Ctrl+Shift+Z)</source>
+        <translation>Znovu: %1 (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Undone: %1. The file is back as it was.</source>
+        <translation>Vráceno zpět: %1. Soubor je zase takový, jaký byl.</translation>
+    </message>
+    <message>
+        <source>Done again: %1.</source>
+        <translation>Znovu provedeno: %1.</translation>
+    </message>
+</context>
 </TS>

@@ -70,4 +70,42 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TWorkspaceWindow</name>
+    <message numerus="yes">
+        <source>Note: %1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
+        <translation>
+            <numerusform>Note: %1 stands in for %n seed without a picture of its own, and it now shows it.</numerusform>
+            <numerusform>Note: %1 stands in for %n seeds without a picture of their own, and all of them now show it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n picture(s) can be shown</source>
+        <translation>
+            <numerusform>The %n picture can be shown</numerusform>
+            <numerusform>All %n pictures can be shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cannot be shown</source>
+        <translation>
+            <numerusform>%n cannot be shown</numerusform>
+            <numerusform>%n cannot be shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n warning(s)</source>
+        <translation>
+            <numerusform>, %n warning</numerusform>
+            <numerusform>, %n warnings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, shared by %n seed(s)</source>
+        <translation>
+            <numerusform>, shared by %n seed</numerusform>
+            <numerusform>, shared by %n seeds</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

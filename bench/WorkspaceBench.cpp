@@ -1,0 +1,197 @@
+// seedquiz-bench-workspace [--runs N] [--cache FOLDER]
+// The picture workspace on a set of 129 phone photographs (4032 x 3024, slot 4 upright):
+//   - seen from outside on its own Xvfb, against the label window started the same way: spawn
+//     to the window mapped and painted, and its peak resident memory once every picture is
+//     drawn and checked (the window stops changing);
+//   - in this process, off screen: opening the set to every slot of all 39 seeds drawn, against
+//     libjpeg decoding the same 129 files at full size one after the other.
+// Prints ratios against floors measured in the same run, then each goal met or missed.
+
+#include "BenchCommon.h"
+#include "BenchPictures.h"
+#include "FullDecode.h"
+#include "PictureFolderCheck.h"
+#include "WorkspaceWindow.h"
+#include "XServer.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+constexpr int StartMs = 30000;
+constexpr int SettleMs = 1500;   // unchanged this long: every picture drawn and checked
+
+void Check(bool ok, const std::string& what)
+{
+    if (!ok)
+        throw std::runtime_error(what);
+}
+
+struct TRun {
+    double PaintedMs = 0;
+    double HwmMiB = 0;
+};
+
+bool Blank(const QImage& image) { return image.isNull() || IsOneColour(image); }
+
+// Spawns the program and times it to its window (by _NET_WM_NAME) mapped and painted; with
+// `settle`, waits until the window has not changed for SettleMs before reading the peak memory.
+TRun StartAndPaint(const TXServer& server, const QString& program, const QString& title,
+                   const QProcessEnvironment& env, bool settle)
+{
+    QProcess process;
+    DieWithParent(process);
+    process.setProcessEnvironment(env);
+    const int64_t start = MonotonicNs();
+    process.start(program, {});
+    Check(process.waitForStarted(), "cannot start " + program.toStdString());
+    std::optional<TTopLevel> window;
+    const QDeadlineTimer deadline(StartMs);
+    while (!window && !deadline.hasExpired()) {
+        for (const TTopLevel& w : server.TopLevels())
+            if (w.Viewable && w.NetName == title)
+                window = w;
+        if (!window)
+            QTest::qSleep(1);
+    }
+    Check(bool(window), "no window " + title.toStdString());
+    const QRect band(0, 0, window->Geometry.width(), std::min(32, window->Geometry.height()));
+    while (Blank(server.Grab(window->Id, band)) && !deadline.hasExpired())
+        QTest::qSleep(1);
+    TRun run;
+    run.PaintedMs = double(MonotonicNs() - start) / 1e6;
+    if (settle) {
+        QImage last = server.Grab(window->Id);
+        int64_t changed = MonotonicNs();
+        while (MonotonicNs() - changed < int64_t(SettleMs) * 1'000'000 && !deadline.hasExpired()) {
+            QTest::qSleep(50);
+            const QImage now = server.Grab(window->Id);
+            if (now != last) {
+                last = now;
+                changed = MonotonicNs();
+            }
+        }
+    }
+    run.HwmMiB = double(ProcStatusBytes(process.processId(), "VmHWM")) / MiB;
+    process.kill();
+    process.waitForFinished();
+    return run;
+}
+
+// Opening the set in a fresh window to the last slot drawn.
+double AllDrawnMs(const QString& set)
+{
+    TWorkspaceWindow window;
+    window.show();
+    QEventLoop loop;
+    QObject::connect(&window.Pictures(), &TSetPictures::allPicturesReady, &loop, &QEventLoop::quit);
+    QTimer::singleShot(StartMs, &loop, &QEventLoop::quit);
+    const int64_t start = MonotonicNs();
+    window.OpenSet(set);
+    if (window.Pictures().PicturesWaiting() > 0)
+        loop.exec();
+    const double ms = double(MonotonicNs() - start) / 1e6;
+    Check(window.Pictures().PicturesWaiting() == 0, "not every slot was drawn");
+    return ms;
+}
+
+double DecodeAllMs(const std::vector<std::string>& files)
+{
+    double ms = 0;
+    size_t i = 0;
+    for (; i + 4 <= files.size(); i += 4)
+        ms += FullDecodeMs({files[i], files[i + 1], files[i + 2], files[i + 3]});
+    for (; i < files.size(); ++i)
+        ms += FullDecodeMs({files[i], files[i], files[i], files[i]}) / 4;
+    return ms;
+}
+
+std::string Goal(bool met) { return met ? "met" : "MISSED"; }
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const int runs = IntOption(args, "--runs", 5);
+    const std::string cache = std::filesystem::absolute(TextOption(args, "--cache", "bench-pictures")).string();
+    QApplication qt(argc, argv);
+    try {
+        std::cerr << "  writing a set of 4032x3024 photographs under " << cache << std::endl;
+        const std::string photos = OwnPhotographFolder(cache, QSize(4032, 3024));
+        QTemporaryDir root;
+        const QString home = root.filePath(QStringLiteral("home"));
+        const QString set = home + QStringLiteral("/seedquiz");
+        Check(QDir().mkpath(set) && QFile::link(QString::fromStdString(photos), set + QStringLiteral("/obr")),
+              "cannot make the set");
+        std::vector<std::string> files;
+        for (const auto& [path, slots] : NamedFiles(TSeedCatalogue()))
+            files.push_back((set + QLatin1Char('/')).toStdString() + path);
+
+        TXServer server;
+        QString error;
+        Check(server.Start(&error), error.toStdString());
+        QProcessEnvironment bare;
+        bare.insert(QStringLiteral("DISPLAY"), server.DisplayName());
+        bare.insert(QStringLiteral("XDG_RUNTIME_DIR"), qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        QProcessEnvironment env = bare;
+        env.insert(QStringLiteral("HOME"), root.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home);
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), root.filePath(QStringLiteral("none")));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+
+        TSamples decode, drawn, label, workspace, labelHwm, workspaceHwm;
+        DecodeAllMs(files);   // fills the page cache
+        AllDrawnMs(set);
+        StartAndPaint(server, QStringLiteral(SEEDQUIZ_LABEL_PROGRAM), QStringLiteral("Label"), bare, false);
+        for (int r = 0; r < runs; ++r) {
+            std::cerr << "  run " << r + 1 << " of " << runs << std::endl;
+            decode.Add(DecodeAllMs(files));
+            drawn.Add(AllDrawnMs(set));
+            const TRun l = StartAndPaint(server, QStringLiteral(SEEDQUIZ_LABEL_PROGRAM),
+                                         QStringLiteral("Label"), bare, false);
+            label.Add(l.PaintedMs);
+            labelHwm.Add(l.HwmMiB);
+            const TRun w = StartAndPaint(server, QStringLiteral(SEEDQUIZ_PICTURES_PROGRAM),
+                                         QStringLiteral("seedquiz pictures"), env, true);
+            workspace.Add(w.PaintedMs);
+            workspaceHwm.Add(w.HwmMiB);
+        }
+        std::cout << RatioLine("workspace_startup_ratio", workspace, label, "seedquiz-pictures",
+                               "label window", "ms", "spawn to window painted on Xvfb") << std::endl;
+        std::cout << RatioLine("workspace_all_drawn_ratio", drawn, decode, "all slots drawn",
+                               "full decode", "ms", "opening a set of 129 4032x3024 photographs")
+                  << std::endl;
+        std::cout << RatioLine("workspace_memory_ratio", workspaceHwm, labelHwm, "workspace peak",
+                               "label window", "MiB", "every picture drawn and checked; over the label window by " +
+                                   Fixed(workspaceHwm.Median() - labelHwm.Median(), 1) + " MiB median")
+                  << std::endl;
+        std::cout << "\n== goals (medians)" << std::endl;
+        const double startup = workspace.Median() / label.Median();
+        std::cout << "goal workspace painted <= 1.3 x label window: " << Fixed(startup, 2) << " "
+                  << Goal(startup <= 1.3) << std::endl;
+        const double all = drawn.Median() / decode.Median();
+        std::cout << "goal workspace every slot drawn <= 0.6 x full decode: " << Fixed(all, 2) << " "
+                  << Goal(all <= 0.6) << std::endl;
+        const double over = workspaceHwm.Median() - labelHwm.Median();
+        std::cout << "goal workspace peak memory <= label window + 96 MiB: +" << Fixed(over, 1)
+                  << " MiB " << Goal(over <= 96) << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << "seedquiz-bench-workspace: " << e.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}

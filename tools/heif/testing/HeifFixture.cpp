@@ -1,0 +1,71 @@
+#include "HeifFixture.h"
+
+#include <libheif/heif.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+heif_error Write(heif_context*, const void* data, size_t size, void* userdata)
+{
+    auto* out = static_cast<std::vector<uint8_t>*>(userdata);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+}   // namespace
+
+std::vector<uint8_t> EncodeHeif(const QImage& stored, int orientation, THeifCodec codec)
+{
+    heif_init(nullptr);
+    std::vector<uint8_t> out;
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    const heif_compression_format format =
+        codec == THeifCodec::Hevc ? heif_compression_HEVC : heif_compression_AV1;
+    if (heif_context_get_encoder_for_format(context, format, &encoder).code != heif_error_Ok) {
+        heif_context_free(context);
+        heif_deinit();
+        return out;
+    }
+    heif_encoder_set_lossy_quality(encoder, 90);
+
+    const QImage rgb = stored.convertToFormat(QImage::Format_RGB888);
+    heif_image* image = nullptr;
+    heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
+                      heif_chroma_interleaved_RGB, &image);
+    heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    options->image_orientation = static_cast<heif_orientation>(orientation);
+    if (heif_context_encode_image(context, image, encoder, options, nullptr).code ==
+        heif_error_Ok) {
+        heif_writer writer{1, &Write};
+        if (heif_context_write(context, &writer, &out).code != heif_error_Ok)
+            out.clear();
+    }
+    heif_encoding_options_free(options);
+    heif_image_release(image);
+    heif_encoder_release(encoder);
+    heif_context_free(context);
+    heif_deinit();
+    return out;
+}
+
+std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file)
+{
+    for (const char* type : {"hvc1", "av01"}) {
+        auto at = std::search(file.begin(), file.end(), type, type + 4);
+        while (at != file.end()) {
+            std::memcpy(&*at, "vvc1", 4);
+            at = std::search(at + 4, file.end(), type, type + 4);
+        }
+    }
+    return file;
+}

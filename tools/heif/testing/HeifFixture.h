@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+// Phone-like HEIC and AVIF files for tests, encoded by libheif.
+
+enum class THeifCodec { Hevc, Av1 };
+
+// The picture stored as it is, marked with the EXIF orientation (1..8) that the file's irot
+// and imir boxes then apply; empty when this computer has no encoder for the codec.
+std::vector<uint8_t> EncodeHeif(const QImage& stored, int orientation,
+                                THeifCodec codec = THeifCodec::Hevc);
+
+// The same file with its coded picture marked as VVC, a codec this libheif has no decoder for:
+// what a photograph in a codec the computer lacks looks like to the reader.
+std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file);

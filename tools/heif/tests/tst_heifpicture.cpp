@@ -1,0 +1,123 @@
+// HEIC and AVIF photographs come out upright, whatever turning their file asks for; files that
+// cannot be decoded say what they are and what to do.
+
+#include "HeifFixture.h"
+#include "HeifPicture.h"
+
+#include <QTest>
+
+namespace {
+
+// A stored picture with a red top-left quarter and a blue bottom-right one.
+QImage Marked(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (x < w / 4 && y < h / 4)
+                image.setPixel(x, y, qRgb(230, 20, 20));
+            if (x >= w * 3 / 4 && y >= h * 3 / 4)
+                image.setPixel(x, y, qRgb(20, 20, 230));
+        }
+    return image;
+}
+
+bool Reddish(QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; }
+
+const char* CodecName(THeifCodec codec) { return codec == THeifCodec::Hevc ? "HEVC" : "AV1"; }
+
+}   // namespace
+
+class TstHeifPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void FormatIsToldByTheFirstBytes();
+    void TurnedAsTheFileSays_data();
+    void TurnedAsTheFileSays();
+    void UnreadableFilesSayWhy_data();
+    void UnreadableFilesSayWhy();
+};
+
+void TstHeifPicture::FormatIsToldByTheFirstBytes()
+{
+    const auto of = [](const char* head) {
+        return HeifFormatOf(reinterpret_cast<const uint8_t*>(head), 12);
+    };
+    QCOMPARE(of("\0\0\0\x18" "ftypheic"), QStringLiteral("HEIC"));
+    QCOMPARE(of("\0\0\0\x18" "ftypmif1"), QStringLiteral("HEIC"));
+    QCOMPARE(of("\0\0\0\x18" "ftypavif"), QStringLiteral("AVIF"));
+    QCOMPARE(of("\0\0\0\x18" "ftypmp42"), QString());
+    QCOMPARE(of("\xff\xd8\xff\xe0\0\x10JFIF\0\x01"), QString());
+    QCOMPARE(HeifFormatOf(reinterpret_cast<const uint8_t*>("\0\0\0\x18" "ftyp"), 8), QString());
+}
+
+void TstHeifPicture::TurnedAsTheFileSays_data()
+{
+    QTest::addColumn<THeifCodec>("codec");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("upright");
+    QTest::addColumn<QPoint>("redAt");   // where the stored top-left corner ends up
+    const QSize wide(160, 96), tall(96, 160);
+    QTest::newRow("HEIC as stored") << THeifCodec::Hevc << 1 << wide << QPoint(10, 10);
+    QTest::newRow("HEIC mirrored") << THeifCodec::Hevc << 2 << wide << QPoint(150, 10);
+    QTest::newRow("HEIC upside down") << THeifCodec::Hevc << 3 << wide << QPoint(150, 86);
+    QTest::newRow("HEIC turned right (phone held upright)")
+        << THeifCodec::Hevc << 6 << tall << QPoint(86, 10);
+    QTest::newRow("HEIC turned left") << THeifCodec::Hevc << 8 << tall << QPoint(10, 150);
+    QTest::newRow("AVIF turned right") << THeifCodec::Av1 << 6 << tall << QPoint(86, 10);
+}
+
+void TstHeifPicture::TurnedAsTheFileSays()
+{
+    QFETCH(THeifCodec, codec);
+    QFETCH(int, orientation);
+    QFETCH(QSize, upright);
+    QFETCH(QPoint, redAt);
+    const std::vector<uint8_t> file = EncodeHeif(Marked(160, 96), orientation, codec);
+    if (file.empty())
+        QSKIP(qPrintable(QStringLiteral("no %1 encoder on this computer").arg(CodecName(codec))));
+    const THeifPicture picture = ReadHeif(file, QStringLiteral("IMG_0001.HEIC"));
+    QVERIFY2(picture.Error.isEmpty(), qPrintable(picture.Error));
+    QCOMPARE(picture.Image.size(), upright);
+    QCOMPARE(picture.Image.format(), QImage::Format_RGB32);
+    QVERIFY2(Reddish(picture.Image.pixel(redAt)),
+             qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(redAt.x()).arg(redAt.y())
+                            .arg(picture.Image.pixel(redAt), 0, 16)));
+}
+
+void TstHeifPicture::UnreadableFilesSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("says");
+    const std::vector<uint8_t> heic = EncodeHeif(Marked(64, 64), 1);
+    const std::vector<uint8_t> avif = EncodeHeif(Marked(64, 64), 1, THeifCodec::Av1);
+    const auto bytes = [](const std::vector<uint8_t>& v, size_t n = size_t(-1)) {
+        return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(std::min(n, v.size())));
+    };
+    if (!heic.empty()) {
+        QTest::newRow("HEIC cut short") << bytes(heic, heic.size() / 2) << "damaged";
+        QTest::newRow("HEIC in a codec this computer lacks")
+            << bytes(WithUnknownCodec(heic)) << "Most Compatible";
+    }
+    if (!avif.empty())
+        QTest::newRow("AVIF in a codec this computer lacks")
+            << bytes(WithUnknownCodec(avif)) << "AV1 decoder";
+    QTest::newRow("only the header of a HEIC")
+        << QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24) << "damaged";
+}
+
+void TstHeifPicture::UnreadableFilesSayWhy()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, says);
+    const std::vector<uint8_t> bytes(file.begin(), file.end());
+    const THeifPicture picture = ReadHeif(bytes, QStringLiteral("IMG_0002.HEIC"));
+    QVERIFY(picture.Image.isNull());
+    QVERIFY2(picture.Error.contains(QStringLiteral("IMG_0002.HEIC")), qPrintable(picture.Error));
+    QVERIFY2(picture.Error.contains(says), qPrintable(picture.Error));
+}
+
+QTEST_GUILESS_MAIN(TstHeifPicture)
+#include "tst_heifpicture.moc"

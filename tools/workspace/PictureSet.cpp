@@ -1,0 +1,120 @@
+#include "PictureSet.h"
+
+#include "SeedCatalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+class SetText {
+    Q_DECLARE_TR_FUNCTIONS(SetText)
+};
+
+const QString Obr = QString::fromLatin1(PictureFolder.data(), qsizetype(PictureFolder.size()));
+
+// A set's own folder under one data directory.
+QString SeedquizIn(const QString& dataDir) { return dataDir + QStringLiteral("/seedquiz"); }
+
+bool CopyTree(const QString& from, const QString& to, QString* error)
+{
+    if (!QDir().mkpath(to)) {
+        *error = SetText::tr("cannot make the folder %1").arg(QDir::toNativeSeparators(to));
+        return false;
+    }
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!CopyTree(entry.filePath(), target, error))
+                return false;
+        } else if (entry.isFile() && !QFile::copy(entry.filePath(), target)) {
+            *error = SetText::tr("cannot copy %1 to %2")
+                         .arg(QDir::toNativeSeparators(entry.filePath()),
+                              QDir::toNativeSeparators(target));
+            return false;
+        }
+    }
+    return true;
+}
+
+}   // namespace
+
+QString OwnSetFolder()
+{
+    return SeedquizIn(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+QStringList InstalledSetFolders()
+{
+    QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    // the first is XDG_DATA_HOME, the teacher's own
+    if (!dirs.isEmpty() &&
+        dirs.first() == QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        dirs.removeFirst();
+    QStringList sets;
+    for (const QString& dir : dirs)
+        if (HoldsPictures(SeedquizIn(dir)))
+            sets << SeedquizIn(dir);
+    return sets;
+}
+
+bool HoldsPictures(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder + QLatin1Char('/') + Obr).isDir();
+}
+
+QString SetFolderOf(const QString& chosen)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+    if (HoldsPictures(folder))
+        return folder;
+    const QFileInfo info(folder);
+    if (info.fileName() == Obr && info.isDir())
+        return info.absolutePath();
+    return {};
+}
+
+QString BundledPicture(const QString& relative)
+{
+    for (const QString& set : InstalledSetFolders()) {
+        const QString path = set + QLatin1Char('/') + relative;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+bool CopyPictures(const QString& from, const QString& to, QString* error)
+{
+    const QString target = to + QLatin1Char('/') + Obr;
+    if (QFileInfo::exists(target)) {
+        *error = SetText::tr("there is a folder %1 already").arg(QDir::toNativeSeparators(target));
+        return false;
+    }
+    const QString part = to + QStringLiteral("/.") + Obr + QStringLiteral(".part");
+    QDir(part).removeRecursively();
+    if (!CopyTree(from + QLatin1Char('/') + Obr, part, error)) {
+        QDir(part).removeRecursively();
+        return false;
+    }
+    if (!QDir().rename(part, target)) {
+        QDir(part).removeRecursively();
+        *error = SetText::tr("cannot make the folder %1").arg(QDir::toNativeSeparators(target));
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> FileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}

@@ -1,0 +1,157 @@
+#include "SetPictures.h"
+
+#include <QMetaObject>
+
+#include <new>
+
+namespace {
+
+// Drawing comes before checking: what the teacher looks at first fills in first.
+constexpr int DrawPriority = 1;
+constexpr int CheckPriority = 0;
+
+void Relativize(std::string& text, const std::string& prefix)
+{
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at))
+        text.erase(at, prefix.size());
+}
+
+}   // namespace
+
+TSetPictures::TSetPictures(std::vector<TEditionPlaces> editions, QObject* parent)
+    : QObject(parent), editions_(std::move(editions))
+{
+}
+
+TSetPictures::~TSetPictures()
+{
+    pool_.clear();
+    pool_.waitForDone();
+}
+
+std::string TSetPictures::Absolute(const std::string& path) const
+{
+    return folder_.toStdString() + '/' + path;
+}
+
+void TSetPictures::SetFolder(const QString& folder)
+{
+    pool_.clear();
+    ++epoch_;
+    folder_ = folder;
+    fileEpoch_.clear();
+    kept_.clear();
+    waiting_.clear();
+    checked_.clear();
+    named_.clear();
+    const TSeedCatalogue catalogue;
+    for (const auto& [path, served] : NamedFiles(catalogue)) {
+        named_[path] = served;
+        StartCheck(path, served);
+    }
+}
+
+void TSetPictures::StartCheck(const std::string& path, const std::vector<TPictureSlot>& served)
+{
+    const uint64_t epoch = epoch_, fileEpoch = fileEpoch_[path];
+    const std::string absolute = Absolute(path), prefix = folder_.toStdString() + '/';
+    const std::vector<TEditionPlaces> editions = editions_;
+    pool_.start([this, path, served, absolute, prefix, editions, epoch, fileEpoch] {
+        auto result = std::make_shared<TChecked>();
+        try {
+            result->Findings = CheckPictureFile(absolute, served, editions, result->Shown);
+        } catch (const std::bad_alloc&) {
+            result->Findings = {{TFindingKind::Unchecked, path}};
+        }
+        // the quiz names its files from the folder it is started in
+        for (TFinding& f : result->Findings) {
+            Relativize(f.Path, prefix);
+            Relativize(f.Message, prefix);
+        }
+        QMetaObject::invokeMethod(this, [this, path, result, epoch, fileEpoch] {
+            if (epoch != epoch_ || fileEpoch != fileEpoch_[path])
+                return;
+            checked_[path] = std::move(*result);
+            emit findingsReady(QString::fromStdString(path));
+            if (checked_.size() == named_.size())
+                emit allChecked();
+        }, Qt::QueuedConnection);
+    }, CheckPriority);
+}
+
+const TKeptPicture* TSetPictures::Picture(const TCellPicture& picture)
+{
+    const std::string key = CellPictureKey(picture);
+    if (const auto it = kept_.find(key); it != kept_.end())
+        return &it->second;
+    Prepare({picture});
+    return nullptr;
+}
+
+void TSetPictures::Prepare(const std::vector<TCellPicture>& pictures)
+{
+    for (const TCellPicture& picture : pictures) {
+        const std::string key = CellPictureKey(picture);
+        if (kept_.count(key) || waiting_.count(key))
+            continue;
+        waiting_[key] = picture.Source;
+        TCellPicture job = picture;
+        if (!job.BuiltIn)
+            job.Source = Absolute(job.Source);
+        const uint64_t epoch = epoch_, fileEpoch = fileEpoch_[picture.Source];
+        pool_.start([this, job, key, source = picture.Source, epoch, fileEpoch] {
+            auto kept = std::make_shared<TKeptPicture>(KeepCellPicture(job));
+            QMetaObject::invokeMethod(this, [this, kept, key, source, epoch, fileEpoch] {
+                if (epoch != epoch_ || fileEpoch != fileEpoch_[source])
+                    return;
+                kept_[key] = std::move(*kept);
+                waiting_.erase(key);
+                emit pictureReady();
+                if (waiting_.empty())
+                    emit allPicturesReady();
+            }, Qt::QueuedConnection);
+        }, DrawPriority);
+    }
+}
+
+const std::vector<TFinding>* TSetPictures::Findings(const std::string& path) const
+{
+    const auto it = checked_.find(path);
+    return it == checked_.end() ? nullptr : &it->second.Findings;
+}
+
+bool TSetPictures::Shown(const std::string& path) const
+{
+    const auto it = checked_.find(path);
+    return it != checked_.end() && it->second.Shown;
+}
+
+void TSetPictures::Refresh(const std::string& path)
+{
+    ++fileEpoch_[path];
+    for (auto it = kept_.begin(); it != kept_.end();)
+        it = it->first.compare(0, path.size() + 1, path + '\n') == 0 ? kept_.erase(it)
+                                                                     : std::next(it);
+    for (auto it = waiting_.begin(); it != waiting_.end();)
+        it = it->second == path ? waiting_.erase(it) : std::next(it);
+    checked_.erase(path);
+    if (const auto it = named_.find(path); it != named_.end())
+        StartCheck(path, it->second);
+}
+
+int TSetPictures::Failing() const
+{
+    int failing = 0;
+    for (const auto& [path, checked] : checked_)
+        failing += checked.Shown ? 0 : 1;
+    return failing;
+}
+
+int TSetPictures::Warnings() const
+{
+    int warnings = 0;
+    for (const auto& [path, checked] : checked_)
+        for (const TFinding& f : checked.Findings)
+            warnings += f.Severity == TSeverity::Warning ? 1 : 0;
+    return warnings;
+}

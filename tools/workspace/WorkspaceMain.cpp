@@ -1,0 +1,19 @@
+// seedquiz-pictures: the teacher's picture workspace.
+
+#include "ToolLanguage.h"
+#include "WorkspaceWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    SetUpToolLocale();
+    QuietQtMessages();
+    QApplication app(argc, argv);
+    InstallToolLanguage(app);
+    QGuiApplication::setDesktopFileName(QStringLiteral("seedquiz-pictures"));
+    TWorkspaceWindow window;
+    window.show();
+    window.Start();
+    return app.exec();
+}

@@ -1,0 +1,430 @@
+// The picture workspace in an offscreen window, on sets in a temporary XDG_DATA_HOME with the
+// bundled drawings installed in a temporary XDG_DATA_DIRS: beginning the teacher's own set,
+// replacing a slot by dropping a photograph, undoing it byte for byte with the trash holding
+// what was replaced, refusing photographs it cannot read, and moving with the keyboard.
+
+#include "CheckText.h"
+#include "HeifFixture.h"
+#include "JpegPicture.h"
+#include "JpegWriter.h"
+#include "PhoneExif.h"
+#include "PictureSet.h"
+#include "ToolLanguage.h"
+#include "WorkspaceWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+constexpr int WaitMs = 20000;
+
+QByteArray ToBytes(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
+}
+
+// A stored photograph whose top half is red and bottom half blue: turned right as the phone
+// asks (orientation 6), red is on the right.
+QImage StoredPhoto(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, y < h / 2 ? qRgb(220, 30, 30) : qRgb(30, 30, 220));
+    return image;
+}
+
+std::vector<uint32_t> PixelsOf(const QImage& image)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(image.pixel(x, y));
+    return pixels;
+}
+
+bool Red(QRgb c) { return qRed(c) > 150 && qBlue(c) < 100; }
+bool Blue(QRgb c) { return qBlue(c) > 150 && qRed(c) < 100; }
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every file under the folder, as its bytes.
+QList<QByteArray> FilesIn(const QString& folder)
+{
+    QList<QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << *FileBytes(it.next());
+    return files;
+}
+
+void Drop(QWidget* target, const QString& file)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY2(enter.isAccepted(), "the slot does not take the drag");
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+}   // namespace
+
+class TstWorkspace : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallToolLanguage(*qApp); }
+    void init();
+    void cleanup();
+    void FirstStartCopiesTheBundledSet();
+    void DroppedPhotographReplacesTheSlot_data();
+    void DroppedPhotographReplacesTheSlot();
+    void UndoBringsBackTheOldFileByteForByte();
+    void RestoreTakesTheBundledDrawing();
+    void UnreadablePhotographChangesNothing_data();
+    void UnreadablePhotographChangesNothing();
+    void KeyboardMovesReplacesAndRestores();
+    void SlotsTellScreenReadersTheirFindings();
+
+private:
+    // A window on the teacher's own set, begun from the drawings, every picture drawn and checked.
+    std::unique_ptr<TWorkspaceWindow> OpenOwnSet();
+    void WaitUntilSettled(TWorkspaceWindow& window);
+    QString Photo(const QString& name) const { return root_->filePath(QStringLiteral("photos/") + name); }
+    QString Own(const QString& relative) const { return OwnSetFolder() + QLatin1Char('/') + relative; }
+    QString Trash() const { return root_->filePath(QStringLiteral("home/Trash/files")); }
+
+    std::unique_ptr<QTemporaryDir> root_;
+};
+
+void TstWorkspace::init()
+{
+    root_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(root_->isValid());
+    // the home and the sets on one file system, as on a teacher's computer
+    qputenv("HOME", root_->path().toUtf8());
+    qputenv("XDG_DATA_HOME", root_->filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_DATA_DIRS", (root_->filePath(QStringLiteral("local")) + QLatin1Char(':') +
+                              root_->filePath(QStringLiteral("sys"))).toUtf8());
+    QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("sys/seedquiz"))));
+    QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("photos"))));
+    QVERIFY(QFile::link(QStringLiteral(SEEDQUIZ_PICTURES),
+                        root_->filePath(QStringLiteral("sys/seedquiz/obr"))));
+}
+
+void TstWorkspace::cleanup() { root_.reset(); }
+
+void TstWorkspace::WaitUntilSettled(TWorkspaceWindow& window)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(window.Pictures().PicturesWaiting() == 0 &&
+                                 window.Pictures().Checked() == window.Pictures().Named(),
+                             WaitMs);
+}
+
+std::unique_ptr<TWorkspaceWindow> TstWorkspace::OpenOwnSet()
+{
+    auto window = std::make_unique<TWorkspaceWindow>();
+    window->show();
+    if (!window->BeginOwnSet())
+        return nullptr;
+    WaitUntilSettled(*window);
+    return window;
+}
+
+void TstWorkspace::FirstStartCopiesTheBundledSet()
+{
+    QVERIFY(!HoldsPictures(OwnSetFolder()));
+    TWorkspaceWindow window;
+    window.show();
+    bool offered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &window, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        offered = box->informativeText().contains(QDir::toNativeSeparators(OwnSetFolder()));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start(20);
+    window.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(offered && !window.SetFolder().isEmpty(), WaitMs);
+
+    QCOMPARE(window.SetFolder(), OwnSetFolder());
+    QCOMPARE(FilesIn(Own(QStringLiteral("obr"))), FilesIn(QStringLiteral(SEEDQUIZ_PICTURES)));
+    QVERIFY(!QFileInfo::exists(Own(QStringLiteral(".obr.part"))));
+    WaitUntilSettled(window);
+    QCOMPARE(window.Summary(), QStringLiteral("All 129 pictures can be shown"));
+    for (int n = 0; n < TSeedCatalogue::Count; ++n) {
+        TSeedCell* cell = window.View().Cell(n);
+        QVERIFY(cell->isVisible());
+        for (const TCellPicture& picture : cell->Pictures())
+            QVERIFY2(window.Pictures().Picture(picture) &&
+                         !window.Pictures().Picture(picture)->Image.isNull(),
+                     qPrintable(QString::fromStdString(picture.Source)));
+    }
+
+    // the next start opens it without asking
+    TWorkspaceWindow again;
+    again.Start();
+    QCOMPARE(again.SetFolder(), OwnSetFolder());
+}
+
+void TstWorkspace::DroppedPhotographReplacesTheSlot_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("note");
+    // 1200 x 800 stored, turned right: 800 x 1200 upright
+    QTest::newRow("phone JPEG turned by its Exif, slot 1")
+        << "jpeg" << 12 << 1 << "obr/0/12.jpg" << QSize(311, 466) << "";
+    QTest::newRow("HEIC turned by its irot, slot 4")
+        << "heic" << 5 << 4 << "obr/3/5.jpg" << QSize(338, 507) << "";
+    QTest::newRow("the shared placeholder of slot 3")
+        << "jpeg" << 21 << 3 << "obr/neni2.jpg" << QSize(173, 260) << "stands in for";
+}
+
+void TstWorkspace::DroppedPhotographReplacesTheSlot()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, seed);
+    QFETCH(int, slot);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QString, note);
+    const QImage stored = StoredPhoto(1200, 800);
+    QByteArray photo;
+    if (kind == QLatin1String("heic")) {
+        photo = ToBytes(EncodeHeif(stored, 6));
+        if (photo.isEmpty())
+            QSKIP("no HEVC encoder on this computer");
+    } else {
+        photo = ToBytes(WithExifOrientation(EncodeJpeg(1200, 800, PixelsOf(stored)), 6));
+    }
+    const QString photoPath = Photo(kind == QLatin1String("heic") ? QStringLiteral("IMG_0001.HEIC")
+                                                                  : QStringLiteral("IMG_0001.JPG"));
+    Write(photoPath, photo);
+
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    TSeedCell* cell = window->View().Cell(seed);
+    const QImage before = cell->grab().toImage();
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    Drop(window->View().Spot(seed, *PictureSlotOf(slot)), photoPath);
+    QVERIFY(changed.wait(WaitMs));
+    QCOMPARE(changed.first().first().toString(), file);
+
+    const TJpegPicture written = TJpegPicture::LoadFromFile(Own(file).toStdString());
+    QCOMPARE(QSize(written.Width(), written.Height()), size);
+    const TDecodedPicture pixels = written.Decode();
+    QVERIFY(pixels.Error.empty());
+    const QImage upright(reinterpret_cast<const uchar*>(pixels.Pixels.data()), pixels.Width,
+                         pixels.Height, QImage::Format_RGB32);
+    QVERIFY2(Red(upright.pixel(upright.width() * 3 / 4, upright.height() / 2)), "not turned upright");
+    QVERIFY(Blue(upright.pixel(upright.width() / 4, upright.height() / 2)));
+    QVERIFY(!QDir(Own(QStringLiteral("obr"))).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).size());
+
+    WaitUntilSettled(*window);
+    QVERIFY2(cell->grab().toImage() != before, "the slot was not drawn again");
+    QVERIFY(window->Message().contains(QStringLiteral("IMG_0001")));
+    if (!note.isEmpty())
+        QVERIFY2(window->Message().contains(note), qPrintable(window->Message()));
+    QCOMPARE(window->Changes().count(), 1);
+}
+
+void TstWorkspace::UndoBringsBackTheOldFileByteForByte()
+{
+    const QImage stored = StoredPhoto(900, 600);
+    Write(Photo(QStringLiteral("seeds.jpg")), ToBytes(EncodeJpeg(900, 600, PixelsOf(stored))));
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    const QString target = Own(QStringLiteral("obr/1/0.jpg"));
+    const QByteArray original = *FileBytes(target);
+
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    window->ReplaceSlot(0, psSlot2, Photo(QStringLiteral("seeds.jpg")));
+    QVERIFY(changed.wait(WaitMs));
+    const QByteArray prepared = *FileBytes(target);
+    QVERIFY(prepared != original);
+    QCOMPARE(FilesIn(Trash()), QList<QByteArray>{original});
+
+    window->Changes().undo();
+    QCOMPARE(*FileBytes(target), original);
+    QList<QByteArray> trashed = FilesIn(Trash());
+    QCOMPARE(trashed.size(), 2);
+    QVERIFY(trashed.contains(original) && trashed.contains(prepared));
+
+    window->Changes().redo();
+    QCOMPARE(*FileBytes(target), prepared);
+    QCOMPARE(FilesIn(Trash()).size(), 3);
+    WaitUntilSettled(*window);
+    QCOMPARE(changed.size(), 3);
+}
+
+void TstWorkspace::RestoreTakesTheBundledDrawing()
+{
+    Write(Photo(QStringLiteral("seeds.jpg")), ToBytes(EncodeJpeg(600, 400, PixelsOf(StoredPhoto(600, 400)))));
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    const QString target = Own(QStringLiteral("obr/3/7.jpg"));
+    const QByteArray drawing = *FileBytes(target);
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    window->ReplaceSlot(7, psSlot4, Photo(QStringLiteral("seeds.jpg")));
+    QVERIFY(changed.wait(WaitMs));
+    const QByteArray photo = *FileBytes(target);
+
+    window->RestoreSlot(7, psSlot4);
+    QCOMPARE(*FileBytes(target), drawing);
+    QVERIFY(FilesIn(Trash()).contains(photo));
+    window->Changes().undo();
+    QCOMPARE(*FileBytes(target), photo);
+
+    // restoring what is the drawing already changes nothing
+    window->Changes().undo();
+    const int trashed = int(FilesIn(Trash()).size());
+    window->RestoreSlot(7, psSlot4);
+    QCOMPARE(window->Changes().index(), 0);
+    QCOMPARE(int(FilesIn(Trash()).size()), trashed);
+}
+
+void TstWorkspace::UnreadablePhotographChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");   // none: the name is a folder
+    QTest::addColumn<QString>("says");
+    const QByteArray jpeg = ToBytes(EncodeJpeg(640, 480, PixelsOf(StoredPhoto(640, 480))));
+    QTest::newRow("JPEG copied halfway") << "half.jpg" << jpeg.left(jpeg.size() / 2) << "damaged";
+    QTest::newRow("empty file") << "empty.jpg" << QByteArray("") << "empty.jpg";
+    QTest::newRow("text named like a photograph")
+        << "notes.jpg" << QByteArray("shopping list\n") << "notes.jpg";
+    QTest::newRow("a folder") << "Camera" << QByteArray() << "folder";
+    const QByteArray heic = ToBytes(EncodeHeif(StoredPhoto(64, 64), 1));
+    if (!heic.isEmpty())
+        QTest::newRow("HEIC copied halfway")
+            << "IMG_0002.HEIC" << heic.left(heic.size() / 2) << "copy it from the phone again";
+}
+
+void TstWorkspace::UnreadablePhotographChangesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
+    if (bytes.isNull())
+        QVERIFY(QDir().mkpath(Photo(name)));
+    else
+        Write(Photo(name), bytes);
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    const QList<QByteArray> before = FilesIn(Own(QStringLiteral("obr")));
+    QSignalSpy refused(window.get(), &TWorkspaceWindow::changeRefused);
+    window->ReplaceSlot(3, psSlot1, Photo(name));
+    QVERIFY(refused.wait(WaitMs));
+    QVERIFY2(refused.first().first().toString().contains(says),
+             qPrintable(refused.first().first().toString()));
+    QVERIFY(window->Message().startsWith(QStringLiteral("Nothing was changed")));
+    QCOMPARE(FilesIn(Own(QStringLiteral("obr"))), before);
+    QVERIFY(FilesIn(Trash()).isEmpty());
+    QCOMPARE(window->Changes().count(), 0);
+}
+
+void TstWorkspace::KeyboardMovesReplacesAndRestores()
+{
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    window->activateWindow();
+    TSetView& view = window->View();
+    view.SetCurrent(0, psSlot1);
+    QTRY_VERIFY(view.Spot(0, psSlot1)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(view.CurrentSlot(), psSlot2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(view.CurrentSeed(), view.Columns());
+    QVERIFY(view.Spot(view.Columns(), psSlot2)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);   // from slot 1 of seed 0: stays
+    QCOMPARE(view.CurrentSeed(), 0);
+    QCOMPARE(view.CurrentSlot(), psSlot1);
+    QVERIFY(window->Details().contains(QStringLiteral("obr/0/0.jpg")));
+
+    // Enter asks for a photograph of the slot in focus
+    QString asked;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, window.get(), [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            asked = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    answer.start(20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(asked.contains(QStringLiteral("seed 0")) && asked.contains(QStringLiteral("slot 1")),
+             qPrintable(asked));
+
+    // Delete puts the drawing back after a replacement
+    Write(Photo(QStringLiteral("seeds.jpg")), ToBytes(EncodeJpeg(600, 400, PixelsOf(StoredPhoto(600, 400)))));
+    const QByteArray drawing = *FileBytes(Own(QStringLiteral("obr/0/0.jpg")));
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    window->ReplaceSlot(0, psSlot1, Photo(QStringLiteral("seeds.jpg")));
+    QVERIFY(changed.wait(WaitMs));
+    view.SetCurrent(0, psSlot1);
+    QTest::keyClick(view.Spot(0, psSlot1), Qt::Key_Delete);
+    QCOMPARE(*FileBytes(Own(QStringLiteral("obr/0/0.jpg"))), drawing);
+    // the shortcuts go through the window, as a key press from the desktop does
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(*FileBytes(Own(QStringLiteral("obr/0/0.jpg"))) != drawing);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(*FileBytes(Own(QStringLiteral("obr/0/0.jpg"))), drawing);
+}
+
+void TstWorkspace::SlotsTellScreenReadersTheirFindings()
+{
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    // a picture the quiz cannot show, and one it shows cut off
+    Write(Own(QStringLiteral("obr/3/2.jpg")), QByteArray("not a picture"));
+    Write(Own(QStringLiteral("obr/2/0.jpg")), ToBytes(EncodeJpeg(900, 600, PixelsOf(StoredPhoto(900, 600)))));
+    window->OpenSet(OwnSetFolder());
+    WaitUntilSettled(*window);
+
+    const auto nameOf = [&](int seed, TPictureSlot slot) {
+        return window->View().Spot(seed, slot)->accessibleName();
+    };
+    QCOMPARE(nameOf(2, psSlot4),
+             QStringLiteral("2. Čirok cukrový, slot 4: ") + FindingLabel(TFindingKind::NotJpeg));
+    QCOMPARE(nameOf(0, psSlot3),
+             QStringLiteral("0. Bob koňský, slot 3: ") + FindingLabel(TFindingKind::CutOff));
+    QCOMPARE(nameOf(0, psSlot1), QStringLiteral("0. Bob koňský, slot 1: can be shown"));
+    QVERIFY(window->View().Spot(2, psSlot4)->accessibleDescription().contains(QStringLiteral("JPEG error")));
+    QCOMPARE(window->Summary(), QStringLiteral("1 cannot be shown, 1 warning"));
+}
+
+QTEST_MAIN(TstWorkspace)
+#include "tst_workspace.moc"
