@@ -3,8 +3,8 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 // libjpeg's fatal errors jump back to the setjmp of the function driving libjpeg, so no C++
 // unwinding ever crosses libjpeg's C frames. No message is ever printed: warnings are counted
@@ -22,18 +22,21 @@ struct TJpegErrorJump {
 // a broken ICC profile (the colours are decoded without it, as the quiz always does), and bytes
 // between the header's segments that belong to none. The same stray bytes after a scan mean the
 // decoder lost its place in corrupt data, so there, as every other warning, they are damage.
-inline bool JpegWarningIsHarmless(int code, bool inHeader) {
+inline bool JpegWarningIsHarmless(int code, bool inHeader)
+{
     return code == JWRN_JFIF_MAJOR || code == JWRN_BOGUS_ICC ||
            (code == JWRN_EXTRANEOUS_DATA && inHeader);
 }
 
 extern "C" {
-inline void JpegJumpOnError(j_common_ptr info) {
+inline void JpegJumpOnError(j_common_ptr info)
+{
     std::longjmp(reinterpret_cast<TJpegErrorJump*>(info->err)->Jump, 1);
 }
 inline void JpegDropMessage(j_common_ptr) {}
 // Level -1 is a warning: damage goes to num_warnings, as libjpeg's own handler counts it.
-inline void JpegCountWarning(j_common_ptr info, int level) {
+inline void JpegCountWarning(j_common_ptr info, int level)
+{
     if (level >= 0)
         return;
     auto* errors = reinterpret_cast<TJpegErrorJump*>(info->err);
@@ -45,7 +48,8 @@ inline void JpegCountWarning(j_common_ptr info, int level) {
 }
 
 // Fills `errors` with libjpeg's defaults and the jumping handlers; the result goes to info.err.
-inline jpeg_error_mgr* InstallJpegErrorJump(TJpegErrorJump& errors) {
+inline jpeg_error_mgr* InstallJpegErrorJump(TJpegErrorJump& errors)
+{
     jpeg_std_error(&errors.Manager);
     errors.Manager.error_exit = JpegJumpOnError;
     errors.Manager.output_message = JpegDropMessage;

@@ -23,16 +23,17 @@ constexpr J_COLOR_SPACE PixelWordSpace =
 // fewer than its rec_outbuf_height (at most 4), so each call returns as many as it can.
 constexpr JDIMENSION RowsPerCall = 16;
 
-std::string JpegErrorText(int code) {
+std::string JpegErrorText(int code)
+{
     return "JPEG error #" + std::to_string(code);
 }
 
 struct TDecodeJob {
     const uint8_t* Data;
     size_t Size;
-    uint8_t* Pixels;   // Area.Width * Area.Height four-byte pixels, zeroed; null: header only
-    TDecodeArea Area;  // inside the picture scaled by Area.ScaleEighths / 8
-    bool Inks;         // decode to CMYK bytes instead of pixel words
+    uint8_t* Pixels;    // Area.Width * Area.Height four-byte pixels, zeroed; null: header only
+    TDecodeArea Area;   // inside the picture scaled by Area.ScaleEighths / 8
+    bool Inks;          // decode to CMYK bytes instead of pixel words
 };
 
 struct TDecodeOutcome {
@@ -49,7 +50,8 @@ struct TDecodeOutcome {
 };
 
 // What libjpeg's stop means for the picture.
-TPictureFault FaultOf(const TDecodeOutcome& outcome, TJpegVariant& variant) {
+TPictureFault FaultOf(const TDecodeOutcome& outcome, TJpegVariant& variant)
+{
     variant = jvNone;
     switch (outcome.ErrorCode) {
     case JERR_INPUT_EMPTY:
@@ -67,9 +69,21 @@ TPictureFault FaultOf(const TDecodeOutcome& outcome, TJpegVariant& variant) {
         return pfUnsupported;
     case JERR_SOF_UNSUPPORTED:
         switch (outcome.Marker) {
-        case 0xc3: case 0xc7: case 0xcb: case 0xcf: variant = jvLossless; break;
-        case 0xc5: case 0xc6: case 0xcd: case 0xce: variant = jvHierarchical; break;
-        default: variant = jvOther; break;
+        case 0xc3:
+        case 0xc7:
+        case 0xcb:
+        case 0xcf:
+            variant = jvLossless;
+            break;
+        case 0xc5:
+        case 0xc6:
+        case 0xcd:
+        case 0xce:
+            variant = jvHierarchical;
+            break;
+        default:
+            variant = jvOther;
+            break;
         }
         return pfUnsupported;
     case JERR_UNKNOWN_MARKER:
@@ -86,7 +100,8 @@ TPictureFault FaultOf(const TDecodeOutcome& outcome, TJpegVariant& variant) {
 
 // Works on plain buffers only, so libjpeg's longjmp skips no destructors; scratch rows come
 // from libjpeg's own pool, which jpeg_destroy_decompress frees.
-void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
+void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome)
+{
     jpeg_decompress_struct info{};
     TJpegErrorJump errors;
     info.err = InstallJpegErrorJump(errors);
@@ -119,10 +134,10 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
     info.scale_num = static_cast<unsigned>(area.ScaleEighths);
     info.scale_denom = 8;
     jpeg_start_decompress(&info);
-    if (info.output_width != static_cast<JDIMENSION>(TJpegPicture::ScaledLength(
-                                 outcome->Width, area.ScaleEighths)) ||
-        info.output_height != static_cast<JDIMENSION>(TJpegPicture::ScaledLength(
-                                  outcome->Height, area.ScaleEighths)) ||
+    if (info.output_width != static_cast<JDIMENSION>(
+                                 TJpegPicture::ScaledLength(outcome->Width, area.ScaleEighths)) ||
+        info.output_height != static_cast<JDIMENSION>(
+                                  TJpegPicture::ScaledLength(outcome->Height, area.ScaleEighths)) ||
         info.output_components != 4)
         ERREXIT(&info, JERR_BUFFER_SIZE);
 
@@ -177,20 +192,23 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome) {
     jpeg_destroy_decompress(&info);
 }
 
-TDecodeOutcome ReadHeader(const std::vector<uint8_t>& bytes) {
+TDecodeOutcome ReadHeader(const std::vector<uint8_t>& bytes)
+{
     TDecodeOutcome header;
     RunDecoder({bytes.data(), bytes.size(), nullptr, {}, false}, &header);
     return header;
 }
 
-uint8_t Multiply255(unsigned a, unsigned b) {
+uint8_t Multiply255(unsigned a, unsigned b)
+{
     const unsigned x = a * b + 128;
     return static_cast<uint8_t>((x + (x >> 8)) >> 8);   // a * b / 255, rounded
 }
 
 // CMYK bytes to 0xffRRGGBB words in place. Adobe stores ink inverted (255 = no ink), so there
 // the channel times K is already the light; plain files are inverted first.
-void InksToPixelWords(uint32_t* pixels, size_t count, bool adobeInverted) {
+void InksToPixelWords(uint32_t* pixels, size_t count, bool adobeInverted)
+{
     const unsigned flip = adobeInverted ? 0 : 255;
     for (size_t i = 0; i < count; ++i) {
         const auto* ink = reinterpret_cast<const uint8_t*>(pixels + i);
@@ -200,21 +218,29 @@ void InksToPixelWords(uint32_t* pixels, size_t count, bool adobeInverted) {
     }
 }
 
-TJpegColorSpace ToColorSpace(J_COLOR_SPACE space) {
+TJpegColorSpace ToColorSpace(J_COLOR_SPACE space)
+{
     switch (space) {
-    case JCS_GRAYSCALE: return TJpegColorSpace::Grey;
-    case JCS_RGB: return TJpegColorSpace::RGB;
-    case JCS_YCbCr: return TJpegColorSpace::YCbCr;
-    case JCS_CMYK: return TJpegColorSpace::CMYK;
-    case JCS_YCCK: return TJpegColorSpace::YCCK;
-    default: return TJpegColorSpace::Unknown;
+    case JCS_GRAYSCALE:
+        return TJpegColorSpace::Grey;
+    case JCS_RGB:
+        return TJpegColorSpace::RGB;
+    case JCS_YCbCr:
+        return TJpegColorSpace::YCbCr;
+    case JCS_CMYK:
+        return TJpegColorSpace::CMYK;
+    case JCS_YCCK:
+        return TJpegColorSpace::YCCK;
+    default:
+        return TJpegColorSpace::Unknown;
     }
 }
 
 class TFileDescriptor {
 public:
     explicit TFileDescriptor(int fd) : fd_(fd) {}
-    ~TFileDescriptor() {
+    ~TFileDescriptor()
+    {
         if (fd_ >= 0)
             ::close(fd_);
     }
@@ -226,9 +252,10 @@ private:
     int fd_;
 };
 
-} // namespace
+}   // namespace
 
-TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes) {
+TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes)
+{
     const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0)
@@ -260,8 +287,8 @@ TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<ui
     return frRead;
 }
 
-
-std::string UserMessageOf(std::exception_ptr error, const std::string& doing) {
+std::string UserMessageOf(std::exception_ptr error, const std::string& doing)
+{
     try {
         std::rethrow_exception(error);
     } catch (const TPictureError& e) {
@@ -273,7 +300,8 @@ std::string UserMessageOf(std::exception_ptr error, const std::string& doing) {
     }
 }
 
-TJpegPicture TJpegPicture::LoadFromFile(const std::string& path) {
+TJpegPicture TJpegPicture::LoadFromFile(const std::string& path)
+{
     std::vector<uint8_t> bytes;
     TFileRead outcome = frCannotOpen;
     try {
@@ -289,7 +317,8 @@ TJpegPicture TJpegPicture::LoadFromFile(const std::string& path) {
     return LoadFromBytes(std::move(bytes), path);
 }
 
-TJpegPicture TJpegPicture::LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name) {
+TJpegPicture TJpegPicture::LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name)
+{
     TJpegPicture picture;
     if (!bytes.empty()) {
         const TDecodeOutcome header = ReadHeader(bytes);
@@ -308,11 +337,13 @@ TJpegPicture TJpegPicture::LoadFromBytes(std::vector<uint8_t> bytes, const std::
     return picture;
 }
 
-TDecodedPicture TJpegPicture::Decode() const {
+TDecodedPicture TJpegPicture::Decode() const
+{
     return Decode({8, 0, 0, width_, height_});
 }
 
-TDecodedPicture TJpegPicture::Decode(const TDecodeArea& area) const {
+TDecodedPicture TJpegPicture::Decode(const TDecodeArea& area) const
+{
     TDecodedPicture result;
     if (bytes_.empty()) {
         // libjpeg names the fault of empty input itself.

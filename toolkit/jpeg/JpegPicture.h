@@ -23,12 +23,12 @@ enum TPictureFault {
 
 // The kind of JPEG behind pfUnsupported.
 enum TJpegVariant {
-    jvNone,          // not pfUnsupported
-    jvTwelveBit,     // 12 bits per sample (medical and some camera raw previews)
-    jvLossless,      // the lossless process (SOF3, SOF7, SOF11, SOF15)
-    jvHierarchical,  // the hierarchical processes (SOF5, SOF6, SOF13, SOF14)
-    jvArithmetic,    // arithmetic coding, where libjpeg was built without it
-    jvJpegLs,        // JPEG-LS, a different format under the same start marker
+    jvNone,           // not pfUnsupported
+    jvTwelveBit,      // 12 bits per sample (medical and some camera raw previews)
+    jvLossless,       // the lossless process (SOF3, SOF7, SOF11, SOF15)
+    jvHierarchical,   // the hierarchical processes (SOF5, SOF6, SOF13, SOF14)
+    jvArithmetic,     // arithmetic coding, where libjpeg was built without it
+    jvJpegLs,         // JPEG-LS, a different format under the same start marker
     jvOther,
 };
 
@@ -37,7 +37,11 @@ enum TJpegVariant {
 class TPictureError : public std::runtime_error {
 public:
     TPictureError(TPictureFault fault, const std::string& text, TJpegVariant variant = jvNone)
-        : std::runtime_error(text), fault_(fault), variant_(variant) {}
+        : std::runtime_error(text),
+          fault_(fault),
+          variant_(variant)
+    {
+    }
     TPictureFault Fault() const { return fault_; }
     TJpegVariant Variant() const { return variant_; }
 
@@ -58,15 +62,15 @@ enum class TJpegColorSpace { Unknown, Grey, RGB, YCbCr, CMYK, YCCK };
 struct TDecodedPicture {
     int Width = 0;
     int Height = 0;
-    std::vector<uint32_t> Pixels;   // Width * Height words
-    int RowsDecoded = 0;            // rows from the top that hold picture data
-    std::string Error;              // "JPEG error #N" when decoding stopped early, else empty
+    std::vector<uint32_t> Pixels;      // Width * Height words
+    int RowsDecoded = 0;               // rows from the top that hold picture data
+    std::string Error;                 // "JPEG error #N" when decoding stopped early, else empty
     TPictureFault Fault = pfDamaged;   // when Error is set: why it stopped
     TJpegVariant Variant = jvNone;     // when Fault is pfUnsupported
-    long Warnings = 0;              // damaged or missing data the decoder passed over: the
-                                    // rows it stood in show grey or smeared
-    long HarmlessWarnings = 0;      // stray bytes between segments and the like: the picture
-                                    // still comes out whole
+    long Warnings = 0;                 // damaged or missing data the decoder passed over: the
+                                       // rows it stood in show grey or smeared
+    long HarmlessWarnings = 0;         // stray bytes between segments and the like: the picture
+                                       // still comes out whole
 };
 
 // A part of the picture decoded at ScaleEighths / 8 of its size (libjpeg's own scaling, 1..8);

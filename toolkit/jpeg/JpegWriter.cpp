@@ -31,7 +31,8 @@ struct TVectorDestination {
     std::vector<uint8_t>* Bytes;
 };
 
-bool TryResize(std::vector<uint8_t>& bytes, size_t size) noexcept {
+bool TryResize(std::vector<uint8_t>& bytes, size_t size) noexcept
+{
     try {
         bytes.resize(size);
         return true;
@@ -41,7 +42,8 @@ bool TryResize(std::vector<uint8_t>& bytes, size_t size) noexcept {
 }
 
 extern "C" {
-void StartVector(j_compress_ptr info) {
+void StartVector(j_compress_ptr info)
+{
     auto* dest = reinterpret_cast<TVectorDestination*>(info->dest);
     if (!TryResize(*dest->Bytes, 16384))
         ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
@@ -50,7 +52,8 @@ void StartVector(j_compress_ptr info) {
 }
 
 // Called when the whole buffer is full, whatever next_output_byte says.
-boolean GrowVector(j_compress_ptr info) {
+boolean GrowVector(j_compress_ptr info)
+{
     auto* dest = reinterpret_cast<TVectorDestination*>(info->dest);
     const size_t used = dest->Bytes->size();
     if (!TryResize(*dest->Bytes, used * 2))
@@ -60,7 +63,8 @@ boolean GrowVector(j_compress_ptr info) {
     return TRUE;
 }
 
-void FinishVector(j_compress_ptr info) {
+void FinishVector(j_compress_ptr info)
+{
     auto* dest = reinterpret_cast<TVectorDestination*>(info->dest);
     dest->Bytes->resize(dest->Bytes->size() - dest->Manager.free_in_buffer);
 }
@@ -68,7 +72,8 @@ void FinishVector(j_compress_ptr info) {
 
 // Runs libjpeg over plain buffers, so a longjmp from its error exit skips no destructors.
 // Returns 0, or libjpeg's message code when it failed.
-int Compress(const TCompression& job, TVectorDestination* dest) {
+int Compress(const TCompression& job, TVectorDestination* dest)
+{
     jpeg_compress_struct info{};
     TJpegErrorJump errors;
     info.err = InstallJpegErrorJump(errors);
@@ -110,7 +115,8 @@ int Compress(const TCompression& job, TVectorDestination* dest) {
 }
 
 // Inverted ink values, as Adobe writes them: a standard reader multiplies each by K to get RGB.
-std::vector<uint8_t> ToAdobeCmyk(const std::vector<uint32_t>& pixels) {
+std::vector<uint8_t> ToAdobeCmyk(const std::vector<uint32_t>& pixels)
+{
     std::vector<uint8_t> cmyk(pixels.size() * 4);
     uint8_t* out = cmyk.data();
     for (const uint32_t pixel : pixels) {
@@ -127,20 +133,26 @@ std::vector<uint8_t> ToAdobeCmyk(const std::vector<uint32_t>& pixels) {
     return cmyk;
 }
 
-J_COLOR_SPACE StoredSpace(TJpegStoredAs storedAs) {
+J_COLOR_SPACE StoredSpace(TJpegStoredAs storedAs)
+{
     switch (storedAs) {
-    case TJpegStoredAs::Grey: return JCS_GRAYSCALE;
-    case TJpegStoredAs::CMYK: return JCS_CMYK;
-    case TJpegStoredAs::YCCK: return JCS_YCCK;
-    case TJpegStoredAs::YCbCr: break;
+    case TJpegStoredAs::Grey:
+        return JCS_GRAYSCALE;
+    case TJpegStoredAs::CMYK:
+        return JCS_CMYK;
+    case TJpegStoredAs::YCCK:
+        return JCS_YCCK;
+    case TJpegStoredAs::YCbCr:
+        break;
     }
     return JCS_YCbCr;
 }
 
-} // namespace
+}   // namespace
 
 std::vector<uint8_t> EncodeJpeg(int width, int height, const std::vector<uint32_t>& pixels,
-                                const TJpegWriteOptions& options) {
+                                const TJpegWriteOptions& options)
+{
     if (width <= 0 || height <= 0 ||
         pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
         throw std::invalid_argument("EncodeJpeg: pixels do not match the size " +
@@ -148,18 +160,18 @@ std::vector<uint8_t> EncodeJpeg(int width, int height, const std::vector<uint32_
     if (options.RestartInterval < 0 || options.RestartInterval > 65535)
         throw std::invalid_argument("EncodeJpeg: restart interval out of range");
 
-    const bool inks = options.StoredAs == TJpegStoredAs::CMYK ||
-                      options.StoredAs == TJpegStoredAs::YCCK;
+    const bool inks =
+        options.StoredAs == TJpegStoredAs::CMYK || options.StoredAs == TJpegStoredAs::YCCK;
     const std::vector<uint8_t> cmyk = inks ? ToAdobeCmyk(pixels) : std::vector<uint8_t>();
-    const TCompression job{
-        inks ? cmyk.data() : reinterpret_cast<const uint8_t*>(pixels.data()),
-        width, height,
-        inks ? JCS_CMYK : PixelWordSpace,
-        StoredSpace(options.StoredAs),
-        options.Quality,
-        options.Encoding == TJpegEncoding::Progressive,
-        static_cast<unsigned>(options.RestartInterval),
-        options.Chroma == TJpegChroma::Full};
+    const TCompression job{inks ? cmyk.data() : reinterpret_cast<const uint8_t*>(pixels.data()),
+                           width,
+                           height,
+                           inks ? JCS_CMYK : PixelWordSpace,
+                           StoredSpace(options.StoredAs),
+                           options.Quality,
+                           options.Encoding == TJpegEncoding::Progressive,
+                           static_cast<unsigned>(options.RestartInterval),
+                           options.Chroma == TJpegChroma::Full};
 
     std::vector<uint8_t> bytes;
     TVectorDestination dest{{}, &bytes};
@@ -169,10 +181,12 @@ std::vector<uint8_t> EncodeJpeg(int width, int height, const std::vector<uint32_
 }
 
 void WriteJpegFile(const std::string& path, int width, int height,
-                   const std::vector<uint32_t>& pixels, const TJpegWriteOptions& options) {
+                   const std::vector<uint32_t>& pixels, const TJpegWriteOptions& options)
+{
     const std::vector<uint8_t> bytes = EncodeJpeg(width, height, pixels, options);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file)
         throw std::runtime_error("Cannot write file " + path);

@@ -74,9 +74,9 @@ QByteArray SheetBytes(const QImage& image, const char* format)
         std::vector<uint32_t> pixels(size_t(rgb.width()) * size_t(rgb.height()));
         for (int y = 0; y < rgb.height(); ++y)
             std::memcpy(pixels.data() + size_t(y) * size_t(rgb.width()), rgb.constScanLine(y),
-                size_t(rgb.width()) * 4);
+                        size_t(rgb.width()) * 4);
         const std::vector<uint8_t> jpeg = EncodeJpeg(rgb.width(), rgb.height(), pixels,
-            {.Quality = 90, .Chroma = TJpegChroma::Full});
+                                                     {.Quality = 90, .Chroma = TJpegChroma::Full});
         return QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
     }
     QByteArray bytes;
@@ -112,32 +112,37 @@ int WriteFile(const std::string& path, const QByteArray& bytes)
 int CheckMain::Run(const QStringList& arguments)
 {
     const QString name = QStringLiteral("seedquiz-check");
-    const QCommandLineOption sheetOption(QStringLiteral("sheet"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption sheetOption(QStringLiteral("sheet"), QString(),
+                                         QStringLiteral("FILE"));
     const QCommandLineOption editionOption(QStringLiteral("edition"), QString(),
-        QStringLiteral("NAME"), QStringLiteral("themed"));
+                                           QStringLiteral("NAME"), QStringLiteral("themed"));
     QCommandLineParser parser;
-    if (const auto done = ParseToolArguments(parser, {sheetOption, editionOption}, arguments,
-            name, Usage()))
+    if (const auto done =
+            ParseToolArguments(parser, {sheetOption, editionOption}, arguments, name, Usage()))
         return *done;
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
-        return Misuse(name, tr("give one folder at most, not %1").arg(folders.join(QStringLiteral(" "))));
+        return Misuse(name,
+                      tr("give one folder at most, not %1").arg(folders.join(QStringLiteral(" "))));
     const QString folder = folders.value(0);
     QString sheet = parser.value(sheetOption);
     const QString edition = parser.value(editionOption);
     if (edition != QLatin1String("themed") && edition != QLatin1String("plain"))
         return Misuse(name, tr("there is no edition %1; it is themed or plain").arg(edition));
     if (parser.isSet(editionOption) && !parser.isSet(sheetOption))
-        return Misuse(name, tr("--edition chooses the window of the sheet; give --sheet FILE.png too"));
+        return Misuse(name,
+                      tr("--edition chooses the window of the sheet; give --sheet FILE.png too"));
     if (parser.isSet(sheetOption) && sheet.isEmpty())
         return Misuse(name, tr("--sheet needs the name of the file to draw"));
     const QString suffix = QFileInfo(sheet).suffix().toLower();
-    const char* sheetFormat = suffix == QLatin1String("png")                              ? "PNG"
-        : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPEG"
-                                                                            : nullptr;
+    const char* sheetFormat = suffix == QLatin1String("png") ? "PNG"
+                              : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")
+                                  ? "JPEG"
+                                  : nullptr;
     if (!sheet.isEmpty() && !sheetFormat)
         return Misuse(name, tr("--sheet draws a PNG or a JPEG picture: name the file .png or "
-                               ".jpg, not %1").arg(QFileInfo(sheet).fileName()));
+                               ".jpg, not %1")
+                                .arg(QFileInfo(sheet).fileName()));
     // the sheet's path is the teacher's, from where the check was started
     if (!sheet.isEmpty())
         sheet = QDir::current().absoluteFilePath(sheet);
@@ -146,7 +151,7 @@ int CheckMain::Run(const QStringList& arguments)
         if (path.empty() || ::chdir(path.c_str()) != 0) {
             PrintLine(tr("%1: cannot enter %2: %3")
                           .arg(name, folder, SystemReason(path.empty() ? ENOENT : errno)),
-                true);
+                      true);
             return exMisuse;
         }
     }
@@ -188,18 +193,18 @@ int CheckMain::Run(const QStringList& arguments)
             counts << tr("%n error(s)", nullptr, errors);
         if (const int warnings = report.Count(TSeverity::Warning))
             counts << tr("%n warning(s)", nullptr, warnings);
-        const QString title = tr("The folder %1 %2: %3")
-                                  .arg(QString::fromUtf8(PictureFolder.data(),
-                                           qsizetype(PictureFolder.size())),
-                                      InEditionText(places.Name),
-                                      counts.isEmpty() ? tr("everything as it should be")
-                                                       : counts.join(QStringLiteral(", ")));
+        const QString title =
+            tr("The folder %1 %2: %3")
+                .arg(QString::fromUtf8(PictureFolder.data(), qsizetype(PictureFolder.size())),
+                     InEditionText(places.Name),
+                     counts.isEmpty() ? tr("everything as it should be")
+                                      : counts.join(QStringLiteral(", ")));
         const QImage image = DrawContactSheet(catalogue, places, report, title);
         const QByteArray bytes = SheetBytes(image, sheetFormat);
         const int error = bytes.isEmpty() ? ENOMEM : WriteFile(LocalFileName(sheet), bytes);
         if (error != 0) {
             PrintLine(tr("%1: cannot write the sheet %2: %3").arg(name, sheet, SystemReason(error)),
-                true);
+                      true);
             return exFailed;
         }
         PrintLine(tr("the sheet is drawn in %1").arg(sheet));
@@ -213,5 +218,5 @@ int main(int argc, char** argv)
 {
     // the sheet draws text, which needs a GUI application
     return RunTool(argc, argv, QStringLiteral("seedquiz-check"), HasOption(argc, argv, "--sheet"),
-        CheckMain::Run);
+                   CheckMain::Run);
 }

@@ -19,6 +19,7 @@ public:
 private:
     static QString Where(const TFinding& f);
     static QString Turned(long orientation);
+
 public:
     static QString Variant(TJpegVariant variant);
     static QString FormatName(const std::string& format);
@@ -64,10 +65,11 @@ QString CheckText::Where(const TFinding& f)
             numbers += i + 1 == f.Slots.size() ? tr(" and ") : QStringLiteral(", ");
         numbers += QString::number(int(f.Slots[i]));
     }
-    QString where = f.Slots.size() > 1 ? tr("in slots %1").arg(numbers) : tr("in slot %1").arg(numbers);
+    QString where =
+        f.Slots.size() > 1 ? tr("in slots %1").arg(numbers) : tr("in slot %1").arg(numbers);
     for (const std::string& edition : f.Editions)
         where += edition == "themed"  ? tr(" of the themed edition (seedquiz)")
-            : edition == "plain"      ? tr(" of the plain edition (seedquiz-plain)")
+                 : edition == "plain" ? tr(" of the plain edition (seedquiz-plain)")
                                       : QStringLiteral(" (%1)").arg(Q(edition));
     return where;
 }
@@ -75,38 +77,56 @@ QString CheckText::Where(const TFinding& f)
 QString CheckText::Turned(long orientation)
 {
     switch (orientation) {
-    case 2: return tr("mirrored");
-    case 3: return tr("upside down");
-    case 4: return tr("mirrored and upside down");
+    case 2:
+        return tr("mirrored");
+    case 3:
+        return tr("upside down");
+    case 4:
+        return tr("mirrored and upside down");
     case 5:
-    case 7: return tr("mirrored and on its side");
-    default: return tr("on its side");
+    case 7:
+        return tr("mirrored and on its side");
+    default:
+        return tr("on its side");
     }
 }
 
 QString CheckText::Variant(TJpegVariant variant)
 {
     switch (variant) {
-    case jvTwelveBit: return tr("a 12-bit JPEG");
-    case jvLossless: return tr("a lossless JPEG");
-    case jvHierarchical: return tr("a hierarchical JPEG");
-    case jvArithmetic: return tr("a JPEG with arithmetic coding");
-    case jvJpegLs: return tr("a JPEG-LS file");
+    case jvTwelveBit:
+        return tr("a 12-bit JPEG");
+    case jvLossless:
+        return tr("a lossless JPEG");
+    case jvHierarchical:
+        return tr("a hierarchical JPEG");
+    case jvArithmetic:
+        return tr("a JPEG with arithmetic coding");
+    case jvJpegLs:
+        return tr("a JPEG-LS file");
     case jvNone:
-    case jvOther: break;
+    case jvOther:
+        break;
     }
     return tr("an unusual kind of JPEG");
 }
 
 QString CheckText::FormatName(const std::string& format)
 {
-    if (format == "PNG") return tr("a PNG picture");
-    if (format == "GIF") return tr("a GIF picture");
-    if (format == "TIFF") return tr("a TIFF picture");
-    if (format == "WebP") return tr("a WebP picture");
-    if (format == "BMP") return tr("a BMP picture");
-    if (format == "HEIC") return tr("a HEIC picture");
-    if (format == "AVIF") return tr("an AVIF picture");
+    if (format == "PNG")
+        return tr("a PNG picture");
+    if (format == "GIF")
+        return tr("a GIF picture");
+    if (format == "TIFF")
+        return tr("a TIFF picture");
+    if (format == "WebP")
+        return tr("a WebP picture");
+    if (format == "BMP")
+        return tr("a BMP picture");
+    if (format == "HEIC")
+        return tr("a HEIC picture");
+    if (format == "AVIF")
+        return tr("an AVIF picture");
     return tr("a picture in the %1 format").arg(Q(format));
 }
 
@@ -129,7 +149,8 @@ QString CheckText::Finding(const TFinding& f)
                 .arg(path, LocalText(f.Message));
         if (f.Folder)
             return tr("the folder %1 is missing: the quiz will show an error instead of each of "
-                      "its %n picture(s)", nullptr, int(f.Number))
+                      "its %n picture(s)",
+                      nullptr, int(f.Number))
                 .arg(path);
         return tr("%1 is missing: the quiz will show the error “%2” instead; put the picture "
                   "there (seedquiz-photo does it)")
@@ -137,7 +158,8 @@ QString CheckText::Finding(const TFinding& f)
     case TFindingKind::Unreadable:
         if (f.Folder)
             return tr("the folder %1 cannot be read (%2): the quiz will show an error instead of "
-                      "each of its %n picture(s); allow everyone to read it", nullptr, int(f.Number))
+                      "each of its %n picture(s); allow everyone to read it",
+                      nullptr, int(f.Number))
                 .arg(path, Reason(f));
         return tr("%1 cannot be read (%2): the quiz will show the error “%3” instead; put a "
                   "picture there that everyone may read")
@@ -184,7 +206,7 @@ QString CheckText::Finding(const TFinding& f)
         return tr("%1 (%3) will look small %2, a place of %4: the quiz never enlarges a "
                   "picture; use a larger photograph")
             .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight),
-                Size(f.SlotWidth, f.SlotHeight));
+                 Size(f.SlotWidth, f.SlotHeight));
     case TFindingKind::Rotated:
         return tr("the quiz will show %1 %2; seedquiz-photo turns it the right way")
             .arg(path, Turned(f.Number));
@@ -194,7 +216,8 @@ QString CheckText::Finding(const TFinding& f)
             .arg(path, Size(f.Width, f.Height));
     case TFindingKind::Misnamed:
         if (f.Message == PictureFolder)
-            return tr("the folder %1 is misnamed: the quiz reads only %2; rename it").arg(path, says);
+            return tr("the folder %1 is misnamed: the quiz reads only %2; rename it")
+                .arg(path, says);
         return tr("%1 is misnamed: the quiz will never read it, it reads %2; rename it")
             .arg(path, says);
     case TFindingKind::Extra:
@@ -208,13 +231,15 @@ QString CheckText::Summary(const TFolderReport& report)
     QString line;
     if (report.FolderMissing)
         line = tr("FAILED: there is no folder %1, so the quiz will show none of the %n "
-                  "picture(s) it reads", nullptr, report.Named)
+                  "picture(s) it reads",
+                  nullptr, report.Named)
                    .arg(Q(std::string(PictureFolder)));
     else if (report.Passed())
         line = tr("OK: the quiz will show all %n picture(s) it reads", nullptr, report.Named);
     else
         line = tr("FAILED: the quiz will show an error instead of %1 of the %n picture(s) it "
-                  "reads", nullptr, report.Named)
+                  "reads",
+                  nullptr, report.Named)
                    .arg(report.Named - report.Good);
     if (const int warnings = report.Count(TSeverity::Warning))
         line += tr("; %n warning(s)", nullptr, warnings);
@@ -226,20 +251,34 @@ QString CheckText::Summary(const TFolderReport& report)
 QString CheckText::Label(TFindingKind kind)
 {
     switch (kind) {
-    case TFindingKind::Missing: return tr("missing");
-    case TFindingKind::Unreadable: return tr("unreadable");
-    case TFindingKind::Empty: return tr("empty");
-    case TFindingKind::Unsupported: return tr("cannot be shown");
-    case TFindingKind::NotJpeg: return tr("not a JPEG");
-    case TFindingKind::TooLarge: return tr("too large");
-    case TFindingKind::Unchecked: return tr("not checked");
-    case TFindingKind::Damaged: return tr("damaged");
-    case TFindingKind::CutOff: return tr("cut off");
-    case TFindingKind::Small: return tr("small");
-    case TFindingKind::Rotated: return tr("rotated");
-    case TFindingKind::Slow: return tr("slow");
-    case TFindingKind::Misnamed: return tr("misnamed");
-    case TFindingKind::Extra: return tr("never read");
+    case TFindingKind::Missing:
+        return tr("missing");
+    case TFindingKind::Unreadable:
+        return tr("unreadable");
+    case TFindingKind::Empty:
+        return tr("empty");
+    case TFindingKind::Unsupported:
+        return tr("cannot be shown");
+    case TFindingKind::NotJpeg:
+        return tr("not a JPEG");
+    case TFindingKind::TooLarge:
+        return tr("too large");
+    case TFindingKind::Unchecked:
+        return tr("not checked");
+    case TFindingKind::Damaged:
+        return tr("damaged");
+    case TFindingKind::CutOff:
+        return tr("cut off");
+    case TFindingKind::Small:
+        return tr("small");
+    case TFindingKind::Rotated:
+        return tr("rotated");
+    case TFindingKind::Slow:
+        return tr("slow");
+    case TFindingKind::Misnamed:
+        return tr("misnamed");
+    case TFindingKind::Extra:
+        return tr("never read");
     }
     return {};
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int Margin = 16;     // around the sheet and between cells
-constexpr int NameHeight = 26; // the seed's number and name above its cell
-constexpr int Around = 8;      // window shown around the outermost picture slots
+constexpr int Margin = 16;       // around the sheet and between cells
+constexpr int NameHeight = 26;   // the seed's number and name above its cell
+constexpr int Around = 8;        // window shown around the outermost picture slots
 
 QRect PlaceRect(const TSlotPlace& p)
 {
@@ -45,16 +45,16 @@ void DrawPicture(QPainter& painter, TKeptPictures& kept, const TCellPicture& pic
 std::string CellPictureKey(const TCellPicture& p)
 {
     return p.Source + '\n' + std::to_string(p.Control.width()) + 'x' +
-        std::to_string(p.Control.height()) + (p.Switches.Stretch ? "S" : "") +
-        (p.Switches.Proportional ? "P" : "") + (p.Switches.Center ? "C" : "");
+           std::to_string(p.Control.height()) + (p.Switches.Stretch ? "S" : "") +
+           (p.Switches.Proportional ? "P" : "") + (p.Switches.Center ? "C" : "");
 }
 
 TKeptPicture KeepCellPicture(const TCellPicture& p)
 {
     TKeptPicture picture;
     try {
-        const TJpegPicture jpeg = p.BuiltIn ? BuiltInPicture(p.Source)
-                                            : TJpegPicture::LoadFromFile(p.Source);
+        const TJpegPicture jpeg =
+            p.BuiltIn ? BuiltInPicture(p.Source) : TJpegPicture::LoadFromFile(p.Source);
         const TFitRect fit = FitPicture(jpeg.Width(), jpeg.Height(), p.Control.width(),
                                         p.Control.height(), p.Switches);
         if (fit.Width > 0 && fit.Height > 0)
@@ -118,8 +118,8 @@ const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, TPict
 
 void DrawMark(QPainter& painter, const QRect& control, const TFinding& finding)
 {
-    const QColor color = finding.Severity == TSeverity::Error ? QColor(230, 30, 30)
-                                                              : QColor(255, 150, 0);
+    const QColor color =
+        finding.Severity == TSeverity::Error ? QColor(230, 30, 30) : QColor(255, 150, 0);
     painter.save();
     painter.setPen(QPen(color, 3));
     painter.setBrush(Qt::NoBrush);
@@ -128,8 +128,8 @@ void DrawMark(QPainter& painter, const QRect& control, const TFinding& finding)
     font.setPixelSize(13);
     font.setBold(true);
     painter.setFont(font);
-    const QString text = (finding.Severity == TSeverity::Error ? QStringLiteral("× ")
-                                                               : QStringLiteral("! ")) +
+    const QString text =
+        (finding.Severity == TSeverity::Error ? QStringLiteral("× ") : QStringLiteral("! ")) +
         FindingLabel(finding.Kind);
     const QRect box = painter.fontMetrics().boundingRect(text).adjusted(-4, -2, 4, 2);
     const QRect badge(control.topLeft() + QPoint(3, 3), box.size());
@@ -143,7 +143,7 @@ QPoint TSheetGeometry::WindowOrigin(int index) const
 {
     const int column = index % Columns, row = index / Columns;
     const QPoint cell(Margin + column * (Cell.width() + Margin),
-        TitleHeight + Margin + row * (Cell.height() + Margin));
+                      TitleHeight + Margin + row * (Cell.height() + Margin));
     return cell + QPoint(0, NameHeight) - Shown.topLeft();
 }
 
@@ -151,7 +151,7 @@ QSize TSheetGeometry::SheetSize(int cells) const
 {
     const int rows = (cells + Columns - 1) / Columns;
     return QSize(Margin + Columns * (Cell.width() + Margin),
-        TitleHeight + Margin + rows * (Cell.height() + Margin));
+                 TitleHeight + Margin + rows * (Cell.height() + Margin));
 }
 
 TSheetGeometry SheetGeometryFor(const TEditionPlaces& edition)
@@ -184,7 +184,7 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRect(Margin, 0, sheet.width() - 2 * Margin, g.TitleHeight + Margin),
-        Qt::AlignLeft | Qt::AlignVCenter, title);
+                     Qt::AlignLeft | Qt::AlignVCenter, title);
 
     std::map<std::string, std::vector<const TFinding*>> byPath;
     for (const TFinding& f : report.Findings)
@@ -201,11 +201,12 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
         font.setPixelSize(16);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.drawText(QRect(cellWindow.left(), cellWindow.top() - NameHeight,
-                             cellWindow.width(), NameHeight),
+        painter.drawText(
+            QRect(cellWindow.left(), cellWindow.top() - NameHeight, cellWindow.width(), NameHeight),
             Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("%1. %2").arg(seed.Number).arg(QString::fromUtf8(
-                seed.Name.data(), qsizetype(seed.Name.size()))));
+            QStringLiteral("%1. %2")
+                .arg(seed.Number)
+                .arg(QString::fromUtf8(seed.Name.data(), qsizetype(seed.Name.size()))));
 
         painter.save();
         painter.setClipRect(cellWindow);

@@ -17,9 +17,9 @@
 // by side, each under the seed's number and name, slots with a finding marked.
 
 struct TSheetGeometry {
-    QRect Shown;        // the part of the quiz window each cell shows, in window coordinates
+    QRect Shown;   // the part of the quiz window each cell shows, in window coordinates
     int Columns = 0;
-    QSize Cell;         // a cell: the seed's name above, the window part below
+    QSize Cell;   // a cell: the seed's name above, the window part below
     int TitleHeight = 0;
 
     // Where the quiz window's top-left corner falls on the sheet for the seed at `index`

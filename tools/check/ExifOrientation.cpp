@@ -8,7 +8,11 @@ namespace {
 class TReader {
 public:
     TReader(const uint8_t* data, size_t size, bool bigEndian)
-        : data_(data), size_(size), bigEndian_(bigEndian) {}
+        : data_(data),
+          size_(size),
+          bigEndian_(bigEndian)
+    {
+    }
 
     bool Has(size_t offset, size_t count) const
     {
@@ -113,13 +117,27 @@ TPixels Upright(TPixels stored, int orientation)
         for (int x = 0; x < shown.Width; ++x) {
             uint32_t p = 0;
             switch (orientation) {
-            case 2: p = at(w - 1 - x, y); break;                  // mirrored
-            case 3: p = at(w - 1 - x, h - 1 - y); break;          // upside down
-            case 4: p = at(x, h - 1 - y); break;                  // mirrored upside down
-            case 5: p = at(y, x); break;                          // mirrored along the diagonal
-            case 6: p = at(y, h - 1 - x); break;                  // to be turned clockwise
-            case 7: p = at(w - 1 - y, h - 1 - x); break;          // mirrored along the other one
-            case 8: p = at(w - 1 - y, x); break;                  // to be turned anticlockwise
+            case 2:
+                p = at(w - 1 - x, y);
+                break;   // mirrored
+            case 3:
+                p = at(w - 1 - x, h - 1 - y);
+                break;   // upside down
+            case 4:
+                p = at(x, h - 1 - y);
+                break;   // mirrored upside down
+            case 5:
+                p = at(y, x);
+                break;   // mirrored along the diagonal
+            case 6:
+                p = at(y, h - 1 - x);
+                break;   // to be turned clockwise
+            case 7:
+                p = at(w - 1 - y, h - 1 - x);
+                break;   // mirrored along the other one
+            case 8:
+                p = at(w - 1 - y, x);
+                break;   // to be turned anticlockwise
             }
             shown.Pixels[size_t(y) * size_t(shown.Width) + size_t(x)] = p;
         }

@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <mutex>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <new>
 #include <set>
 #include <system_error>
@@ -28,8 +28,9 @@ namespace fs = std::filesystem;
 
 std::string Lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(),
-        [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+    });
     return text;
 }
 
@@ -41,7 +42,8 @@ std::string LooseKey(const std::string& path)
     const fs::path p(path);
     std::string stem = p.filename().string();
     stem = stem.substr(0, stem.find('.'));
-    if (!stem.empty() && std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (!stem.empty() &&
+        std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         const size_t first = stem.find_first_not_of('0');
         stem = first == std::string::npos ? "0" : stem.substr(first);
     }
@@ -143,10 +145,11 @@ void AddPlacementFindings(const std::string& path, int w, int h,
             const int seenH = std::min(fit.Top + fit.Height, place.Height) - std::max(fit.Top, 0);
             TKey key;
             if (seenW < fit.Width || seenH < fit.Height)
-                key = {TFindingKind::CutOff, seenW, seenH, place.Width, place.Height,
-                    fit.Left < 0 || fit.Top < 0};
+                key = {TFindingKind::CutOff, seenW,        seenH,
+                       place.Width,          place.Height, fit.Left < 0 || fit.Top < 0};
             else if (fit.Width < place.Width && fit.Height < place.Height)
-                key = {TFindingKind::Small, fit.Width, fit.Height, place.Width, place.Height, false};
+                key = {TFindingKind::Small, fit.Width,    fit.Height,
+                       place.Width,         place.Height, false};
             else
                 continue;
             auto [it, fresh] = editionsOf.try_emplace({key, slot});
@@ -227,7 +230,8 @@ std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPict
 bool TFinding::Concerns(TPictureSlot slot, const std::string& edition) const
 {
     return (Slots.empty() || std::find(Slots.begin(), Slots.end(), slot) != Slots.end()) &&
-        (Editions.empty() || std::find(Editions.begin(), Editions.end(), edition) != Editions.end());
+           (Editions.empty() ||
+            std::find(Editions.begin(), Editions.end(), edition) != Editions.end());
 }
 
 std::vector<TFinding> CheckPictureFile(const std::string& path,
@@ -249,11 +253,11 @@ std::vector<TFinding> CheckPictureFile(const std::string& path,
 int TFolderReport::Count(TSeverity severity) const
 {
     return int(std::count_if(Findings.begin(), Findings.end(),
-        [&](const TFinding& f) { return f.Severity == severity; }));
+                             [&](const TFinding& f) { return f.Severity == severity; }));
 }
 
-std::vector<std::pair<std::string, std::vector<TPictureSlot>>> NamedFiles(
-    const TSeedCatalogue& catalogue)
+std::vector<std::pair<std::string, std::vector<TPictureSlot>>>
+NamedFiles(const TSeedCatalogue& catalogue)
 {
     std::vector<std::pair<std::string, std::vector<TPictureSlot>>> files;
     std::map<std::string, size_t> index;
@@ -309,7 +313,8 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
     std::map<std::string, TFinding> badFolders;
     const auto folderFinding = [&](const std::string& path, int files) {
         std::error_code exists;
-        TFinding f{fs::exists(path, exists) ? TFindingKind::Unreadable : TFindingKind::Missing, path};
+        TFinding f{fs::exists(path, exists) ? TFindingKind::Unreadable : TFindingKind::Missing,
+                   path};
         f.Folder = true;
         f.SystemError = ReadError(path, true);
         f.Number = files;
@@ -352,8 +357,8 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
         }
         pool.start([&, i] {
             TFileOutcome outcome;
-            outcome.Findings = CheckPictureFile(named[i].first, named[i].second, editions,
-                outcome.Shown);
+            outcome.Findings =
+                CheckPictureFile(named[i].first, named[i].second, editions, outcome.Shown);
             outcome.Done = true;
             const std::lock_guard<std::mutex> hold(lock);
             outcomes[i] = std::move(outcome);

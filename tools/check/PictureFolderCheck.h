@@ -13,21 +13,21 @@
 // slot and edition; near-misses of a name and files never read are noted.
 
 enum class TFindingKind {
-    Missing,      // a named file, or the folder of named files, is not there
-    Unreadable,   // it is there but cannot be read (a folder in its place, no permission)
-    Empty,        // it has no bytes at all
-    NotJpeg,      // it reads but is no JPEG
-    Unsupported,  // a JPEG made in a way the quiz cannot decode (12-bit, lossless, ...)
-    TooLarge,     // the quiz refuses to load it
-    Unchecked,    // the check itself failed on it (out of memory, say)
-    Damaged,      // broken or cut-short data: an error, or only part of it shows
-    CutOff,       // drawn at its own size in a smaller slot
-    Small,        // drawn smaller than its slot in both directions
-    Rotated,      // an EXIF orientation the quiz does not apply
-    Slow,         // so many pixels that every question showing it waits for the decoding
-    Misnamed,     // a file or folder the quiz will not find for its spelling: case, leading zeros,
-                  // another or a doubled extension
-    Extra,        // a file the quiz never reads
+    Missing,       // a named file, or the folder of named files, is not there
+    Unreadable,    // it is there but cannot be read (a folder in its place, no permission)
+    Empty,         // it has no bytes at all
+    NotJpeg,       // it reads but is no JPEG
+    Unsupported,   // a JPEG made in a way the quiz cannot decode (12-bit, lossless, ...)
+    TooLarge,      // the quiz refuses to load it
+    Unchecked,     // the check itself failed on it (out of memory, say)
+    Damaged,       // broken or cut-short data: an error, or only part of it shows
+    CutOff,        // drawn at its own size in a smaller slot
+    Small,         // drawn smaller than its slot in both directions
+    Rotated,       // an EXIF orientation the quiz does not apply
+    Slow,          // so many pixels that every question showing it waits for the decoding
+    Misnamed,      // a file or folder the quiz will not find for its spelling: case, leading zeros,
+                   // another or a doubled extension
+    Extra,         // a file the quiz never reads
 };
 
 // Errors are what the quiz answers with an error box; warnings show, but not as they should, or
@@ -36,21 +36,21 @@ enum class TSeverity { Error, Warning, Note };
 
 struct TFinding {
     TFindingKind Kind;
-    std::string Path;                    // as found, relative to the working directory
-    std::string Message = {};            // the quiz's own message, or the name it expects
+    std::string Path;           // as found, relative to the working directory
+    std::string Message = {};   // the quiz's own message, or the name it expects
     TSeverity Severity = TSeverity::Error;
-    std::vector<TPictureSlot> Slots = {};   // the slots it concerns; empty: wherever it shows
+    std::vector<TPictureSlot> Slots = {};     // the slots it concerns; empty: wherever it shows
     std::vector<std::string> Editions = {};   // the editions it concerns; empty: both
-    int Width = 0, Height = 0;           // the picture's own size
-    int ShownWidth = 0, ShownHeight = 0; // cut off: the part seen; small: the size drawn
+    int Width = 0, Height = 0;                // the picture's own size
+    int ShownWidth = 0, ShownHeight = 0;      // cut off: the part seen; small: the size drawn
     int SlotWidth = 0, SlotHeight = 0;
-    long Number = 0;                     // damaged: decoder warnings; rotated: the orientation;
-                                         // a folder: the named pictures in it
-    bool Folder = false;                 // missing or unreadable: a folder, for all its pictures
-    int SystemError = 0;                 // unreadable: the system's reason (errno), when known
-    bool Middle = false;                 // cut off: the middle shows, not the top left corner
-    std::string Format = {};             // not a JPEG: what the file is instead, when known
-    TJpegVariant Variant = jvNone;       // unsupported: the kind of JPEG
+    long Number = 0;                 // damaged: decoder warnings; rotated: the orientation;
+                                     // a folder: the named pictures in it
+    bool Folder = false;             // missing or unreadable: a folder, for all its pictures
+    int SystemError = 0;             // unreadable: the system's reason (errno), when known
+    bool Middle = false;             // cut off: the middle shows, not the top left corner
+    std::string Format = {};         // not a JPEG: what the file is instead, when known
+    TJpegVariant Variant = jvNone;   // unsupported: the kind of JPEG
 
     bool Concerns(TPictureSlot slot, const std::string& edition) const;
 };
@@ -91,8 +91,8 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
                                  const TCheckListener& listener = {});
 
 // The slots each named file serves, in catalogue order of first use.
-std::vector<std::pair<std::string, std::vector<TPictureSlot>>> NamedFiles(
-    const TSeedCatalogue& catalogue);
+std::vector<std::pair<std::string, std::vector<TPictureSlot>>>
+NamedFiles(const TSeedCatalogue& catalogue);
 
 // What a file that is no JPEG holds instead, from its first bytes ("PNG", "HEIC", "AVIF"...);
 // empty when unknown.

@@ -21,7 +21,8 @@ QString OptionWithoutValue(const QStringList& arguments, const QList<QCommandLin
             if (option.valueName().isEmpty())
                 continue;
             for (const QString& name : option.names()) {
-                const QString written = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+                const QString written =
+                    (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
                 if (arguments[i] == written && i + 1 == arguments.size())
                     return written;
                 if (arguments[i] == written + QLatin1Char('='))
@@ -59,8 +60,10 @@ std::optional<int> ParseToolArguments(QCommandLineParser& parser,
     }
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString option = parser.unknownOptionNames().first();
-        return Misuse(name, ToolArguments::tr("there is no option %1")
-                                .arg((option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option));
+        return Misuse(
+            name,
+            ToolArguments::tr("there is no option %1")
+                .arg((option.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + option));
     }
     const QString missing = OptionWithoutValue(arguments, options);
     if (!missing.isEmpty())

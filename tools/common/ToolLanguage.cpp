@@ -59,8 +59,8 @@ bool IsUtf8(const std::string& codeset)
 
 // Converts between character sets with iconv. Input it cannot read is replaced by `invalid`;
 // `exact` fails on it instead.
-bool Convert(const std::string& from, const std::string& to, std::string_view in,
-             std::string& out, const char* invalid, bool exact)
+bool Convert(const std::string& from, const std::string& to, std::string_view in, std::string& out,
+             const char* invalid, bool exact)
 {
     out.clear();
     const iconv_t cd = iconv_open(to.c_str(), from.c_str());
@@ -108,10 +108,10 @@ void SetUpToolLocale()
         locale.Codeset = "ANSI_X3.4-1968";
     locale.Utf8 = IsUtf8(locale.Codeset);
     std::string probe;
-    locale.Czech = CzechWanted() &&
-        (locale.Utf8 ||
-            Convert("UTF-8", locale.Codeset, "Příliš žluťoučký kůň úpěl ďábelské ódy", probe,
-                "", true));
+    locale.Czech =
+        CzechWanted() &&
+        (locale.Utf8 || Convert("UTF-8", locale.Codeset, "Příliš žluťoučký kůň úpěl ďábelské ódy",
+                                probe, "", true));
     // the system's own messages in the language the tools speak
     if (!locale.Czech && CzechWanted())
         std::setlocale(LC_MESSAGES, "C");
@@ -121,7 +121,7 @@ bool CzechWanted()
 {
     if (const char* value = FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"}))
         return std::strncmp(value, "cs", 2) == 0 &&
-            (value[2] == '\0' || value[2] == '_' || value[2] == '.' || value[2] == '@');
+               (value[2] == '\0' || value[2] == '_' || value[2] == '.' || value[2] == '@');
     return false;
 }
 
@@ -142,7 +142,7 @@ void InstallToolLanguage(QCoreApplication& app)
 const QLocale& ToolLocale()
 {
     static const QLocale locale(SpeakingCzech() ? QLocale::Czech : QLocale::English,
-        SpeakingCzech() ? QLocale::CzechRepublic : QLocale::UnitedKingdom);
+                                SpeakingCzech() ? QLocale::CzechRepublic : QLocale::UnitedKingdom);
     return locale;
 }
 
@@ -165,7 +165,7 @@ std::string LocalFileName(const QString& name)
         return utf8.toStdString();
     std::string bytes;
     if (!Convert("UTF-8", locale.Codeset, std::string_view(utf8.constData(), size_t(utf8.size())),
-            bytes, "", true))
+                 bytes, "", true))
         return {};
     return bytes;
 }
@@ -196,7 +196,7 @@ void PrintText(const QString& text, bool toError)
     if (locale.Utf8)
         bytes = utf8.toStdString();
     else if (!Convert("UTF-8", locale.Codeset + "//TRANSLIT",
-                 std::string_view(utf8.constData(), size_t(utf8.size())), bytes, "?", false))
+                      std::string_view(utf8.constData(), size_t(utf8.size())), bytes, "?", false))
         bytes = text.toLatin1().toStdString();
     std::FILE* out = toError ? stderr : stdout;
     std::fwrite(bytes.data(), 1, bytes.size(), out);

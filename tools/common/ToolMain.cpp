@@ -40,8 +40,8 @@ int RunTool(int argc, char** argv, const QString& name, bool gui,
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QuietQtMessages();
     try {
-        const std::unique_ptr<QCoreApplication> app(
-            gui ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+        const std::unique_ptr<QCoreApplication> app(gui ? new QGuiApplication(argc, argv)
+                                                        : new QCoreApplication(argc, argv));
         InstallToolLanguage(*app);
         try {
             QStringList arguments;

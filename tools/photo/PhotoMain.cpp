@@ -2,11 +2,11 @@
 // Prepares a photograph for one picture slot of one seed and checks the result.
 
 #include "CheckText.h"
+#include "JpegWriter.h"
 #include "PhotoPreparer.h"
 #include "PictureFolderCheck.h"
 #include "PlainLayout.h"
 #include "ThemedLayout.h"
-#include "JpegWriter.h"
 #include "ToolArguments.h"
 #include "ToolLanguage.h"
 #include "ToolMain.h"
@@ -116,15 +116,16 @@ int PhotoMain::Run(const QStringList& arguments)
     const QStringList operands = parser.positionalArguments();
     if (operands.size() < 3)
         return Misuse(name, operands.isEmpty() ? tr("give the seed, the slot and the photograph")
-                : operands.size() == 1    ? tr("give the slot and the photograph after the seed")
-                                          : tr("give the photograph after the seed and the slot"));
+                            : operands.size() == 1
+                                ? tr("give the slot and the photograph after the seed")
+                                : tr("give the photograph after the seed and the slot"));
     if (operands.size() > 3)
         return Misuse(name, tr("give the seed, the slot and one photograph, not also %1")
                                 .arg(operands.mid(3).join(QStringLiteral(" "))));
     int seed = 0, slotNumber = 0;
     if (!ParseNumber(operands[0], 0, TSeedCatalogue::Count - 1, seed))
         return Fail(tr("there is no seed %1; seeds are numbered 0 to 38").arg(operands[0]),
-            exMisuse);
+                    exMisuse);
     if (!ParseNumber(operands[1], 1, 4, slotNumber))
         return Fail(tr("there is no slot %1; the slots are 1 to 4").arg(operands[1]), exMisuse);
     const TPictureSlot slot = *PictureSlotOf(slotNumber);
@@ -142,14 +143,15 @@ int PhotoMain::Run(const QStringList& arguments)
                         .arg(seedName)
                         .arg(int(slot))
                         .arg(QString::fromStdString(catalogue.PicturePaths(seed)[slot])),
-            exMisuse);
+                    exMisuse);
 
     std::error_code ec;
     const std::string folder(PictureFolder);
     if (!fs::is_directory(folder, ec))
-        return Fail(tr("there is no folder %1 in %2; run seedquiz-photo in the folder the quiz "
-                       "is started from")
-                        .arg(QString::fromStdString(folder), LocalText(fs::current_path(ec).string())));
+        return Fail(
+            tr("there is no folder %1 in %2; run seedquiz-photo in the folder the quiz "
+               "is started from")
+                .arg(QString::fromStdString(folder), LocalText(fs::current_path(ec).string())));
     const QString targetName = QString::fromStdString(target);
     if (!force && fs::symlink_status(target, ec).type() != fs::file_type::not_found)
         return Fail(tr("%1 is there already; give --force to replace it").arg(targetName));
@@ -168,7 +170,8 @@ int PhotoMain::Run(const QStringList& arguments)
 
     // written beside its place and renamed, so a failed run never leaves half a picture
     const fs::path place(target);
-    if (!fs::is_directory(place.parent_path(), ec) && ::mkdir(place.parent_path().c_str(), 0755) != 0)
+    if (!fs::is_directory(place.parent_path(), ec) &&
+        ::mkdir(place.parent_path().c_str(), 0755) != 0)
         return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(errno)));
     std::string partName = ".";
     partName += place.filename().string();
@@ -178,8 +181,8 @@ int PhotoMain::Run(const QStringList& arguments)
     TJpegWriteOptions options;
     options.Quality = 90;
     options.Encoding = TJpegEncoding::Baseline;
-    if (const int error = WriteNewFile(part.string(), EncodeJpeg(size.width(), size.height(),
-            pixels, options))) {
+    if (const int error =
+            WriteNewFile(part.string(), EncodeJpeg(size.width(), size.height(), pixels, options))) {
         ::unlink(part.c_str());
         return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
     }

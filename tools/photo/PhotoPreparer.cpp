@@ -1,7 +1,7 @@
 #include "PhotoPreparer.h"
 
-#include "ExifOrientation.h"
 #include "CheckText.h"
+#include "ExifOrientation.h"
 #include "HeifPicture.h"
 #include "JpegPicture.h"
 #include "JpegWriter.h"
@@ -69,12 +69,11 @@ bool ReadPhotoFile(const std::string& path, const QString& name, std::vector<uin
     case frRead:
         return true;
     case frCannotOpen:
-        error = PhotoText::tr("cannot open %1: %2")
-                    .arg(name, SystemReason(errno));
+        error = PhotoText::tr("cannot open %1: %2").arg(name, SystemReason(errno));
         return false;
     case frNotAFile:
-        error = PhotoText::tr("%1 is not a photograph but a folder or another kind of file")
-                    .arg(name);
+        error =
+            PhotoText::tr("%1 is not a photograph but a folder or another kind of file").arg(name);
         return false;
     case frTooLarge:
         error = PhotoText::tr("%1 is too large for a photograph (more than %2 MiB)")
@@ -137,13 +136,15 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         return photo;
     if (bytes.empty()) {
         photo.Error = PhotoText::tr("%1 is an empty file (0 bytes); copy it from the camera "
-                                    "again").arg(name);
+                                    "again")
+                          .arg(name);
         return photo;
     }
 
     if (bytes.size() >= 2 && bytes[0] == 0xff && bytes[1] == 0xd8) {
         const QString damaged = PhotoText::tr("%1 is incomplete or damaged; copy it from the "
-                                              "camera again").arg(name);
+                                              "camera again")
+                                    .arg(name);
         try {
             const TJpegPicture jpeg = TJpegPicture::LoadFromBytes(std::move(bytes), path);
             TDecodedPicture decoded = jpeg.Decode();
@@ -154,11 +155,12 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
             }
             photo.StoredSize = QSize(decoded.Width, decoded.Height);
             photo.Orientation = ExifOrientation(jpeg.Bytes());
-            TPixels upright = Upright(
-                {decoded.Width, decoded.Height, std::move(decoded.Pixels)}, photo.Orientation);
-            photo.Image = QImage(reinterpret_cast<const uchar*>(upright.Pixels.data()),
-                upright.Width, upright.Height, upright.Width * 4, QImage::Format_RGB32)
-                              .copy();
+            TPixels upright = Upright({decoded.Width, decoded.Height, std::move(decoded.Pixels)},
+                                      photo.Orientation);
+            photo.Image =
+                QImage(reinterpret_cast<const uchar*>(upright.Pixels.data()), upright.Width,
+                       upright.Height, upright.Width * 4, QImage::Format_RGB32)
+                    .copy();
         } catch (const TPictureError& e) {
             switch (e.Fault()) {
             case pfUnsupported:
@@ -207,13 +209,14 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         image = reader.read();
     }
     if (image.isNull()) {
-        photo.Error = format.empty()
-            ? PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
-                  .arg(name, FormatList())
-            : PhotoText::tr("%1 is %2 that this computer cannot read: it is damaged, or its "
-                            "kind is not known here; open it in a picture program and save it "
-                            "as a JPEG")
-                  .arg(name, PictureFormatText(format));
+        photo.Error =
+            format.empty()
+                ? PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
+                      .arg(name, FormatList())
+                : PhotoText::tr("%1 is %2 that this computer cannot read: it is damaged, or its "
+                                "kind is not known here; open it in a picture program and save it "
+                                "as a JPEG")
+                      .arg(name, PictureFormatText(format));
         return photo;
     }
     if (!photo.StoredSize.isValid())
@@ -230,7 +233,7 @@ std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRect(QPoint(0, 0), size),
-            image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                          image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     std::vector<uint32_t> pixels(size_t(size.width()) * size_t(size.height()));
     for (int y = 0; y < size.height(); ++y) {

@@ -26,10 +26,10 @@ QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
 QSize FittedSize(QSize picture, QSize box);
 
 struct TPhoto {
-    QImage Image;           // upright, Format_RGB32; null when it could not be read
-    QSize StoredSize;       // as the file holds it, before turning
-    int Orientation = 0;    // the EXIF orientation applied to a JPEG, 0 or 1 for none
-    QString Error;          // why it could not be read
+    QImage Image;          // upright, Format_RGB32; null when it could not be read
+    QSize StoredSize;      // as the file holds it, before turning
+    int Orientation = 0;   // the EXIF orientation applied to a JPEG, 0 or 1 for none
+    QString Error;         // why it could not be read
 };
 
 // Reads the photograph at `path` as a plain file (never a resource or a guess at a suffix):

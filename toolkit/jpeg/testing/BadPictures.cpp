@@ -36,7 +36,7 @@ size_t FindMarker(const std::vector<uint8_t>& bytes, uint8_t code, size_t from =
     throw std::logic_error("no marker in the encoded picture");
 }
 
-} // namespace
+}   // namespace
 
 std::vector<uint8_t> OddJpeg(TJpegOddity kind, int width, int height)
 {
@@ -76,8 +76,8 @@ std::vector<uint8_t> OddJpeg(TJpegOddity kind, int width, int height)
 
 std::vector<uint8_t> AvifStart()
 {
-    return {0, 0, 0, 0x1c, 'f', 't', 'y', 'p', 'a', 'v', 'i', 'f', 0, 0, 0, 0,
-            'a', 'v', 'i', 'f', 'm', 'i', 'f', '1', 'm', 'i', 'a', 'f', 0, 0, 0, 0};
+    return {0,   0,   0,   0x1c, 'f', 't', 'y', 'p', 'a', 'v', 'i', 'f', 0, 0, 0, 0,
+            'a', 'v', 'i', 'f',  'm', 'i', 'f', '1', 'm', 'i', 'a', 'f', 0, 0, 0, 0};
 }
 
 void MakeBadPicture(const std::string& path, TBadPicture kind)
@@ -102,8 +102,9 @@ void MakeBadPicture(const std::string& path, TBadPicture kind)
         Write(path, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e', 0, 1, 2});
         return;
     case bpPng:
-        Write(path, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                     0, 0, 0, 16, 0, 0, 0, 16, 8, 2, 0, 0, 0, 0x90, 0x91, 0x68, 0x36});
+        Write(path,
+              {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I',  'H',  'D',  'R', 0,
+               0,    0,   16,  0,   0,    0,    16,   8,    2, 0, 0, 0,  0x90, 0x91, 0x68, 0x36});
         return;
     case bpHugeHeader: {
         std::vector<uint8_t> bytes = Textured(16, 16);

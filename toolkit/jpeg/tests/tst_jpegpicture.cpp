@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include <jpeglib.h>
-#include <jerror.h>
 #include <grp.h>
+#include <jerror.h>
+#include <jpeglib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +23,8 @@ using TBytes = std::vector<uint8_t>;
 using TPixels = std::vector<uint32_t>;
 
 // Noise, so the entropy data dominates the file and a cut at half lands well past the header.
-TPixels NoisePixels(int width, int height) {
+TPixels NoisePixels(int width, int height)
+{
     TPixels pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     uint32_t state = 12345;
     for (uint32_t& pixel : pixels) {
@@ -39,11 +40,13 @@ constexpr int PatternWidth = 50, PatternHeight = 37;
 constexpr int SplitX = 32, SplitY = 16;
 const uint32_t QuadrantColours[4] = {0xffd02828, 0xff28b040, 0xff3040d0, 0xfff0e8a0};
 
-int Quadrant(int x, int y) {
+int Quadrant(int x, int y)
+{
     return (x < SplitX ? 0 : 1) + (y < SplitY ? 0 : 2);
 }
 
-TPixels QuadrantPixels() {
+TPixels QuadrantPixels()
+{
     TPixels pixels;
     for (int y = 0; y < PatternHeight; ++y)
         for (int x = 0; x < PatternWidth; ++x)
@@ -51,45 +54,53 @@ TPixels QuadrantPixels() {
     return pixels;
 }
 
-int Channel(uint32_t pixel, int shift) {
+int Channel(uint32_t pixel, int shift)
+{
     return static_cast<int>(pixel >> shift & 0xff);
 }
 
-uint32_t GreyOf(uint32_t rgb) {
+uint32_t GreyOf(uint32_t rgb)
+{
     const auto y = static_cast<uint32_t>(
         qRound(0.299 * Channel(rgb, 16) + 0.587 * Channel(rgb, 8) + 0.114 * Channel(rgb, 0)));
     return 0xff000000u | y << 16 | y << 8 | y;
 }
 
-int ChannelDistance(uint32_t a, uint32_t b) {
+int ChannelDistance(uint32_t a, uint32_t b)
+{
     int distance = 0;
     for (const int shift : {16, 8, 0})
         distance = std::max(distance, std::abs(Channel(a, shift) - Channel(b, shift)));
     return distance;
 }
 
-void WriteBytes(const std::string& path, const TBytes& bytes) {
+void WriteBytes(const std::string& path, const TBytes& bytes)
+{
     std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     QVERIFY2(file.good(), path.c_str());
 }
 
 constexpr uint8_t MarkerSof0 = 0xc0, MarkerSos = 0xda, MarkerAdobe = 0xee;
 
 // Offset of the first marker 0xff `code`, searching from `from`.
-size_t FindMarker(const TBytes& bytes, uint8_t code, size_t from = 0) {
+size_t FindMarker(const TBytes& bytes, uint8_t code, size_t from = 0)
+{
     for (size_t i = from; i + 1 < bytes.size(); ++i)
         if (bytes[i] == 0xff && bytes[i + 1] == code)
             return i;
     return bytes.size();
 }
 
-size_t SegmentEnd(const TBytes& bytes, size_t marker) {
+size_t SegmentEnd(const TBytes& bytes, size_t marker)
+{
     return marker + 2 + (size_t{bytes[marker + 2]} << 8 | bytes[marker + 3]);
 }
 
 // A SOF marker planted a few bytes into the entropy data of the first scan.
-TBytes WithMarkerInEntropyData(TBytes bytes) {
+TBytes WithMarkerInEntropyData(TBytes bytes)
+{
     const size_t data = SegmentEnd(bytes, FindMarker(bytes, MarkerSos));
     bytes[data + 10] = 0xff;
     bytes[data + 11] = MarkerSof0;
@@ -97,8 +108,17 @@ TBytes WithMarkerInEntropyData(TBytes bytes) {
 }
 
 enum class TFixture {
-    Missing, Directory, Fifo, Unreadable, Empty, TruncatedHalf, Garbage, PngSignature, HugeSof,
-    MarkerInBaselineData, MarkerInProgressiveData
+    Missing,
+    Directory,
+    Fifo,
+    Unreadable,
+    Empty,
+    TruncatedHalf,
+    Garbage,
+    PngSignature,
+    HugeSof,
+    MarkerInBaselineData,
+    MarkerInProgressiveData
 };
 
 // Root opens any file whatever its permission bits say; the unreadable file is then owned by
@@ -107,7 +127,8 @@ constexpr uid_t Nobody = 65534;
 
 // Loads the file as nobody in a child process; `message` gets the load's error, empty when the
 // file loaded.
-void LoadAsNobody(const std::string& path, QString& message) {
+void LoadAsNobody(const std::string& path, QString& message)
+{
     int pipeEnds[2];
     QCOMPARE(::pipe(pipeEnds), 0);
     const pid_t child = ::fork();
@@ -139,7 +160,8 @@ void LoadAsNobody(const std::string& path, QString& message) {
     message = QString::fromUtf8(said);
 }
 
-void MakeFixture(TFixture fixture, const std::string& path) {
+void MakeFixture(TFixture fixture, const std::string& path)
+{
     const TPixels noise = NoisePixels(64, 48);
     const TBytes baseline = EncodeJpeg(64, 48, noise);
     switch (fixture) {
@@ -171,8 +193,9 @@ void MakeFixture(TFixture fixture, const std::string& path) {
         WriteBytes(path, {0x13, 0x37, 0x00, 0xff, 0xd8, 0x42, 0x99, 0x01, 0x20, 0x7e});
         break;
     case TFixture::PngSignature:
-        WriteBytes(path, {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                          0, 0, 0, 64, 0, 0, 0, 48, 8, 2, 0, 0, 0, 0x5b, 0x4e, 0x1f, 0x4a});
+        WriteBytes(path, {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0,    0,    0,
+                          13,   'I', 'H', 'D', 'R',  0,    0,    0,    64,   0,    0,
+                          0,    48,  8,   2,   0,    0,    0,    0x5b, 0x4e, 0x1f, 0x4a});
         break;
     case TFixture::HugeSof: {
         TBytes bytes = baseline;
@@ -194,11 +217,12 @@ void MakeFixture(TFixture fixture, const std::string& path) {
     }
 }
 
-QString JpegError(int code) {
+QString JpegError(int code)
+{
     return QStringLiteral("JPEG error #%1").arg(code);
 }
 
-} // namespace
+}   // namespace
 
 Q_DECLARE_METATYPE(TFixture)
 Q_DECLARE_METATYPE(TBytes)
@@ -208,19 +232,22 @@ class TJpegPictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
+    void init()
+    {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         // Fixtures go by relative paths, to see that messages quote the path as given.
         QVERIFY(QDir::setCurrent(dir_->path()));
         QVERIFY(QDir().mkpath("obr/3"));
     }
-    void cleanup() {
+    void cleanup()
+    {
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         dir_.reset();
     }
 
-    void brokenFiles_data() {
+    void brokenFiles_data()
+    {
         QTest::addColumn<TFixture>("fixture");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("loadError");
@@ -232,7 +259,9 @@ private slots:
         QTest::newRow("a missing file cannot be opened")
             << TFixture::Missing << picture << cannotOpen << "" << false;
         QTest::newRow("a directory named like a picture cannot be opened")
-            << TFixture::Directory << "obr/x.jpg" << "Cannot open file obr/x.jpg" << "" << false;
+            << TFixture::Directory << "obr/x.jpg"
+            << "Cannot open file obr/x.jpg"
+            << "" << false;
         QTest::newRow("a FIFO cannot be opened and does not hang")
             << TFixture::Fifo << picture << cannotOpen << "" << false;
         QTest::newRow("a file without read permission cannot be opened")
@@ -240,7 +269,8 @@ private slots:
         QTest::newRow("an empty file loads but decodes to libjpeg's empty-input error")
             << TFixture::Empty << picture << "" << JpegError(JERR_INPUT_EMPTY) << false;
         QTest::newRow("a file cut in half decodes in full, libjpeg padding the missing end")
-            << TFixture::TruncatedHalf << picture << "" << "" << true;
+            << TFixture::TruncatedHalf << picture << ""
+            << "" << true;
         QTest::newRow("garbage bytes are no JPEG")
             << TFixture::Garbage << picture << JpegError(JERR_NO_SOI) << "" << false;
         QTest::newRow("a PNG named .jpg is no JPEG")
@@ -248,13 +278,15 @@ private slots:
         QTest::newRow("a header announcing 65500 x 65500 pixels is refused at load")
             << TFixture::HugeSof << picture << "Picture too large: " + picture << "" << false;
         QTest::newRow("a marker inside baseline entropy data only warns")
-            << TFixture::MarkerInBaselineData << picture << "" << "" << true;
+            << TFixture::MarkerInBaselineData << picture << ""
+            << "" << true;
         QTest::newRow("a marker inside progressive entropy data stops the decode")
-            << TFixture::MarkerInProgressiveData << picture << ""
-            << JpegError(JERR_SOF_DUPLICATE) << false;
+            << TFixture::MarkerInProgressiveData << picture << "" << JpegError(JERR_SOF_DUPLICATE)
+            << false;
     }
 
-    void brokenFiles() {
+    void brokenFiles()
+    {
         QFETCH(TFixture, fixture);
         QFETCH(QString, path);
         QFETCH(QString, loadError);
@@ -300,7 +332,8 @@ private slots:
 
     // Each failure carries its kind, and the decoder's warnings are told apart by whether the
     // picture still comes out whole; the texts stay the quiz's own.
-    void faultsByKind_data() {
+    void faultsByKind_data()
+    {
         QTest::addColumn<TBytes>("bytes");
         QTest::addColumn<int>("loadFault");     // -1: loads
         QTest::addColumn<int>("decodeFault");   // -1: decodes
@@ -320,10 +353,11 @@ private slots:
         QTest::newRow("an empty file loads, then cannot decode as empty")
             << TBytes{} << -1 << int(pfEmpty) << int(jvNone) << false << false;
         QTest::newRow("a PNG is no JPEG")
-            << TBytes{0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13}
-            << int(pfNotJpeg) << -1 << int(jvNone) << false << false;
+            << TBytes{0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13} << int(pfNotJpeg)
+            << -1 << int(jvNone) << false << false;
         QTest::newRow("a 12-bit frame is a JPEG libjpeg cannot show")
-            << OddJpeg(joTwelveBit) << int(pfUnsupported) << -1 << int(jvTwelveBit) << false << false;
+            << OddJpeg(joTwelveBit) << int(pfUnsupported) << -1 << int(jvTwelveBit) << false
+            << false;
         QTest::newRow("a lossless frame is a JPEG libjpeg cannot show")
             << OddJpeg(joLossless) << int(pfUnsupported) << -1 << int(jvLossless) << false << false;
         QTest::newRow("a JPEG-LS frame is named as JPEG-LS")
@@ -337,7 +371,8 @@ private slots:
             << header << int(pfDamaged) << -1 << int(jvNone) << false << false;
     }
 
-    void faultsByKind() {
+    void faultsByKind()
+    {
         QFETCH(TBytes, bytes);
         QFETCH(int, loadFault);
         QFETCH(int, decodeFault);
@@ -364,7 +399,8 @@ private slots:
         QCOMPARE(decoded.HarmlessWarnings > 0, strayBytes);
     }
 
-    void loadingFaultsNameTheFile_data() {
+    void loadingFaultsNameTheFile_data()
+    {
         QTest::addColumn<TFixture>("fixture");
         QTest::addColumn<int>("fault");
         QTest::newRow("a missing file") << TFixture::Missing << int(pfCannotOpen);
@@ -372,7 +408,8 @@ private slots:
         QTest::newRow("a header of 65500 x 65500") << TFixture::HugeSof << int(pfTooLarge);
     }
 
-    void loadingFaultsNameTheFile() {
+    void loadingFaultsNameTheFile()
+    {
         QFETCH(TFixture, fixture);
         QFETCH(int, fault);
         MakeFixture(fixture, "obr/3/12.jpg");
@@ -384,7 +421,8 @@ private slots:
         }
     }
 
-    void colours_data() {
+    void colours_data()
+    {
         QTest::addColumn<TJpegEncoding>("encoding");
         QTest::addColumn<TJpegStoredAs>("storedAs");
         QTest::addColumn<int>("restartInterval");
@@ -393,25 +431,31 @@ private slots:
         using E = TJpegEncoding;
         using S = TJpegStoredAs;
         using C = TJpegColorSpace;
-        QTest::newRow("YCbCr baseline keeps the colours") << E::Baseline << S::YCbCr << 0 << C::YCbCr;
-        QTest::newRow("YCbCr progressive keeps the colours") << E::Progressive << S::YCbCr << 0 << C::YCbCr;
-        QTest::newRow("YCbCr with restart markers keeps the colours") << E::Baseline << S::YCbCr << 1 << C::YCbCr;
+        QTest::newRow("YCbCr baseline keeps the colours")
+            << E::Baseline << S::YCbCr << 0 << C::YCbCr;
+        QTest::newRow("YCbCr progressive keeps the colours")
+            << E::Progressive << S::YCbCr << 0 << C::YCbCr;
+        QTest::newRow("YCbCr with restart markers keeps the colours")
+            << E::Baseline << S::YCbCr << 1 << C::YCbCr;
         QTest::newRow("grey keeps the brightness") << E::Baseline << S::Grey << 0 << C::Grey;
-        QTest::newRow("grey progressive keeps the brightness") << E::Progressive << S::Grey << 0 << C::Grey;
+        QTest::newRow("grey progressive keeps the brightness")
+            << E::Progressive << S::Grey << 0 << C::Grey;
         QTest::newRow("Adobe CMYK keeps the colours") << E::Baseline << S::CMYK << 0 << C::CMYK;
-        QTest::newRow("Adobe CMYK progressive keeps the colours") << E::Progressive << S::CMYK << 0 << C::CMYK;
+        QTest::newRow("Adobe CMYK progressive keeps the colours")
+            << E::Progressive << S::CMYK << 0 << C::CMYK;
         QTest::newRow("Adobe YCCK keeps the colours") << E::Baseline << S::YCCK << 0 << C::YCCK;
     }
 
-    void colours() {
+    void colours()
+    {
         QFETCH(TJpegEncoding, encoding);
         QFETCH(TJpegStoredAs, storedAs);
         QFETCH(int, restartInterval);
         QFETCH(TJpegColorSpace, colorSpace);
 
         const TPixels pattern = QuadrantPixels();
-        const TJpegWriteOptions options{.Encoding = encoding, .StoredAs = storedAs,
-                                        .RestartInterval = restartInterval};
+        const TJpegWriteOptions options{
+            .Encoding = encoding, .StoredAs = storedAs, .RestartInterval = restartInterval};
         const TBytes bytes = EncodeJpeg(PatternWidth, PatternHeight, pattern, options);
         QVERIFY2(EncodeJpeg(PatternWidth, PatternHeight, pattern, options) == bytes,
                  "the same pixels must encode to the same bytes");
@@ -438,19 +482,24 @@ private slots:
                 const uint32_t want = storedAs == TJpegStoredAs::Grey ? GreyOf(colour) : colour;
                 if (ChannelDistance(got, want) > Tolerance)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, want %4")
-                                         .arg(x).arg(y).arg(got, 8, 16).arg(want, 8, 16)));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(got, 8, 16)
+                                         .arg(want, 8, 16)));
             }
     }
 
     // Without Adobe's marker, four channels are plain ink: the inverted values of an Adobe file
     // then read as a negative, white turning black and black white.
-    void cmykWithoutAdobeMarkerIsPlainInk() {
+    void cmykWithoutAdobeMarkerIsPlainInk()
+    {
         TPixels pixels(16 * 16, 0xffffffff);
         std::fill(pixels.begin(), pixels.begin() + 16 * 8, 0xff000000);
         TBytes bytes = EncodeJpeg(16, 16, pixels, {.StoredAs = TJpegStoredAs::CMYK});
         const size_t adobe = FindMarker(bytes, MarkerAdobe);
         QVERIFY(adobe < bytes.size());
-        bytes.erase(bytes.begin() + ptrdiff_t(adobe), bytes.begin() + ptrdiff_t(SegmentEnd(bytes, adobe)));
+        bytes.erase(bytes.begin() + ptrdiff_t(adobe),
+                    bytes.begin() + ptrdiff_t(SegmentEnd(bytes, adobe)));
 
         const TJpegPicture picture = TJpegPicture::LoadFromBytes(bytes, "plain.jpg");
         QCOMPARE(picture.ColorSpace(), TJpegColorSpace::CMYK);
@@ -460,7 +509,8 @@ private slots:
         QVERIFY(ChannelDistance(decoded.Pixels[16 * 13 + 8], 0xff000000) <= 4);
     }
 
-    void areaIsThatPartOfTheWholeDecode_data() {
+    void areaIsThatPartOfTheWholeDecode_data()
+    {
         QTest::addColumn<TJpegWriteOptions>("options");
         QTest::addColumn<int>("eighths");
         QTest::addColumn<QRect>("area");   // of the 203 x 157 picture at eighths / 8
@@ -483,47 +533,59 @@ private slots:
         QTest::newRow("a crop of an Adobe CMYK picture")
             << TJpegWriteOptions{.StoredAs = TJpegStoredAs::CMYK} << 8 << QRect(37, 21, 90, 61);
         QTest::newRow("a crop of a progressive picture")
-            << TJpegWriteOptions{.Encoding = TJpegEncoding::Progressive} << 8 << QRect(37, 21, 90, 61);
+            << TJpegWriteOptions{.Encoding = TJpegEncoding::Progressive} << 8
+            << QRect(37, 21, 90, 61);
         QTest::newRow("a crop of a picture with restart markers")
             << TJpegWriteOptions{.RestartInterval = 2} << 8 << QRect(37, 21, 90, 61);
     }
 
     // The part libjpeg is asked for must come out as those pixels of the whole picture at the
     // same scale: its crop widens to whole blocks, and the rows above are skipped, not decoded.
-    void areaIsThatPartOfTheWholeDecode() {
+    void areaIsThatPartOfTheWholeDecode()
+    {
         QFETCH(TJpegWriteOptions, options);
         QFETCH(int, eighths);
         QFETCH(QRect, area);
 
-        const TJpegPicture picture =
-            TJpegPicture::LoadFromBytes(EncodeJpeg(203, 157, NoisePixels(203, 157), options), "noise.jpg");
+        const TJpegPicture picture = TJpegPicture::LoadFromBytes(
+            EncodeJpeg(203, 157, NoisePixels(203, 157), options), "noise.jpg");
         const int width = picture.ScaledWidth(eighths);
-        const TDecodedPicture whole = picture.Decode({eighths, 0, 0, width, picture.ScaledHeight(eighths)});
-        const TDecodedPicture part = picture.Decode({eighths, area.x(), area.y(), area.width(), area.height()});
+        const TDecodedPicture whole =
+            picture.Decode({eighths, 0, 0, width, picture.ScaledHeight(eighths)});
+        const TDecodedPicture part =
+            picture.Decode({eighths, area.x(), area.y(), area.width(), area.height()});
         QCOMPARE(QString::fromStdString(part.Error), QString());
         QCOMPARE(part.Width, area.width());
         QCOMPARE(part.Height, area.height());
         QCOMPARE(part.RowsDecoded, area.height());
         for (int y = 0; y < area.height(); ++y)
             for (int x = 0; x < area.width(); ++x) {
-                const uint32_t want = whole.Pixels[size_t(area.y() + y) * size_t(width) + size_t(area.x() + x)];
+                const uint32_t want =
+                    whole.Pixels[size_t(area.y() + y) * size_t(width) + size_t(area.x() + x)];
                 const uint32_t got = part.Pixels[size_t(y) * size_t(area.width()) + size_t(x)];
                 if (got != want)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the area is %3, want %4")
-                                         .arg(x).arg(y).arg(got, 8, 16).arg(want, 8, 16)));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(got, 8, 16)
+                                         .arg(want, 8, 16)));
             }
     }
 
-    void areaReadsOnToTheEndAsAWholeDecodeDoes_data() {
+    void areaReadsOnToTheEndAsAWholeDecodeDoes_data()
+    {
         QTest::addColumn<TFixture>("fixture");
         QTest::newRow("a file cut in half warns of its missing end") << TFixture::TruncatedHalf;
-        QTest::newRow("a marker in baseline data warns of the damage") << TFixture::MarkerInBaselineData;
-        QTest::newRow("a marker in progressive data stops the decode") << TFixture::MarkerInProgressiveData;
+        QTest::newRow("a marker in baseline data warns of the damage")
+            << TFixture::MarkerInBaselineData;
+        QTest::newRow("a marker in progressive data stops the decode")
+            << TFixture::MarkerInProgressiveData;
     }
 
     // A small area at the top of a damaged file meets the same damage as the whole picture: the
     // rows below it are still read, so the warnings and the error are the same.
-    void areaReadsOnToTheEndAsAWholeDecodeDoes() {
+    void areaReadsOnToTheEndAsAWholeDecodeDoes()
+    {
         QFETCH(TFixture, fixture);
         MakeFixture(fixture, "damaged.jpg");
         const TJpegPicture picture = TJpegPicture::LoadFromFile("damaged.jpg");
@@ -535,30 +597,38 @@ private slots:
         QCOMPARE(top.RowsDecoded, whole.Error.empty() ? 8 : 0);
     }
 
-    void areaOutsideThePictureIsRefused_data() {
+    void areaOutsideThePictureIsRefused_data()
+    {
         QTest::addColumn<int>("eighths");
         QTest::addColumn<QRect>("area");   // of a 64 x 48 picture
         QTest::newRow("no scale") << 0 << QRect(0, 0, 8, 8);
         QTest::newRow("a scale above full size") << 9 << QRect(0, 0, 8, 8);
         QTest::newRow("an empty area") << 8 << QRect(0, 0, 0, 8);
         QTest::newRow("an area reaching left of the picture") << 8 << QRect(-1, 0, 8, 8);
-        QTest::newRow("an area past the bottom of the picture at half size") << 4 << QRect(0, 20, 8, 5);
+        QTest::newRow("an area past the bottom of the picture at half size")
+            << 4 << QRect(0, 20, 8, 5);
     }
 
-    void areaOutsideThePictureIsRefused() {
+    void areaOutsideThePictureIsRefused()
+    {
         QFETCH(int, eighths);
         QFETCH(QRect, area);
-        const TJpegPicture picture = TJpegPicture::LoadFromBytes(EncodeJpeg(64, 48, NoisePixels(64, 48)), "a.jpg");
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 picture.Decode({eighths, area.x(), area.y(), area.width(), area.height()}));
+        const TJpegPicture picture =
+            TJpegPicture::LoadFromBytes(EncodeJpeg(64, 48, NoisePixels(64, 48)), "a.jpg");
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument,
+            picture.Decode({eighths, area.x(), area.y(), area.width(), area.height()}));
     }
 
-    void writerRefusesWhatItCannotWrite() {
+    void writerRefusesWhatItCannotWrite()
+    {
         const TPixels pixels = QuadrantPixels();
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncodeJpeg(PatternWidth + 1, PatternHeight, pixels));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 EncodeJpeg(PatternWidth + 1, PatternHeight, pixels));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, EncodeJpeg(0, 0, {}));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 WriteJpegFile("no/such/dir/a.jpg", PatternWidth, PatternHeight, pixels));
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error,
+            WriteJpegFile("no/such/dir/a.jpg", PatternWidth, PatternHeight, pixels));
     }
 
 private:

@@ -45,9 +45,8 @@ bool Write(const QString& file, int w, int h, uint32_t color)
     const std::vector<uint8_t> bytes =
         EncodeJpeg(w, h, std::vector<uint32_t>(size_t(w) * size_t(h), color));
     QFile f(file);
-    return f.open(QIODevice::WriteOnly) &&
-        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
-        qint64(bytes.size());
+    return f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(bytes.data()),
+                                                   qint64(bytes.size())) == qint64(bytes.size());
 }
 
 bool WriteFolder(const QTemporaryDir& dir)
@@ -80,7 +79,8 @@ QImage DrawSheet(const QString& folder, const QString& edition, int* exitCode = 
 bool Near(QRgb a, uint32_t b)
 {
     return std::abs(qRed(a) - int((b >> 16) & 0xff)) < 24 &&
-        std::abs(qGreen(a) - int((b >> 8) & 0xff)) < 24 && std::abs(qBlue(a) - int(b & 0xff)) < 24;
+           std::abs(qGreen(a) - int((b >> 8) & 0xff)) < 24 &&
+           std::abs(qBlue(a) - int(b & 0xff)) < 24;
 }
 
 // Where each edition's quiz window shows its pictures, in window coordinates, as its design
@@ -93,10 +93,10 @@ struct TPlace {
 };
 constexpr TFitSwitches Shrunk{false, true, true}, ShrunkPinned{false, true, false}, AsItIs{};
 const TPlace ThemedPlaces[4] = {
-    {QRect(192, 328, 233, 233), Shrunk, 1},        // Image1
-    {QRect(344, 328, 233, 233), Shrunk, 3},        // Image2, over Image1
-    {QRect(8, 304, 460, 260), AsItIs, 0},          // Image3, under Image1 and Image2
-    {QRect(584, 264, 169, 297), ShrunkPinned, 2},  // Image4
+    {QRect(192, 328, 233, 233), Shrunk, 1},         // Image1
+    {QRect(344, 328, 233, 233), Shrunk, 3},         // Image2, over Image1
+    {QRect(8, 304, 460, 260), AsItIs, 0},           // Image3, under Image1 and Image2
+    {QRect(584, 264, 169, 297), ShrunkPinned, 2},   // Image4
 };
 const TPlace PlainPlaces[4] = {
     {QRect(24 + 16, 32 + 16, 233, 233), Shrunk, 0},
@@ -115,10 +115,10 @@ QRect PaintedInWindow(const QString& edition, int seed, TPictureSlot slot)
 {
     const TPlace& place = PlaceOf(edition, slot);
     const TSlotFixture& f = FixtureOf(TSeedCatalogue().PicturePaths(seed)[slot]);
-    const TFitRect fit = FitPicture(f.Width, f.Height, place.Rect.width(), place.Rect.height(),
-        place.Switches);
+    const TFitRect fit =
+        FitPicture(f.Width, f.Height, place.Rect.width(), place.Rect.height(), place.Switches);
     return QRect(place.Rect.left() + fit.Left, place.Rect.top() + fit.Top, fit.Width, fit.Height) &
-        place.Rect;
+           place.Rect;
 }
 
 const TFormSpec& WindowOf(const QString& edition)
@@ -137,7 +137,8 @@ private slots:
         QTest::addColumn<QString>("edition");
         QTest::addColumn<int>("seed");
         QTest::newRow("the themed window, seed 0 in the first cell") << "themed" << 0;
-        QTest::newRow("the themed window, a seed with placeholders in a later row") << "themed" << 24;
+        QTest::newRow("the themed window, a seed with placeholders in a later row")
+            << "themed" << 24;
         QTest::newRow("the plain window, its pictures inside group boxes") << "plain" << 0;
         QTest::newRow("the plain window, the last seed") << "plain" << 38;
     }
@@ -181,13 +182,20 @@ private slots:
             for (QPoint inside : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
                 if (!coveredByLater(inside))
                     QVERIFY2(Near(sheet.pixel(inside), color),
-                        qPrintable(QString("slot %1 at %2,%3").arg(int(slot)).arg(inside.x()).arg(inside.y())));
+                             qPrintable(QString("slot %1 at %2,%3")
+                                            .arg(int(slot))
+                                            .arg(inside.x())
+                                            .arg(inside.y())));
             const QPoint centre = r.center();
-            for (QPoint outside : {QPoint(r.left() - 1, centre.y()), QPoint(r.right() + 1, centre.y()),
-                     QPoint(centre.x(), r.top() - 1), QPoint(centre.x(), r.bottom() + 1)})
+            for (QPoint outside :
+                 {QPoint(r.left() - 1, centre.y()), QPoint(r.right() + 1, centre.y()),
+                  QPoint(centre.x(), r.top() - 1), QPoint(centre.x(), r.bottom() + 1)})
                 if (!sameFileAt(outside))
                     QVERIFY2(!Near(sheet.pixel(outside), color),
-                    qPrintable(QString("slot %1 beyond at %2,%3").arg(int(slot)).arg(outside.x()).arg(outside.y())));
+                             qPrintable(QString("slot %1 beyond at %2,%3")
+                                            .arg(int(slot))
+                                            .arg(outside.x())
+                                            .arg(outside.y())));
         }
     }
 
@@ -198,7 +206,7 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(WriteFolder(dir));
         QVERIFY(Write(dir.filePath("obr/2/0.jpg"), 600, 400, Fixtures[2].Color));   // cut off
-        QVERIFY(QFile::remove(dir.filePath("obr/3/1.jpg")));                           // missing
+        QVERIFY(QFile::remove(dir.filePath("obr/3/1.jpg")));                        // missing
         int exitCode = -1;
         const QImage sheet = DrawSheet(dir.path(), "plain", &exitCode);
         QVERIFY(!sheet.isNull());

@@ -21,21 +21,22 @@ TBytes Text(const char* text, size_t size)
 TBytes Segment(uint8_t marker, const TBytes& payload)
 {
     const size_t length = payload.size() + 2;
-    return TBytes {0xff, marker, uint8_t(length >> 8), uint8_t(length & 0xff)} + payload;
+    return TBytes{0xff, marker, uint8_t(length >> 8), uint8_t(length & 0xff)} + payload;
 }
 
 // IFD0 with one orientation entry in the given byte order.
 TBytes Tiff(bool bigEndian, uint16_t orientation, uint16_t type = 3, uint32_t count = 1)
 {
     const auto u16 = [&](uint16_t v) {
-        return bigEndian ? TBytes {uint8_t(v >> 8), uint8_t(v)} : TBytes {uint8_t(v), uint8_t(v >> 8)};
+        return bigEndian ? TBytes{uint8_t(v >> 8), uint8_t(v)}
+                         : TBytes{uint8_t(v), uint8_t(v >> 8)};
     };
     const auto u32 = [&](uint32_t v) {
         return bigEndian ? u16(uint16_t(v >> 16)) + u16(uint16_t(v))
                          : u16(uint16_t(v)) + u16(uint16_t(v >> 16));
     };
     return Text(bigEndian ? "MM" : "II", 2) + u16(42) + u32(8) + u16(1) + u16(0x0112) + u16(type) +
-        u32(count) + u16(orientation) + u16(0) + u32(0);
+           u32(count) + u16(orientation) + u16(0) + u32(0);
 }
 
 TBytes Exif(const TBytes& tiff)
@@ -43,7 +44,7 @@ TBytes Exif(const TBytes& tiff)
     return Segment(0xe1, Text("Exif\0\0", 6) + tiff);
 }
 
-const TBytes Soi {0xff, 0xd8};
+const TBytes Soi{0xff, 0xd8};
 const TBytes Sos = Segment(0xda, {1, 1, 0, 0, 63, 0});
 
 }   // namespace
@@ -58,7 +59,7 @@ private slots:
         QTest::addColumn<int>("orientation");
         const auto row = [](const char* name, const TBytes& bytes, int orientation) {
             QTest::newRow(name) << QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                       qsizetype(bytes.size()))
+                                              qsizetype(bytes.size()))
                                 << orientation;
         };
         const TBytes jfif = Segment(0xe0, Text("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
@@ -66,7 +67,7 @@ private slots:
         row("a camera's little-endian block upside down", Soi + Exif(Tiff(false, 3)) + Sos, 3);
         row("the block found after a JFIF header", Soi + jfif + Exif(Tiff(true, 8)) + Sos, 8);
         row("fill bytes before a marker are passed over",
-            Soi + TBytes {0xff} + Exif(Tiff(true, 5)) + Sos, 5);
+            Soi + TBytes{0xff} + Exif(Tiff(true, 5)) + Sos, 5);
         row("no Exif block means none", Soi + jfif + Sos, 0);
         row("an Exif block after the picture data is not the picture's",
             Soi + Sos + Exif(Tiff(true, 6)), 0);

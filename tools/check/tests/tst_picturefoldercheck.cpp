@@ -3,8 +3,8 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,7 +22,7 @@ struct TRun {
 };
 
 TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C.UTF-8"},
-               const QStringList& args = {})
+                const QStringList& args = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
@@ -57,46 +57,48 @@ private slots:
         QTest::addColumn<QStringList>("lines");   // each begins one line of the output, in order
         const QString none;
         QTest::newRow("a complete folder passes with nothing but the summary")
-            << none << none << none << none << 0 << QStringList {"OK: the quiz will show all "};
+            << none << none << none << none << 0 << QStringList{"OK: the quiz will show all "};
         QTest::newRow("a missing picture fails with the quiz's message")
             << "obr/3/12.jpg" << none << none << none << 1
-            << QStringList {"obr/3/12.jpg is missing: the quiz will show the error “Cannot open "
-                            "file obr/3/12.jpg” instead; put the picture there",
-                   "FAILED: the quiz will show an error instead of 1 of "};
+            << QStringList{"obr/3/12.jpg is missing: the quiz will show the error “Cannot open "
+                           "file obr/3/12.jpg” instead; put the picture there",
+                           "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a folder standing where a picture belongs cannot be read")
             << "obr/1/5.jpg"
             << "obr/1/5.jpg"
             << "folder" << none << 1
-            << QStringList {"obr/1/5.jpg cannot be read (is a directory): the quiz will show the "
-                            "error “Cannot open file obr/1/5.jpg” instead",
-                   "FAILED: the quiz will show an error instead of 1 of "};
+            << QStringList{"obr/1/5.jpg cannot be read (is a directory): the quiz will show the "
+                           "error “Cannot open file obr/1/5.jpg” instead",
+                           "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("an empty file is named as empty")
             << "obr/0/0.jpg"
             << "obr/0/0.jpg"
             << "empty" << none << 1
-            << QStringList {
+            << QStringList{
                    "obr/0/0.jpg is an empty file (0 bytes): the quiz will show the error “JPEG "
-                   "error #", "FAILED: the quiz will show an error instead of 1 of "};
+                   "error #",
+                   "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("text saved under a picture's name is not a picture")
             << "obr/2/3.jpg"
             << "obr/2/3.jpg"
             << "garbage" << none << 1
-            << QStringList {
+            << QStringList{
                    "obr/2/3.jpg is not a picture: the quiz will show the error “JPEG error #",
                    "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a PNG named .jpg is not a JPEG and is named for what it is")
             << "obr/0/1.jpg"
             << "obr/0/1.jpg"
             << "png 300x300" << none << 1
-            << QStringList {"obr/0/1.jpg is a PNG picture, not a JPEG: the quiz will show the error "
-                            "“JPEG error #",
+            << QStringList{
+                   "obr/0/1.jpg is a PNG picture, not a JPEG: the quiz will show the error "
+                   "“JPEG error #",
                    "FAILED: the quiz will show an error instead of 1 of the 129 pictures it "
                    "reads"};
         QTest::newRow("a picture claiming too many pixels is refused")
             << "obr/3/0.jpg"
             << "obr/3/0.jpg"
             << "huge" << none << 1
-            << QStringList {
+            << QStringList{
                    "obr/3/0.jpg is too large: the quiz will show the error “Picture too large: "
                    "obr/3/0.jpg” instead; seedquiz-photo makes it smaller",
                    "FAILED: the quiz will show an error instead of 1 of "};
@@ -104,8 +106,9 @@ private slots:
             << "obr/2/0.jpg"
             << "obr/2/0.jpg"
             << "camera 4000x3000" << none << 0
-            << QStringList {"only the top left corner 460 × 260 of obr/2/0.jpg (4000 × 3000) will "
-                            "be seen in slot 3; seedquiz-photo makes it smaller",
+            << QStringList{
+                   "only the top left corner 460 × 260 of obr/2/0.jpg (4000 × 3000) will "
+                   "be seen in slot 3; seedquiz-photo makes it smaller",
                    "obr/2/0.jpg is very large (4000 × 3000 pixels): each question that shows it "
                    "will make the student wait a moment; seedquiz-photo makes it smaller",
                    "OK: the quiz will show all 129 pictures it reads; 2 warnings"};
@@ -113,43 +116,44 @@ private slots:
             << "obr/0/0.jpg"
             << "obr/0/0.jpg"
             << "phone 640x480" << none << 0
-            << QStringList {"the quiz will show obr/0/0.jpg on its side; seedquiz-photo turns it "
-                            "the right way",
-                   "OK: the quiz will show all 129 pictures it reads; 1 warning"};
+            << QStringList{"the quiz will show obr/0/0.jpg on its side; seedquiz-photo turns it "
+                           "the right way",
+                           "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a half-copied photograph is damaged but still shown")
             << "obr/3/5.jpg"
             << "obr/3/5.jpg"
             << "truncated 338x600" << none << 0
-            << QStringList {"obr/3/5.jpg is incomplete or damaged: the quiz will show only part of "
-                            "it; copy it again",
-                   "OK: the quiz will show all 129 pictures it reads; 1 warning"};
+            << QStringList{"obr/3/5.jpg is incomplete or damaged: the quiz will show only part of "
+                           "it; copy it again",
+                           "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a tiny photograph is drawn smaller than its slot")
             << "obr/1/0.jpg"
             << "obr/1/0.jpg"
             << "jpeg 120x90" << none << 0
-            << QStringList {"obr/1/0.jpg (120 × 90) will look small in slot 2, a place of "
-                            "233 × 233: the quiz never enlarges a picture; use a larger photograph",
-                   "OK: the quiz will show all 129 pictures it reads; 1 warning"};
+            << QStringList{"obr/1/0.jpg (120 × 90) will look small in slot 2, a place of "
+                           "233 × 233: the quiz never enlarges a picture; use a larger photograph",
+                           "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a small placeholder is small in both slots it serves")
             << "obr/neni.jpg"
             << "obr/neni.jpg"
             << "jpeg 200x150" << none << 0
-            << QStringList {"obr/neni.jpg (200 × 150) will look small in slots 1 and 2, a place of "
-                            "233 × 233",
-                   "OK: the quiz will show all "};
+            << QStringList{"obr/neni.jpg (200 × 150) will look small in slots 1 and 2, a place of "
+                           "233 × 233",
+                           "OK: the quiz will show all "};
         QTest::newRow("a tall picture a little short for the plain edition is small only there")
             << "obr/3/0.jpg"
             << "obr/3/0.jpg"
             << "jpeg 160x298" << none << 0
-            << QStringList {"obr/3/0.jpg (160 × 298) will look small in slot 4 of the plain edition "
-                            "(seedquiz-plain), a place of 169 × 300",
-                   "OK: the quiz will show all "};
+            << QStringList{"obr/3/0.jpg (160 × 298) will look small in slot 4 of the plain edition "
+                           "(seedquiz-plain), a place of 169 × 300",
+                           "OK: the quiz will show all "};
         QTest::newRow("a tall picture short in both editions names each edition's slot")
             << "obr/3/0.jpg"
             << "obr/3/0.jpg"
             << "jpeg 100x200" << none << 0
-            << QStringList {"obr/3/0.jpg (100 × 200) will look small in slot 4 of the themed edition "
-                            "(seedquiz), a place of 169 × 297",
+            << QStringList{
+                   "obr/3/0.jpg (100 × 200) will look small in slot 4 of the themed edition "
+                   "(seedquiz), a place of 169 × 297",
                    "obr/3/0.jpg (100 × 200) will look small in slot 4 of the plain edition "
                    "(seedquiz-plain), a place of 169 × 300",
                    "OK: the quiz will show all 129 pictures it reads; 2 warnings"};
@@ -157,7 +161,8 @@ private slots:
             << "obr/3/12.jpg"
             << "obr/3/12.JPG"
             << "jpeg 338x600" << none << 1
-            << QStringList {"obr/3/12.jpg is missing: ",
+            << QStringList{
+                   "obr/3/12.jpg is missing: ",
                    "obr/3/12.JPG is misnamed: the quiz will never read it, it reads obr/3/12.jpg; "
                    "rename it",
                    "FAILED: the quiz will show an error instead of 1 of the 129 pictures it "
@@ -166,20 +171,21 @@ private slots:
             << "obr/0/1.jpg"
             << "obr/0/1.jpeg"
             << "jpeg 466x466" << none << 1
-            << QStringList {"obr/0/1.jpg is missing: ",
+            << QStringList{
+                   "obr/0/1.jpg is missing: ",
                    "obr/0/1.jpeg is misnamed: the quiz will never read it, it reads obr/0/1.jpg",
                    "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("the folder spelt in capitals is not found, and is named as the mistake")
             << none << none << none << "OBR" << 1
-            << QStringList {"there is no folder obr in ",
-                   "the folder OBR is misnamed: the quiz reads only obr; rename it",
-                   "FAILED: there is no folder obr, so the quiz will show none of the 129 "
-                   "pictures it reads; 1 warning"};
+            << QStringList{"there is no folder obr in ",
+                           "the folder OBR is misnamed: the quiz reads only obr; rename it",
+                           "FAILED: there is no folder obr, so the quiz will show none of the 129 "
+                           "pictures it reads; 1 warning"};
         QTest::newRow("a photograph of a seed that has none is a note and does not fail")
             << none << "obr/0/4.jpg"
             << "jpeg 466x466" << none << 0
-            << QStringList {"the quiz will never read obr/0/4.jpg",
-                   "OK: the quiz will show all 129 pictures it reads; 1 note"};
+            << QStringList{"the quiz will never read obr/0/4.jpg",
+                           "OK: the quiz will show all 129 pictures it reads; 1 note"};
     }
 
     void reportsWhatTheQuizWouldMeet()
@@ -257,7 +263,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QStringList>("lines");
-        const QStringList english {
+        const QStringList english{
             "only the top left corner 460 × 260 of obr/2/0.jpg (4000 × 3000) will be seen in "
             "slot 3; seedquiz-photo makes it smaller",
             "obr/2/0.jpg is very large (4000 × 3000 pixels): each question that shows it will "
@@ -266,7 +272,7 @@ private slots:
             "obr/3/12.jpg” instead; put the picture there (seedquiz-photo does it)",
             "FAILED: the quiz will show an error instead of 1 of the 129 pictures it reads; "
             "2 warnings"};
-        const QStringList czech {
+        const QStringList czech{
             "z obr/2/0.jpg (4000 × 3000) bude na místě 3 vidět jen levý horní roh 460 × 260; "
             "seedquiz-photo ho zmenší",
             "obr/2/0.jpg je velmi velký (4000 × 3000 bodů): každá otázka, která ho ukazuje, se "
@@ -274,14 +280,13 @@ private slots:
             "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu „Cannot open file obr/3/12.jpg“; "
             "vložte tam obrázek (udělá to seedquiz-photo)",
             "CHYBA: kvíz ukáže chybu místo 1 z 129 obrázků, které čte; 2 varování"};
-        QTest::newRow("English in a C locale") << QStringList {"LANG=C.UTF-8"} << english;
-        QTest::newRow("Czech under LANG=cs_CZ.UTF-8")
-            << QStringList {"LANG=cs_CZ.UTF-8"} << czech;
+        QTest::newRow("English in a C locale") << QStringList{"LANG=C.UTF-8"} << english;
+        QTest::newRow("Czech under LANG=cs_CZ.UTF-8") << QStringList{"LANG=cs_CZ.UTF-8"} << czech;
         QTest::newRow("Czech messages in an English locale")
-            << QStringList {"LANG=en_GB.UTF-8", "LC_MESSAGES=cs_CZ.UTF-8"} << czech;
+            << QStringList{"LANG=en_GB.UTF-8", "LC_MESSAGES=cs_CZ.UTF-8"} << czech;
         // plain C is ASCII, where × is written as the letter x
         QTest::newRow("LC_ALL=C overrides a Czech LANG")
-            << QStringList {"LANG=cs_CZ.UTF-8", "LC_ALL=C"}
+            << QStringList{"LANG=cs_CZ.UTF-8", "LC_ALL=C"}
             << QStringList(english)
                    .replaceInStrings(QStringLiteral("×"), QStringLiteral("x"))
                    .replaceInStrings(QStringLiteral("“"), QStringLiteral("\""))
@@ -308,31 +313,31 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("says");   // a line of stdout or stderr holds this
         QTest::newRow("--help shows the usage with the exit statuses and succeeds")
-            << QStringList {"--help"} << 0 << "  2  wrong usage, or FOLDER cannot be entered";
+            << QStringList{"--help"} << 0 << "  2  wrong usage, or FOLDER cannot be entered";
         QTest::newRow("an edition that does not exist is wrong usage")
-            << QStringList {"--sheet", "s.png", "--edition", "fancy"} << 2
+            << QStringList{"--sheet", "s.png", "--edition", "fancy"} << 2
             << "seedquiz-check: there is no edition fancy; it is themed or plain; try "
                "seedquiz-check --help";
         QTest::newRow("an edition without a sheet is wrong usage")
-            << QStringList {"--edition", "plain"} << 2 << "give --sheet FILE.png too";
+            << QStringList{"--edition", "plain"} << 2 << "give --sheet FILE.png too";
         QTest::newRow("a folder that is not there cannot be entered")
-            << QStringList {"no/such/folder"} << 2 << "seedquiz-check: cannot enter no/such/folder";
+            << QStringList{"no/such/folder"} << 2 << "seedquiz-check: cannot enter no/such/folder";
         QTest::newRow("a sheet that cannot be written fails after the report")
-            << QStringList {"--sheet", "no/such/folder/s.png"} << 1
+            << QStringList{"--sheet", "no/such/folder/s.png"} << 1
             << "seedquiz-check: cannot write the sheet ";
         QTest::newRow("an option the check does not have is named in one line")
-            << QStringList {"--foo"} << 2
+            << QStringList{"--foo"} << 2
             << "seedquiz-check: there is no option --foo; try seedquiz-check --help";
         QTest::newRow("an option without its value is named in one line")
-            << QStringList {"--sheet"} << 2
+            << QStringList{"--sheet"} << 2
             << "seedquiz-check: --sheet needs a value; try seedquiz-check --help";
         QTest::newRow("two folders are one too many")
-            << QStringList {"a", "b"} << 2 << "seedquiz-check: give one folder at most, not a b";
+            << QStringList{"a", "b"} << 2 << "seedquiz-check: give one folder at most, not a b";
         QTest::newRow("a sheet in a format the check does not draw is refused before checking")
-            << QStringList {"--sheet", "s.gif"} << 2
+            << QStringList{"--sheet", "s.gif"} << 2
             << "--sheet draws a PNG or a JPEG picture: name the file .png or .jpg, not s.gif";
         QTest::newRow("a sheet of a good folder is written and the check passes")
-            << QStringList {"--sheet", "s.png", "--edition", "plain"} << 0
+            << QStringList{"--sheet", "s.png", "--edition", "plain"} << 0
             << "the sheet is drawn in ";
     }
 
@@ -388,8 +393,8 @@ private slots:
     {
         const TRun run = RunCheckIn(QStringLiteral(SEEDQUIZ_BUNDLED_ROOT));
         QCOMPARE(run.ExitCode, 0);
-        QCOMPARE(
-            run.Lines, QStringList {QStringLiteral("OK: the quiz will show all 129 pictures it reads")});
+        QCOMPARE(run.Lines,
+                 QStringList{QStringLiteral("OK: the quiz will show all 129 pictures it reads")});
     }
 };
 

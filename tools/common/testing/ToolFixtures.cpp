@@ -45,7 +45,7 @@ QByteArray Saved(int w, int h, const char* format)
 {
     const std::vector<uint32_t> pixels = TwoHalves(w, h);
     const QImage image(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4,
-        QImage::Format_RGB32);
+                       QImage::Format_RGB32);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -70,9 +70,10 @@ QByteArray PictureFile(const QString& description)
         return ToBytes(jpeg);
     }
     if (kind == "stray" || kind == "cut" || kind == "corrupt")
-        return ToBytes(OddJpeg(kind == "stray" ? joStrayBytes : kind == "cut" ? joCutShort
-                                                                              : joCorruptData,
-            w > 0 ? w : 320, h > 0 ? h : 240));
+        return ToBytes(OddJpeg(kind == "stray" ? joStrayBytes
+                               : kind == "cut" ? joCutShort
+                                               : joCorruptData,
+                               w > 0 ? w : 320, h > 0 ? h : 240));
     if (kind == "12-bit")
         return ToBytes(OddJpeg(joTwelveBit));
     if (kind == "lossless")
@@ -119,11 +120,12 @@ bool WriteGoodFolder(const QTemporaryDir& dir)
     const QByteArray square = PictureFile("jpeg 466x466"), wide = PictureFile("jpeg 460x260"),
                      tall = PictureFile("jpeg 338x600");
     for (const std::string& path : named) {
-        const bool isWide = path.find("/2/") != std::string::npos ||
-            path.find("neni2") != std::string::npos;
+        const bool isWide =
+            path.find("/2/") != std::string::npos || path.find("neni2") != std::string::npos;
         const bool isTall = path.find("/3/") != std::string::npos;
-        if (!WriteFile(dir.filePath(QString::fromStdString(path)),
-                isWide ? wide : isTall ? tall : square))
+        if (!WriteFile(dir.filePath(QString::fromStdString(path)), isWide   ? wide
+                                                                   : isTall ? tall
+                                                                            : square))
             return false;
     }
     return true;
@@ -168,8 +170,8 @@ TToolRun RunProgram(const std::string& program, const std::vector<std::string>& 
     if (child == 0) {
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
-        if (asNobody && ::geteuid() == 0 && (::setgroups(0, nullptr) != 0 ||
-                ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (asNobody && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(126);
         if (::chdir(where.c_str()) != 0)
             ::_exit(126);

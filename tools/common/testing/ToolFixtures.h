@@ -32,9 +32,9 @@ bool WriteFile(const QString& file, const QByteArray& bytes);
 bool WriteGoodFolder(const QTemporaryDir& dir);
 
 struct TToolRun {
-    int ExitCode = -1;            // -1 when it did not end normally within a minute
-    QByteArray Out, Err;          // as written, in the locale's character set
-    QStringList OutLines() const; // read as UTF-8
+    int ExitCode = -1;              // -1 when it did not end normally within a minute
+    QByteArray Out, Err;            // as written, in the locale's character set
+    QStringList OutLines() const;   // read as UTF-8
     QStringList ErrLines() const;
 };
 

@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include <iconv.h>
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,12 +72,13 @@ private slots:
     // a named picture, and what seedquiz-photo says when given it, in English and in Czech.
     void saysWhatTheStudentWillSee_data()
     {
-        QTest::addColumn<QString>("file");          // see PictureFile; "folder" for obr/3 unreadable
-        QTest::addColumn<QString>("path");          // where it goes in obr
+        QTest::addColumn<QString>("file");   // see PictureFile; "folder" for obr/3 unreadable
+        QTest::addColumn<QString>("path");   // where it goes in obr
         QTest::addColumn<int>("checkExit");
-        QTest::addColumn<QString>("checkSays");     // parts the check's output must hold, "|"-separated
-        QTest::addColumn<QString>("checkNot");      // parts it must not hold
-        QTest::addColumn<int>("photoExit");         // -1: not a photograph for seedquiz-photo
+        QTest::addColumn<QString>(
+            "checkSays");   // parts the check's output must hold, "|"-separated
+        QTest::addColumn<QString>("checkNot");   // parts it must not hold
+        QTest::addColumn<int>("photoExit");      // -1: not a photograph for seedquiz-photo
         QTest::addColumn<QString>("photoSays");
         QTest::addColumn<QString>("photoNot");
         QTest::addColumn<QStringList>("environment");
@@ -94,8 +95,8 @@ private slots:
         const TRow rows[] = {
             {"stray bytes before a marker show whole", "stray 320x240", "obr/1/0.jpg", 0,
              "OK: the quiz will show all 129 pictures it reads",
-             "V POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte", damage + "|warning|varování",
-             0, "obr/1/0.jpg written for slot 2", "obr/1/0.jpg zapsán pro místo 2", damage},
+             "V POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte", damage + "|warning|varování", 0,
+             "obr/1/0.jpg written for slot 2", "obr/1/0.jpg zapsán pro místo 2", damage},
             {"data cut short is damaged", "cut 338x600", "obr/3/5.jpg", 0,
              "obr/3/5.jpg is incomplete or damaged: the quiz will show only part of it; copy it "
              "again|; 1 warning",
@@ -104,7 +105,8 @@ private slots:
              "je neúplný nebo porušený; zkopírujte ho z fotoaparátu znovu", "written|zapsán"},
             {"corrupt entropy data is damaged", "corrupt 338x600", "obr/3/5.jpg", 0,
              "obr/3/5.jpg is incomplete or damaged", "obr/3/5.jpg je neúplný nebo porušený",
-             "decoder", 1, "is incomplete or damaged", "je neúplný nebo porušený", "written|zapsán"},
+             "decoder", 1, "is incomplete or damaged", "je neúplný nebo porušený",
+             "written|zapsán"},
             {"a 12-bit JPEG is named, with the quiz's own message", "12-bit", "obr/2/3.jpg", 1,
              "obr/2/3.jpg is a 12-bit JPEG, which the quiz cannot show: it will show the error “" +
                  JpegError(JERR_BAD_PRECISION) + "” instead",
@@ -151,8 +153,8 @@ private slots:
             {"a picture named with a leading zero is misnamed", "jpeg 338x600", "obr/3/07.jpg", 1,
              "obr/3/07.jpg is misnamed: the quiz will never read it, it reads obr/3/7.jpg; rename "
              "it|; 1 warning",
-             "obr/3/07.jpg má špatný název: kvíz ho nikdy nepřečte, čte jen obr/3/7.jpg",
-             "note", -1, "", "", ""},
+             "obr/3/07.jpg má špatný název: kvíz ho nikdy nepřečte, čte jen obr/3/7.jpg", "note",
+             -1, "", "", ""},
             {"a doubled extension is misnamed", "jpeg 338x600", "obr/3/7.jpg.jpg", 1,
              "obr/3/7.jpg.jpg is misnamed: the quiz will never read it, it reads obr/3/7.jpg",
              "obr/3/7.jpg.jpg má špatný název", "note", -1, "", "", ""},
@@ -167,10 +169,9 @@ private slots:
             for (const TLanguage* language : {&English, &Czech}) {
                 const bool czech = language == &Czech;
                 QTest::addRow("%s, %s", row.Name, language->Name)
-                    << row.File << row.Path << row.CheckExit
-                    << (czech ? row.CheckCs : row.CheckEn) << row.CheckNot << row.PhotoExit
-                    << (czech ? row.PhotoCs : row.PhotoEn) << row.PhotoNot
-                    << language->Environment;
+                    << row.File << row.Path << row.CheckExit << (czech ? row.CheckCs : row.CheckEn)
+                    << row.CheckNot << row.PhotoExit << (czech ? row.PhotoCs : row.PhotoEn)
+                    << row.PhotoNot << language->Environment;
             }
     }
 
@@ -191,7 +192,8 @@ private slots:
         QVERIFY(WriteGoodFolder(dir));
         // the tools may run as nobody, who must reach the folder
         QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) |
-            QFileDevice::ExeOther | QFileDevice::ReadOther));
+                                                      QFileDevice::ExeOther |
+                                                      QFileDevice::ReadOther));
         const bool unreadable = file == "folder";
         if (unreadable) {
             QCOMPARE(::chmod(QFile::encodeName(dir.filePath(path)).constData(), 0), 0);
@@ -216,11 +218,14 @@ private slots:
         // the same file handed to seedquiz-photo for the slot it stood in
         const QString photo = dir.filePath("DCIM/photo");
         QVERIFY(WriteFile(photo, PictureFile(file)));
-        const int slot = path.startsWith("obr/0/") ? 1 : path.startsWith("obr/1/") ? 2
-            : path.startsWith("obr/2/")            ? 3 : 4;
+        const int slot = path.startsWith("obr/0/")   ? 1
+                         : path.startsWith("obr/1/") ? 2
+                         : path.startsWith("obr/2/") ? 3
+                                                     : 4;
         const std::string seed = QFileInfo(path).baseName().toStdString();
-        const TToolRun run = RunProgram(Photo,
-            {"--force", seed, std::to_string(slot), photo.toStdString()}, dir.path(), environment);
+        const TToolRun run =
+            RunProgram(Photo, {"--force", seed, std::to_string(slot), photo.toStdString()},
+                       dir.path(), environment);
         const QString photoOutput = QString::fromUtf8(run.Out + run.Err);
         const QString photoWrong = Mismatch(photoOutput, photoSays, photoNot);
         QVERIFY2(photoWrong.isEmpty(), qPrintable(photoWrong));
@@ -248,17 +253,17 @@ private slots:
         const QString locales = dir.filePath("locales");
         QVERIFY(QDir().mkpath(locales));
         QProcess localedef;
-        localedef.start("localedef", {"-i", "cs_CZ", "-f", "ISO-8859-2",
-            locales + "/cs_CZ.ISO-8859-2"});
+        localedef.start("localedef",
+                        {"-i", "cs_CZ", "-f", "ISO-8859-2", locales + "/cs_CZ.ISO-8859-2"});
         QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
-            "localedef and the cs_CZ locale source are needed (Debian: locales)");
+                 "localedef and the cs_CZ locale source are needed (Debian: locales)");
         const QStringList latin2{"LANG=cs_CZ.ISO-8859-2", "LOCPATH=" + locales};
 
         const std::string name = "sem\xednko.jpg";   // "semínko.jpg" in Latin-2
         {
             // by its bytes: Qt would spell the name in UTF-8
             std::ofstream photo(QFile::encodeName(dir.path()).toStdString() + "/" + name,
-                std::ios::binary);
+                                std::ios::binary);
             const QByteArray bytes = PictureFile("phone 640x480");
             photo.write(bytes.constData(), bytes.size());
             QVERIFY(photo.good());
@@ -266,19 +271,20 @@ private slots:
         const TToolRun written = RunProgram(Photo, {"0", "1", name}, dir.path(), latin2);
         QVERIFY2(written.Err.isEmpty(), qPrintable(FromLatin2(written.Err)));
         QCOMPARE(FromLatin2(written.Out).split('\n', Qt::SkipEmptyParts),
-            QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
-                         "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
-                "kvíz ukáže obr/0/0.jpg tak, jak má"}));
+                 QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
+                              "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
+                              "kvíz ukáže obr/0/0.jpg tak, jak má"}));
         QCOMPARE(written.ExitCode, 0);
 
-        const TToolRun missing = RunProgram(Photo, {"--force", "0", "1", "chyb\xed.jpg"},
-            dir.path(), latin2);
+        const TToolRun missing =
+            RunProgram(Photo, {"--force", "0", "1", "chyb\xed.jpg"}, dir.path(), latin2);
         QCOMPARE(FromLatin2(missing.Err),
-            "seedquiz-photo: nelze otevřít chybí.jpg: adresář nebo soubor neexistuje\n");
+                 "seedquiz-photo: nelze otevřít chybí.jpg: adresář nebo soubor neexistuje\n");
         QCOMPARE(missing.ExitCode, 1);
 
         const TToolRun check = RunProgram(Check, {}, dir.path(), latin2);
-        QCOMPARE(FromLatin2(check.Out).split('\n', Qt::SkipEmptyParts).value(0),
+        QCOMPARE(
+            FromLatin2(check.Out).split('\n', Qt::SkipEmptyParts).value(0),
             "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu ,,Cannot open file obr/3/12.jpg\"; "
             "vložte tam obrázek (udělá to seedquiz-photo)");
         QCOMPARE(check.ExitCode, 1);

@@ -100,7 +100,7 @@ private slots:
         const TRun run = Photo({QString::number(seed), QString::number(slot), source}, dir.path());
         QVERIFY2(run.ExitCode == 0, qPrintable((run.Out + run.Err).join('\n')));
         QVERIFY2(run.Out.value(0).startsWith(file + " written for slot "),
-            qPrintable(run.Out.join('\n')));
+                 qPrintable(run.Out.join('\n')));
         QCOMPARE(run.Out.value(1), "the quiz will show " + file + " as it should");
 
         // written with our writer, read back with our decoder, as the quiz reads it
@@ -121,7 +121,7 @@ private slots:
         }
 
         const TRun check = Run(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), {}, dir.path());
-        QCOMPARE(check.Out, QStringList {"OK: the quiz will show all 129 pictures it reads"});
+        QCOMPARE(check.Out, QStringList{"OK: the quiz will show all 129 pictures it reads"});
         QCOMPARE(check.ExitCode, 0);
     }
 
@@ -130,44 +130,43 @@ private slots:
         QTest::addColumn<QStringList>("args");   // "PHOTO" stands for a good photograph
         QTest::addColumn<QString>("photo");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("message");    // what stderr's line holds
+        QTest::addColumn<QString>("message");   // what stderr's line holds
         QTest::newRow("a slot showing a shared placeholder has no file of its own")
-            << QStringList {"4", "1", "PHOTO"} << "jpeg 600x400" << 2
+            << QStringList{"4", "1", "PHOTO"} << "jpeg 600x400" << 2
             << "seed 4 (Čočka loupaná) has no picture of its own in slot 1: the quiz shows "
                "obr/neni.jpg there";
         QTest::newRow("a seed without a wide picture has no slot 3 of its own")
-            << QStringList {"17", "3", "PHOTO"} << "jpeg 600x400" << 2 << "obr/neni2.jpg";
+            << QStringList{"17", "3", "PHOTO"} << "jpeg 600x400" << 2 << "obr/neni2.jpg";
         QTest::newRow("an existing picture is not replaced without --force")
-            << QStringList {"0", "4", "PHOTO"} << "jpeg 600x400" << 1
+            << QStringList{"0", "4", "PHOTO"} << "jpeg 600x400" << 1
             << "obr/3/0.jpg is there already; give --force to replace it";
         QTest::newRow("a seed number beyond the catalogue")
-            << QStringList {"39", "1", "PHOTO"} << "jpeg 600x400" << 2 << "there is no seed 39";
+            << QStringList{"39", "1", "PHOTO"} << "jpeg 600x400" << 2 << "there is no seed 39";
         QTest::newRow("a slot number beyond four")
-            << QStringList {"0", "5", "PHOTO"} << "jpeg 600x400" << 2 << "there is no slot 5";
+            << QStringList{"0", "5", "PHOTO"} << "jpeg 600x400" << 2 << "there is no slot 5";
         QTest::newRow("a missing operand is named in one line")
-            << QStringList {"0", "1"} << "jpeg 600x400" << 2
+            << QStringList{"0", "1"} << "jpeg 600x400" << 2
             << "seedquiz-photo: give the photograph after the seed and the slot; try "
                "seedquiz-photo --help";
         QTest::newRow("an option the tool does not have is named in one line")
-            << QStringList {"--foo", "0", "1", "PHOTO"} << "jpeg 600x400" << 2
+            << QStringList{"--foo", "0", "1", "PHOTO"} << "jpeg 600x400" << 2
             << "seedquiz-photo: there is no option --foo; try seedquiz-photo --help";
         QTest::newRow("a photograph that cannot be read gives the system's reason")
-            << QStringList {"--force", "0", "1", "nowhere.jpg"} << "jpeg 600x400" << 1
+            << QStringList{"--force", "0", "1", "nowhere.jpg"} << "jpeg 600x400" << 1
             << "seedquiz-photo: cannot open nowhere.jpg: no such file or directory";
-        QTest::newRow("a missing photograph")
-            << QStringList {"--force", "0", "1", "nowhere.jpg"} << "jpeg 600x400" << 1
-            << "cannot open nowhere.jpg";
+        QTest::newRow("a missing photograph") << QStringList{"--force", "0", "1", "nowhere.jpg"}
+                                              << "jpeg 600x400" << 1 << "cannot open nowhere.jpg";
         QTest::newRow("a folder is not a photograph")
-            << QStringList {"--force", "0", "1", "obr"} << "jpeg 600x400" << 1
+            << QStringList{"--force", "0", "1", "obr"} << "jpeg 600x400" << 1
             << "obr is not a photograph but a folder or another kind of file";
         QTest::newRow("a text file is not a photograph")
-            << QStringList {"--force", "0", "1", "PHOTO"} << "text" << 1
+            << QStringList{"--force", "0", "1", "PHOTO"} << "text" << 1
             << "is not a picture this computer can read";
         QTest::newRow("a half-copied photograph is refused, not baked in")
-            << QStringList {"--force", "0", "1", "PHOTO"} << "truncated 600x400" << 1
+            << QStringList{"--force", "0", "1", "PHOTO"} << "truncated 600x400" << 1
             << "is incomplete or damaged; copy it from the camera again";
         QTest::newRow("a resource path is a file name like any other")
-            << QStringList {"--force", "0", "1", ":/themed/background.jpg"} << "jpeg 600x400" << 1
+            << QStringList{"--force", "0", "1", ":/themed/background.jpg"} << "jpeg 600x400" << 1
             << "cannot open :/themed/background.jpg";
     }
 
@@ -193,7 +192,9 @@ private slots:
         QFile after(dir.filePath("obr/3/0.jpg"));
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), kept);
-        QVERIFY(QDir(dir.filePath("obr/0")).entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files).isEmpty());
+        QVERIFY(QDir(dir.filePath("obr/0"))
+                    .entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files)
+                    .isEmpty());
     }
 
     // A place it may not write into is named with the system's reason, and nothing is left.
@@ -205,16 +206,17 @@ private slots:
         QVERIFY(WriteFile(dir.filePath("photo.jpg"), PictureFile("jpeg 600x800")));
         const QString folder = dir.filePath("obr/3");
         QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) |
-            QFileDevice::ExeOther | QFileDevice::ReadOther));
+                                                      QFileDevice::ExeOther |
+                                                      QFileDevice::ReadOther));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-            QFileDevice::ReadOther | QFileDevice::ExeOther));
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
         // as nobody, so that it holds when the tests run as root
-        const TToolRun run = RunProgram(SEEDQUIZ_PHOTO_PROGRAM,
-            {"--force", "0", "4", dir.filePath("photo.jpg").toStdString()}, dir.path(),
-            {"LANG=C.UTF-8"}, true);
+        const TToolRun run = RunProgram(
+            SEEDQUIZ_PHOTO_PROGRAM, {"--force", "0", "4", dir.filePath("photo.jpg").toStdString()},
+            dir.path(), {"LANG=C.UTF-8"}, true);
         QFile::setPermissions(folder, QFile::permissions(dir.path()) | QFileDevice::WriteOwner);
         QCOMPARE(run.ErrLines(),
-            QStringList {"seedquiz-photo: cannot write obr/3/0.jpg: permission denied"});
+                 QStringList{"seedquiz-photo: cannot write obr/3/0.jpg: permission denied"});
         QCOMPARE(run.ExitCode, 1);
         QVERIFY(QDir(folder).entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files).isEmpty());
     }
@@ -239,16 +241,16 @@ private slots:
         QVERIFY(WriteGoodFolder(dir));
         QVERIFY(WriteFile(dir.filePath("photo.jpg"), PictureFile("phone 640x480")));
         const TRun run = Photo({"--force", "0", "1", dir.filePath("photo.jpg")}, dir.path(),
-            QStringLiteral("cs_CZ.UTF-8"));
+                               QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out,
-            QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
-                         "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
-                "kvíz ukáže obr/0/0.jpg tak, jak má"}));
-        const TRun refused = Photo({"0", "1", dir.filePath("photo.jpg")}, dir.path(),
-            QStringLiteral("cs_CZ.UTF-8"));
-        QCOMPARE(refused.Err, QStringList {"seedquiz-photo: obr/0/0.jpg už existuje; chcete-li ho "
-                                           "nahradit, přidejte --force"});
+                 QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
+                              "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
+                              "kvíz ukáže obr/0/0.jpg tak, jak má"}));
+        const TRun refused =
+            Photo({"0", "1", dir.filePath("photo.jpg")}, dir.path(), QStringLiteral("cs_CZ.UTF-8"));
+        QCOMPARE(refused.Err, QStringList{"seedquiz-photo: obr/0/0.jpg už existuje; chcete-li ho "
+                                          "nahradit, přidejte --force"});
     }
 };
 
