@@ -15,12 +15,12 @@ TQuestionFiles WriteQuestionFiles(const std::string& where, QSize size, uint32_t
     const fs::path folder = where;
     fs::create_directories(folder);
     TQuestionFiles files;
-    for (int slot = 0; slot < 4; ++slot) {
-        const QSize s = slot == 3 ? size.transposed() : size;
-        const fs::path file = folder / (std::to_string(slot + 1) + ".jpg");
+    for (TPictureSlot slot : PictureSlots) {
+        const QSize s = slot == psSlot4 ? size.transposed() : size;
+        const fs::path file = folder / (std::to_string(int(slot)) + ".jpg");
         WriteJpegFile(file.string(), s.width(), s.height(),
-                      TexturedPixels(s.width(), s.height(), seed * 4 + uint32_t(slot)));
-        files[size_t(slot)] = file.string();
+                      TexturedPixels(s.width(), s.height(), seed * 4 + uint32_t(IndexOf(slot))));
+        files[slot] = file.string();
     }
     return files;
 }

@@ -24,7 +24,7 @@ std::vector<unsigned char> FileBytes(const std::string& path)
     return bytes;
 }
 
-double FullDecodeMs(const std::array<std::string, 4>& files)
+double FullDecodeMs(const TSlotTable<std::string>& files)
 {
     const int64_t start = MonotonicNs();
     for (const std::string& file : files) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "PictureSlot.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ std::vector<unsigned char> FileBytes(const std::string& path);
 
 // Reads each file and decodes it at full size to four-byte pixels, in memory not cleared
 // first; returns the milliseconds for all of them.
-double FullDecodeMs(const std::array<std::string, 4>& files);
+double FullDecodeMs(const TSlotTable<std::string>& files);
 
 // Keeps the decoded pixels observable, so no decode is optimised away.
 extern uint32_t DecodeSink;

@@ -131,7 +131,7 @@ std::array<QRect, 4> SlotSpots()
     const TFormSpec& form = ThemedEdition().QuizWindow;
     std::array<QRect, 4> spots;
     for (int slot = 0; slot < 4; ++slot) {
-        const std::string name = "Image" + std::to_string(slot + 1);
+        const std::string name = ControlNameOf(PictureSlots[size_t(slot)]);
         QRegion visible;
         bool found = false;
         for (const TControlSpec& control : form.Controls) {
@@ -297,7 +297,7 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
     TPicturePaths shown = catalogue.PicturePaths(0);
     const auto full = [&](const TPicturePaths& paths) {
         TQuestionFiles files;
-        for (size_t slot = 0; slot < 4; ++slot)
+        for (TPictureSlot slot : PictureSlots)
             files[slot] = pictures + "/" + paths[slot].substr(PictureFolder.size() + 1);
         return files;
     };
@@ -320,7 +320,7 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
         std::array<bool, 4> changes{};
         bool allChange = true;
         for (size_t slot = 0; slot < 4; ++slot) {
-            changes[slot] = opened[slot] != shown[slot];
+            changes[slot] = opened[PictureSlots[slot]] != shown[PictureSlots[slot]];
             allChange = allChange && changes[slot];
         }
         const QDeadlineTimer deadline(StepMs);
@@ -345,8 +345,7 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
         for (size_t slot = 0; slot < 4; ++slot)
             Check(!changes[slot] || after[slot] != before[slot],
                   QStringLiteral("slot %1 changed on one row but not as a whole").arg(slot + 1));
-        for (size_t slot = 0; slot < 4; ++slot)
-            shown[slot] = opened[slot];
+        shown = opened;
         if (!allChange) {
             ++figures.Untimed;
             continue;

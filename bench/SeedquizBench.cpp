@@ -175,19 +175,17 @@ double TJpegDecodeMs(const TQuestionFiles& files)
 void KeepStepsMs(const TQuestionFiles& files, std::array<double, 4>* drawnMs,
                  std::array<double, 4>* fullMs)
 {
-    const std::array<TPictureControl*, 4> controls{Form1->Image1, Form1->Image2, Form1->Image3,
-                                                   Form1->Image4};
-    for (size_t slot = 0; slot < files.size(); ++slot) {
-        const TPictureControl* control = controls[slot];
+    for (TPictureSlot slot : PictureSlots) {
+        const TPictureControl* control = Form1->PictureOf(slot);
         const TJpegPicture picture = TJpegPicture::LoadFromFile(files[slot]);
         const QRect fitted = control->FittedRect();
         const qreal ratio = control->devicePixelRatioF();
         int64_t start = MonotonicNs();
         const TKeptPicture drawn = KeepDrawnPart(picture, fitted, control->rect(), ratio);
-        (*drawnMs)[slot] = Ms(MonotonicNs() - start);
+        (*drawnMs)[IndexOf(slot)] = Ms(MonotonicNs() - start);
         start = MonotonicNs();
         const TKeptPicture full = KeepDrawnPartOfFullDecode(picture, fitted, control->rect(), ratio);
-        (*fullMs)[slot] = Ms(MonotonicNs() - start);
+        (*fullMs)[IndexOf(slot)] = Ms(MonotonicNs() - start);
         DecodeSink += drawn.Image.pixel(0, 0) + full.Image.pixel(0, 0);
     }
 }
@@ -402,7 +400,7 @@ int Pictures(const TArgs& args)
         const fs::path folder = fs::path(args[1]) /
             (std::to_string(size.width()) + "x" + std::to_string(size.height()));
         const TQuestionFiles files = WriteQuestionFiles(folder.string(), size, 2);
-        Progress("wrote " + files[0] + " ..");
+        Progress("wrote " + files[psSlot1] + " ..");
     }
     return 0;
 }

@@ -68,11 +68,11 @@ int WritePictureSet(const TSeedCatalogue& catalogue, const fs::path& root)
     // Each path is written by the first seed that names it, so a shared placeholder is
     // written once; the choice depends only on the catalogue, never on which task runs first.
     std::set<std::string> named;
-    std::vector<std::array<bool, 4>> writes(TSeedCatalogue::Count);
+    std::vector<TSlotTable<bool>> writes(TSeedCatalogue::Count);
     for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
         const TPicturePaths paths = catalogue.PicturePaths(n);
         for (TPictureSlot slot : PictureSlots)
-            writes[size_t(n)][IndexOf(slot)] = named.insert(paths[slot]).second;
+            writes[size_t(n)][slot] = named.insert(paths[slot]).second;
     }
 
     // One task per seed. Drawing from a pool thread also keeps the raster engine from
@@ -87,7 +87,7 @@ int WritePictureSet(const TSeedCatalogue& catalogue, const fs::path& root)
             try {
                 const TSeedPictures pictures = DrawSeedPictures(catalogue, n);
                 for (TPictureSlot slot : PictureSlots)
-                    if (writes[size_t(n)][IndexOf(slot)])
+                    if (writes[size_t(n)][slot])
                         WritePicture(root / pictures.Paths[slot], pictures.Images[slot]);
             } catch (const std::exception& e) {
                 const std::lock_guard lock(guard);

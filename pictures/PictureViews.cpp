@@ -2,6 +2,7 @@
 
 #include "SeedPainter.h"
 #include "SeedRandom.h"
+#include "ThemedLayout.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace {
+
+QSize SizeOf(TPictureSlot slot, int times = 1)
+{
+    const TSlotPlace& place = QuizPlaces().Slots[slot];
+    return QSize(times * place.Width, times * place.Height);
+}
 
 // Purposes mixed into the random seed, so each picture of a seed draws its own specimens.
 enum : int32_t { rpHandful = 1, rpCloseUp = 2, rpRow = 3, rpColumn = 4 };
@@ -245,13 +252,40 @@ QImage PaintCloseUp(const TSeedLook& look)
     return drawing.Finish();
 }
 
+const TEditionPlaces& QuizPlaces()
+{
+    static const TEditionPlaces places = PicturePlacesOf("themed", ThemedQuizWindow());
+    return places;
+}
+
+QSize RowSize()
+{
+    return SizeOf(psSlot3);
+}
+
+QSize ColumnSize()
+{
+    return SizeOf(psSlot4, 2);
+}
+
+QSize NoPhotographSize()
+{
+    return SizeOf(psSlot1, 2);
+}
+
+QSize NoPictureSize()
+{
+    return SizeOf(psSlot3);
+}
+
 QImage PaintRow(const TSeedLook& look)
 {
-    TDrawing drawing(RowSize);
+    const QSize size = RowSize();
+    TDrawing drawing(size);
     QPainter& p = drawing.P;
     const TGround ground = GroundFor(look);
-    const double rulerTop = RowSize.height() - 46;
-    PaintGround(p, QRectF(0, 0, RowSize.width(), rulerTop), ground, QPointF(150, 60));
+    const double rulerTop = size.height() - 46;
+    PaintGround(p, QRectF(0, 0, size.width(), rulerTop), ground, QPointF(150, 60));
 
     // five seeds standing upright, tip up, each showing another side
     const QRectF face = SeedOutline(look, TypicalSpecimen(look), TSeedView::Face).boundingRect();
@@ -275,13 +309,13 @@ QImage PaintRow(const TSeedLook& look)
     }
 
     // the ruler: millimetres, with the readings far enough apart to be read
-    const QRectF ruler(0, rulerTop, RowSize.width(), 46);
+    const QRectF ruler(0, rulerTop, size.width(), 46);
     QLinearGradient paper(ruler.topLeft(), ruler.bottomLeft());
     paper.setColorAt(0, QColor(246, 242, 228));
     paper.setColorAt(1, QColor(222, 216, 198));
     p.fillRect(ruler, paper);
     p.setPen(QPen(QColor(40, 38, 34), 1));
-    p.drawLine(QPointF(0, rulerTop + 0.5), QPointF(RowSize.width(), rulerTop + 0.5));
+    p.drawLine(QPointF(0, rulerTop + 0.5), QPointF(size.width(), rulerTop + 0.5));
     const double major = ppm < 12 ? 10 : ppm < 30 ? 5 : 1;
     const double minorStep = ppm >= 30 ? 0.5 : 1;
     p.setFont(LabelFont(12));
@@ -289,28 +323,29 @@ QImage PaintRow(const TSeedLook& look)
     for (int k = 0;; ++k) {
         const double mm = k * minorStep;
         const double x = start + mm * ppm;
-        if (x > RowSize.width() - 4)
+        if (x > size.width() - 4)
             break;
         const bool isMajor = std::fmod(mm + 1e-9, major) < 1e-6;
         const bool isHalf = !isMajor && std::fmod(mm + 1e-9, major / 2) < 1e-6 && major > 1;
         const double len = isMajor ? 16 : isHalf ? 11 : (std::fmod(mm, 1.0) > 0.1 ? 4 : 7);
         p.drawLine(QPointF(x, rulerTop + 1), QPointF(x, rulerTop + 1 + len));
-        if (isMajor && x < RowSize.width() - 40)
+        if (isMajor && x < size.width() - 40)
             p.drawText(
                 QRectF(x - 20, rulerTop + 18, 40, 16), Qt::AlignCenter, QString::number(int(mm)));
     }
-    p.drawText(QRectF(RowSize.width() - 40, rulerTop + 26, 34, 16),
+    p.drawText(QRectF(size.width() - 40, rulerTop + 26, 34, 16),
         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("mm"));
     return drawing.Finish();
 }
 
 QImage PaintColumn(const TSeedLook& look)
 {
-    TDrawing drawing(ColumnSize);
+    const QSize size = ColumnSize();
+    TDrawing drawing(size);
     QPainter& p = drawing.P;
     const TGround ground = GroundFor(look);
-    const double w = ColumnSize.width(), panel = 186, barStrip = ColumnSize.height() - 3 * panel;
-    PaintGround(p, QRectF(0, 0, w, ColumnSize.height()), ground, QPointF(110, 120));
+    const double w = size.width(), panel = 186, barStrip = size.height() - 3 * panel;
+    PaintGround(p, QRectF(0, 0, w, size.height()), ground, QPointF(110, 120));
 
     const QSizeF face = SeedExtent(look, TSeedView::Face), side = SeedExtent(look, TSeedView::Side),
                  cut = CutExtent(look);
@@ -389,10 +424,10 @@ QImage PaintNotice(QSize size, const QString& text, bool camera)
 
 QImage PaintNoPhotograph()
 {
-    return PaintNotice(NoPhotographSize, QStringLiteral("Fotografie není k dispozici"), true);
+    return PaintNotice(NoPhotographSize(), QStringLiteral("Fotografie není k dispozici"), true);
 }
 
 QImage PaintNoPicture()
 {
-    return PaintNotice(NoPictureSize, QStringLiteral("Obrázek není k dispozici"), false);
+    return PaintNotice(NoPictureSize(), QStringLiteral("Obrázek není k dispozici"), false);
 }

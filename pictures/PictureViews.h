@@ -1,20 +1,26 @@
 #pragma once
 
+#include "PicturePlaces.h"
 #include "SeedLooks.h"
 
 #include <QImage>
 #include <QSize>
 
 // The four kinds of picture the quiz window shows of a seed, and the two placeholders.
-// The first two are square and larger than the quiz's 233 × 233 places, which shrink them; the
-// third is shown unscaled, so it stays within 460 × 260; the fourth is tall, twice 169 × 297.
+// The first two are square and larger than their places, which shrink them; the third is shown
+// unscaled, so it is the size of its place; the fourth is tall, twice the size of its place.
+
+// The places the pictures are drawn for: the themed edition's quiz window, read from its
+// layout. The plain edition's are the same but for slot 4, three pixels taller, which shrinks
+// the tall picture into it all the same.
+const TEditionPlaces& QuizPlaces();
 
 inline constexpr QSize HandfulSize {480, 480};   // obr/0: a handful on a tray, true to scale
 inline constexpr QSize CloseUpSize {480, 480};   // obr/1: two seeds close up, with a scale bar
-inline constexpr QSize RowSize {460, 260};       // obr/2: seeds from all sides along a ruler
-inline constexpr QSize ColumnSize {338, 594};    // obr/3: face, side and cut, one above the other
-inline constexpr QSize NoPhotographSize {466, 466};
-inline constexpr QSize NoPictureSize {460, 260};
+QSize RowSize();            // obr/2: seeds from all sides along a ruler
+QSize ColumnSize();         // obr/3: face, side and cut, one above the other
+QSize NoPhotographSize();   // twice slot 1, the smaller of the places it stands in
+QSize NoPictureSize();      // slot 3, the larger of the places it stands in
 
 // Every handful is drawn at this scale, so the trays compare the seeds' sizes.
 inline constexpr double HandfulPixelsPerMm = 9.0;

@@ -15,13 +15,15 @@ play_packages=(
     qt6-image-formats-plugins fonts-liberation2
 )
 # On top of that for the tests: real windows under Xvfb, the accessibility bus and a Wayland
-# compositor to run them on, the fuzz toolchain, the package check (lintian, the manual pages)
-# and the licence check.
+# compositor to run them on, the fuzz toolchain, the layout check, the package check (lintian,
+# the manual pages), the licence check, and what makes the Latin-2 Czech locale the tools are
+# tested under.
 test_packages=(
     xvfb xauth x11-utils libx11-dev libxtst-dev
     dbus-daemon at-spi2-core libatspi2.0-dev weston qt6-wayland
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     appstream desktop-file-utils dpkg-dev file lintian man-db reuse
+    locales
 )
 
 say() { echo "seedquiz: $*"; }

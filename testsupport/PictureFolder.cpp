@@ -67,7 +67,7 @@ void TPictureFolder::PointSeed(int32_t seed, const TQuestionFiles& files) const
     const TPicturePaths paths = TSeedCatalogue().PicturePaths(seed);
     for (TPictureSlot slot : PictureSlots)
         if (paths[slot].find("neni") == std::string::npos)
-            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[IndexOf(slot)]));
+            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[slot]));
 }
 
 void TPictureFolder::PointAll(const TQuestionFiles& files) const
@@ -76,6 +76,6 @@ void TPictureFolder::PointAll(const TQuestionFiles& files) const
     for (int32_t n = 0; n < TSeedCatalogue::Count; ++n) {
         const TPicturePaths paths = catalogue.PicturePaths(n);
         for (TPictureSlot slot : PictureSlots)
-            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[IndexOf(slot)]));
+            Point(QString::fromStdString(paths[slot]), QString::fromStdString(files[slot]));
     }
 }

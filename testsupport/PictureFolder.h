@@ -1,15 +1,16 @@
 #pragma once
 
+#include "PictureSlot.h"
+
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-// The four files of one question, for slots 1..4.
-using TQuestionFiles = std::array<std::string, 4>;
+// The four files of one question, one per slot.
+using TQuestionFiles = TSlotTable<std::string>;
 
 // A temporary working folder with an `obr` folder holding a tiny JPEG for every file the
 // catalogue names. Each file has its own size, so a test can tell which file a slot shows.

@@ -90,8 +90,10 @@ QList<QSize> TQuizDriver::ExpectedSizes(int32_t seed)
 
 QList<QSize> TQuizDriver::ShownSizes()
 {
-    return {ShownSize(Form1->Image1), ShownSize(Form1->Image2), ShownSize(Form1->Image3),
-            ShownSize(Form1->Image4)};
+    QList<QSize> sizes;
+    for (TPictureSlot slot : PictureSlots)
+        sizes << ShownSize(Form1->PictureOf(slot));
+    return sizes;
 }
 
 void TQuizDriver::WaitActive(QWidget* window)
@@ -134,10 +136,11 @@ void TQuizDriver::PlayAgain()
 
 bool TQuizDriver::AllSlotsPainted()
 {
-    const std::array<TPictureControl*, 4> pictures{Form1->Image1, Form1->Image2, Form1->Image3,
-                                                Form1->Image4};
-    for (const TPictureControl* slot : pictures)
-        if (!slot->HasPicture() || slot->DecodeCount() != 1 || slot->KeptImageSize().isEmpty())
+    for (TPictureSlot slot : PictureSlots) {
+        const TPictureControl* picture = Form1->PictureOf(slot);
+        if (!picture->HasPicture() || picture->DecodeCount() != 1 ||
+            picture->KeptImageSize().isEmpty())
             return false;
+    }
     return true;
 }

@@ -23,10 +23,10 @@ QString Text(std::string_view s)
 
 TForm1::TForm1(const TFormSpec& layout, TSeedDraw* draw)
     : TForm(layout),
-      Image1(Find<TPictureControl>("Image1")),
-      Image2(Find<TPictureControl>("Image2")),
-      Image3(Find<TPictureControl>("Image3")),
-      Image4(Find<TPictureControl>("Image4")),
+      Image1(PictureOf(psSlot1)),
+      Image2(PictureOf(psSlot2)),
+      Image3(PictureOf(psSlot3)),
+      Image4(PictureOf(psSlot4)),
       Label1(Find<TLabel>("Label1")),
       Label6(Find<TLabel>("Label6")),
       ComboBox1(Find<QComboBox>("ComboBox1")),
@@ -47,6 +47,11 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+TPictureControl* TForm1::PictureOf(TPictureSlot slot) const
+{
+    return Find<TPictureControl>(ControlNameOf(slot));
 }
 
 void TForm1::FormCreate()
@@ -136,23 +141,23 @@ void TForm1::ShowWrongAnswer()
 void TForm1::LoadPictures(int32_t seed)
 {
     const TPicturePaths paths = catalogue_.PicturePaths(seed);
-    const TSlotTable<TPictureControl*> pictures{{Image1, Image2, Image3, Image4}};
     std::exception_ptr first;
     for (TPictureSlot slot : PictureSlots) {
         TSlotContent content = LoadedContent(catalogue_.Entry(seed), slot);
+        TPictureControl* picture = PictureOf(slot);
         // The old picture goes first, so a slot never holds two files at once; a slot whose
         // load fails is left empty either way.
-        pictures[slot]->Clear();
+        picture->Clear();
         try {
-            pictures[slot]->LoadFromFile(paths[slot]);
+            picture->LoadFromFile(paths[slot]);
         } catch (...) {
             content = scNotLoaded;
             if (!first)
                 first = std::current_exception();
         }
         const TPictureText text = PictureText(slot, content);
-        pictures[slot]->setAccessibleName(text.Name);
-        pictures[slot]->setAccessibleDescription(text.Description);
+        picture->setAccessibleName(text.Name);
+        picture->setAccessibleDescription(text.Description);
     }
     if (first)
         std::rethrow_exception(first);

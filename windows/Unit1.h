@@ -25,6 +25,9 @@ public:
     void TakeOver();
     const TQuizGame& Game() const { return game_; }
 
+    // The control that shows the slot: Image1..Image4.
+    TPictureControl* PictureOf(TPictureSlot slot) const;
+
     TPictureControl* Image1;
     TPictureControl* Image2;
     TPictureControl* Image3;

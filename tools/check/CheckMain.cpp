@@ -155,9 +155,29 @@ int CheckMain::Run(const QStringList& arguments)
         PicturePlacesOf("plain", PlainQuizWindow()),
     };
     const TSeedCatalogue catalogue;
-    const TFolderReport report = CheckPictureFolder(catalogue, editions);
-    for (const TFinding& finding : report.Findings)
+    // progress only for a person watching; it never mixes into what goes to a file or a pipe
+    const bool showProgress = ::isatty(STDERR_FILENO) == 1;
+    QString progress;
+    const auto clearProgress = [&] {
+        if (!progress.isEmpty())
+            PrintText(QStringLiteral("\r\033[K"), true);
+    };
+    TCheckListener listener;
+    listener.Finding = [&](const TFinding& finding) {
+        clearProgress();
         PrintLine(FindingText(finding));
+        if (!progress.isEmpty())
+            PrintText(progress, true);
+    };
+    if (showProgress)
+        listener.Progress = [&](int done, int total) {
+            clearProgress();
+            progress = tr("checking picture %1 of %2").arg(done).arg(total);
+            PrintText(progress, true);
+        };
+    const TFolderReport report = CheckPictureFolder(catalogue, editions, listener);
+    clearProgress();
+    progress.clear();
     PrintLine(SummaryText(report));
     int status = report.Passed() ? exSuccess : exFailed;
 

@@ -7,8 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QThread>
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -124,13 +129,13 @@ TFinding Warning(TFindingKind kind, const std::string& path)
 // How the picture sits in every slot it serves in every edition, one finding per distinct
 // outcome, naming the slots and editions it holds for.
 void AddPlacementFindings(const std::string& path, int w, int h,
-                          const std::vector<TPictureSlot>& slots,
+                          const std::vector<TPictureSlot>& served,
                           const std::vector<TEditionPlaces>& editions, std::vector<TFinding>& out)
 {
     using TKey = std::tuple<TFindingKind, int, int, int, int, bool>;   // kind, shown, slot, middle
     std::map<std::pair<TKey, TPictureSlot>, std::vector<std::string>> editionsOf;   // by key, slot
     std::vector<std::pair<TKey, TPictureSlot>> order;
-    for (TPictureSlot slot : slots)
+    for (TPictureSlot slot : served)
         for (const TEditionPlaces& e : editions) {
             const TSlotPlace& place = e.Slots[slot];
             const TFitRect fit = FitPicture(w, h, place.Width, place.Height, place.Switches);
@@ -182,7 +187,7 @@ void AddPlacementFindings(const std::string& path, int w, int h,
     }
 }
 
-std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPictureSlot>& slots,
+std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPictureSlot>& served,
                                 const std::vector<TEditionPlaces>& editions, bool& shown)
 {
     TJpegPicture picture;
@@ -207,7 +212,7 @@ std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPict
         f.Number = orientation;
         findings.push_back(std::move(f));
     }
-    AddPlacementFindings(path, w, h, slots, editions, findings);
+    AddPlacementFindings(path, w, h, served, editions, findings);
     if (static_cast<long long>(w) * h > SlowPixels) {
         TFinding f = Warning(TFindingKind::Slow, path);
         f.Width = w;
@@ -226,12 +231,12 @@ bool TFinding::Concerns(TPictureSlot slot, const std::string& edition) const
 }
 
 std::vector<TFinding> CheckPictureFile(const std::string& path,
-                                       const std::vector<TPictureSlot>& slots,
+                                       const std::vector<TPictureSlot>& served,
                                        const std::vector<TEditionPlaces>& editions, bool& shown)
 {
     shown = false;
     try {
-        return CheckFile(path, slots, editions, shown);
+        return CheckFile(path, served, editions, shown);
     } catch (const std::bad_alloc&) {
         shown = false;
         return {{TFindingKind::Unchecked, path, "memory"}};
@@ -259,16 +264,17 @@ std::vector<std::pair<std::string, std::vector<TPictureSlot>>> NamedFiles(
             auto [it, fresh] = index.try_emplace(path, files.size());
             if (fresh)
                 files.push_back({path, {}});
-            std::vector<TPictureSlot>& slots = files[it->second].second;
-            if (std::find(slots.begin(), slots.end(), slot) == slots.end())
-                slots.push_back(slot);
+            std::vector<TPictureSlot>& served = files[it->second].second;
+            if (std::find(served.begin(), served.end(), slot) == served.end())
+                served.push_back(slot);
         }
     }
     return files;
 }
 
 TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
-                                 const std::vector<TEditionPlaces>& editions)
+                                 const std::vector<TEditionPlaces>& editions,
+                                 const TCheckListener& listener)
 {
     TFolderReport report;
     const auto named = NamedFiles(catalogue);
@@ -277,6 +283,11 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
         isNamed.insert(file.first);
     report.Named = int(named.size());
 
+    const auto tell = [&](const TFinding& f) {
+        if (listener.Finding)
+            listener.Finding(f);
+        report.Findings.push_back(f);
+    };
     const std::string folder(PictureFolder);
     std::error_code ec;
     // "OBR" or "Obr" beside (or instead of) "obr": the quiz on Linux sees only the exact name
@@ -288,8 +299,9 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
     }
     if (!fs::is_directory(folder, ec)) {
         report.FolderMissing = true;
-        report.Findings.push_back({TFindingKind::Missing, folder, fs::current_path(ec).string()});
-        report.Findings.insert(report.Findings.end(), folderNames.begin(), folderNames.end());
+        tell({TFindingKind::Missing, folder, fs::current_path(ec).string()});
+        for (const TFinding& f : folderNames)
+            tell(f);
         return report;
     }
 
@@ -304,8 +316,9 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
         return f;
     };
     if (ReadError(folder, true) != 0) {
-        report.Findings.push_back(folderFinding(folder, report.Named));
-        report.Findings.insert(report.Findings.end(), folderNames.begin(), folderNames.end());
+        tell(folderFinding(folder, report.Named));
+        for (const TFinding& f : folderNames)
+            tell(f);
         return report;
     }
     std::map<std::string, int> filesIn;
@@ -315,21 +328,52 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
         if (path != folder && ReadError(path, true) != 0)
             badFolders.emplace(path, folderFinding(path, files));
 
-    for (const auto& [path, slots] : named) {
+    // Each file is checked on its own, on every core; what is found is told in catalogue order
+    // as soon as everything before it is known.
+    struct TFileOutcome {
+        std::vector<TFinding> Findings;
+        bool Shown = false;
+        bool Done = false;
+    };
+    std::vector<TFileOutcome> outcomes(named.size());
+    std::mutex lock;
+    std::condition_variable finished;
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    for (size_t i = 0; i < named.size(); ++i) {
+        const std::string& path = named[i].first;
         const auto bad = badFolders.find(fs::path(path).parent_path().generic_string());
         if (bad != badFolders.end()) {
             if (bad->second.Number > 0)
-                report.Findings.push_back(bad->second);
+                outcomes[i].Findings.push_back(bad->second);
             bad->second.Number = 0;   // told once, where its first picture comes
+            outcomes[i].Done = true;
             continue;
         }
-        bool shown = false;
-        std::vector<TFinding> findings = CheckPictureFile(path, slots, editions, shown);
-        report.Good += shown;
-        for (TFinding& f : findings)
-            report.Findings.push_back(std::move(f));
+        pool.start([&, i] {
+            TFileOutcome outcome;
+            outcome.Findings = CheckPictureFile(named[i].first, named[i].second, editions,
+                outcome.Shown);
+            outcome.Done = true;
+            const std::lock_guard<std::mutex> hold(lock);
+            outcomes[i] = std::move(outcome);
+            finished.notify_all();
+        });
     }
-    report.Findings.insert(report.Findings.end(), folderNames.begin(), folderNames.end());
+    for (size_t i = 0; i < named.size(); ++i) {
+        std::unique_lock<std::mutex> hold(lock);
+        finished.wait(hold, [&] { return outcomes[i].Done; });
+        TFileOutcome outcome = std::move(outcomes[i]);
+        hold.unlock();
+        report.Good += outcome.Shown;
+        for (const TFinding& f : outcome.Findings)
+            tell(f);
+        if (listener.Progress)
+            listener.Progress(int(i) + 1, int(named.size()));
+    }
+    pool.waitForDone();
+    for (const TFinding& f : folderNames)
+        tell(f);
 
     std::map<std::string, std::string> byLooseKey;
     for (const auto& file : named)
@@ -350,9 +394,9 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
     for (const std::string& path : others) {
         const auto near = byLooseKey.find(LooseKey(path));
         if (near != byLooseKey.end())
-            report.Findings.push_back({TFindingKind::Misnamed, path, near->second, TSeverity::Warning});
+            tell({TFindingKind::Misnamed, path, near->second, TSeverity::Warning});
         else
-            report.Findings.push_back({TFindingKind::Extra, path, {}, TSeverity::Note});
+            tell({TFindingKind::Extra, path, {}, TSeverity::Note});
     }
     return report;
 }

@@ -4,6 +4,7 @@
 #include "PicturePlaces.h"
 #include "SeedCatalogue.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,19 @@ struct TFolderReport {
     int Count(TSeverity severity) const;
 };
 
+// Told while the check goes on, on the calling thread: each finding as soon as it and every
+// finding before it are known, in the report's order, and after each named file how many of
+// them are done.
+struct TCheckListener {
+    std::function<void(const TFinding&)> Finding;
+    std::function<void(int done, int total)> Progress;
+};
+
+// Checks the named files on every core, each on its own; the folder's own findings (missing,
+// unreadable, misnamed) and the files never read come in the same order as ever.
 TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
-                                 const std::vector<TEditionPlaces>& editions);
+                                 const std::vector<TEditionPlaces>& editions,
+                                 const TCheckListener& listener = {});
 
 // The slots each named file serves, in catalogue order of first use.
 std::vector<std::pair<std::string, std::vector<TPictureSlot>>> NamedFiles(

@@ -109,6 +109,10 @@ Návratový kód:
         <source>The folder %1 %2: %3</source>
         <translation>Složka %1 %2: %3</translation>
     </message>
+    <message>
+        <source>checking picture %1 of %2</source>
+        <translation>kontroluji obrázek %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>

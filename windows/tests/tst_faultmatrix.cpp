@@ -89,7 +89,7 @@ class TestFaultMatrix : public QObject {
 private slots:
     void badFileInOneSlot_data()
     {
-        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("slotNumber");
         QTest::addColumn<TBadPicture>("kind");
         QTest::addColumn<TMoment>("moment");
         const std::pair<TBadPicture, const char*> kinds[] = {
@@ -106,11 +106,12 @@ private slots:
 
     void badFileInOneSlot()
     {
-        QFETCH(int, slot);
+        QFETCH(int, slotNumber);
+        const TPictureSlot slot = *PictureSlotOf(slotNumber);
         QFETCH(TBadPicture, kind);
         QFETCH(TMoment, moment);
         const int32_t seed = SeedAt(moment);
-        const QString path = QString::fromStdString(TSeedCatalogue().PicturePaths(seed)[*PictureSlotOf(slot)]);
+        const QString path = QString::fromStdString(TSeedCatalogue().PicturePaths(seed)[slot]);
         const QString expected = Expected(kind, path);
         const QStringList once = expected.isEmpty() ? QStringList() : QStringList{expected};
 
@@ -141,13 +142,12 @@ private slots:
 
             // The failed slot shows nothing; the others show the seed on show.
             const QList<QSize> sizes = TQuizDriver::ExpectedSizes(seed);
-            TPictureControl* const pictures[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4};
-            for (int s = 1; s <= 4; ++s) {
-                TPictureControl* picture = pictures[s - 1];
+            for (TPictureSlot s : PictureSlots) {
+                TPictureControl* picture = Form1->PictureOf(s);
                 if (s == slot) {
                     QCOMPARE(ShowsSomething(picture), kind == bpTruncated);
                 } else {
-                    QCOMPARE(TQuizDriver::ShownSize(picture), sizes[s - 1]);
+                    QCOMPARE(TQuizDriver::ShownSize(picture), sizes[qsizetype(IndexOf(s))]);
                     QVERIFY(ShowsSomething(picture));
                 }
             }

@@ -83,35 +83,42 @@ bool Near(QRgb a, uint32_t b)
         std::abs(qGreen(a) - int((b >> 8) & 0xff)) < 24 && std::abs(qBlue(a) - int(b & 0xff)) < 24;
 }
 
-// Straight from the layout: the control's rectangle in the window, parents' offsets added.
-QRect ControlInWindow(const TFormSpec& window, std::string_view name, int* order = nullptr)
+// Where each edition's quiz window shows its pictures, in window coordinates, as its design
+// gives them (the plain window's group boxes' offsets added: GroupBox1 at 24,32, GroupBox4 at
+// 560,224), how each fits its picture, and the order the window paints them in.
+struct TPlace {
+    QRect Rect;
+    TFitSwitches Switches;
+    int Order;
+};
+constexpr TFitSwitches Shrunk{false, true, true}, ShrunkPinned{false, true, false}, AsItIs{};
+const TPlace ThemedPlaces[4] = {
+    {QRect(192, 328, 233, 233), Shrunk, 1},        // Image1
+    {QRect(344, 328, 233, 233), Shrunk, 3},        // Image2, over Image1
+    {QRect(8, 304, 460, 260), AsItIs, 0},          // Image3, under Image1 and Image2
+    {QRect(584, 264, 169, 297), ShrunkPinned, 2},  // Image4
+};
+const TPlace PlainPlaces[4] = {
+    {QRect(24 + 16, 32 + 16, 233, 233), Shrunk, 0},
+    {QRect(24 + 256, 32 + 16, 233, 233), Shrunk, 1},
+    {QRect(24 + 24, 32 + 240, 460, 260), AsItIs, 2},
+    {QRect(560 + 8, 224 + 16, 169, 300), Shrunk, 3},
+};
+
+const TPlace& PlaceOf(const QString& edition, TPictureSlot slot)
 {
-    for (size_t i = 0; i < window.Controls.size(); ++i) {
-        const TControlSpec& c = window.Controls[i];
-        if (c.Name != name)
-            continue;
-        if (order)
-            *order = int(i);
-        const QRect own(c.Left, c.Top, c.Width, c.Height);
-        return c.Parent.empty() ? own : own.translated(ControlInWindow(window, c.Parent).topLeft());
-    }
-    return {};
+    return (edition == "plain" ? PlainPlaces : ThemedPlaces)[IndexOf(slot)];
 }
 
-// Where the quiz paints slot `slot`'s fixture: the control's rectangle and FitPicture's.
-QRect PaintedInWindow(const TFormSpec& window, int seed, int slot, int* order = nullptr)
+// Where the quiz paints the slot's fixture: by the quiz's fitting rules inside its place.
+QRect PaintedInWindow(const QString& edition, int seed, TPictureSlot slot)
 {
-    const std::string name = "Image" + std::to_string(slot);
-    const QRect control = ControlInWindow(window, name, order);
-    const TControlSpec* c = nullptr;
-    for (const TControlSpec& each : window.Controls)
-        if (each.Name == name)
-            c = &each;
-    const TSlotFixture& f = FixtureOf(TSeedCatalogue().PicturePaths(seed)[*PictureSlotOf(slot)]);
-    const TFitRect fit = FitPicture(f.Width, f.Height, control.width(), control.height(),
-        {c->Stretch, c->Proportional, c->Center});
-    return QRect(control.left() + fit.Left, control.top() + fit.Top, fit.Width, fit.Height) &
-        control;
+    const TPlace& place = PlaceOf(edition, slot);
+    const TSlotFixture& f = FixtureOf(TSeedCatalogue().PicturePaths(seed)[slot]);
+    const TFitRect fit = FitPicture(f.Width, f.Height, place.Rect.width(), place.Rect.height(),
+        place.Switches);
+    return QRect(place.Rect.left() + fit.Left, place.Rect.top() + fit.Top, fit.Width, fit.Height) &
+        place.Rect;
 }
 
 const TFormSpec& WindowOf(const QString& edition)
@@ -147,41 +154,40 @@ private slots:
         QVERIFY(!sheet.isNull());
         QCOMPARE(exitCode, 0);
 
-        const TFormSpec& window = WindowOf(edition);
         const QPoint origin =
-            SheetGeometryFor(PicturePlacesOf(edition.toStdString(), window)).WindowOrigin(seed);
-        int orders[5] = {};
-        QRect painted[5];
-        for (int slot = 1; slot <= 4; ++slot)
-            painted[slot] = PaintedInWindow(window, seed, slot, &orders[slot]).translated(origin);
+            SheetGeometryFor(PicturePlacesOf(edition.toStdString(), WindowOf(edition)))
+                .WindowOrigin(seed);
+        TSlotTable<QRect> painted;
+        for (TPictureSlot slot : PictureSlots)
+            painted[slot] = PaintedInWindow(edition, seed, slot).translated(origin);
         const TPicturePaths paths = TSeedCatalogue().PicturePaths(seed);
-        for (int slot = 1; slot <= 4; ++slot) {
+        for (TPictureSlot slot : PictureSlots) {
             const QRect r = painted[slot];
-            const uint32_t color = FixtureOf(paths[*PictureSlotOf(slot)]).Color;
+            const uint32_t color = FixtureOf(paths[slot]).Color;
             const auto coveredByLater = [&](QPoint p) {
-                for (int other = 1; other <= 4; ++other)
-                    if (orders[other] > orders[slot] && painted[other].contains(p))
+                for (TPictureSlot other : PictureSlots)
+                    if (PlaceOf(edition, other).Order > PlaceOf(edition, slot).Order &&
+                        painted[other].contains(p))
                         return true;
                 return false;
             };
             // a placeholder shown in two overlapping slots meets itself
             const auto sameFileAt = [&](QPoint p) {
-                for (int other = 1; other <= 4; ++other)
-                    if (other != slot && paths[*PictureSlotOf(other)] == paths[*PictureSlotOf(slot)] &&
-                        painted[other].contains(p))
+                for (TPictureSlot other : PictureSlots)
+                    if (other != slot && paths[other] == paths[slot] && painted[other].contains(p))
                         return true;
                 return false;
             };
             for (QPoint inside : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
                 if (!coveredByLater(inside))
                     QVERIFY2(Near(sheet.pixel(inside), color),
-                        qPrintable(QString("slot %1 at %2,%3").arg(slot).arg(inside.x()).arg(inside.y())));
+                        qPrintable(QString("slot %1 at %2,%3").arg(int(slot)).arg(inside.x()).arg(inside.y())));
             const QPoint centre = r.center();
             for (QPoint outside : {QPoint(r.left() - 1, centre.y()), QPoint(r.right() + 1, centre.y()),
                      QPoint(centre.x(), r.top() - 1), QPoint(centre.x(), r.bottom() + 1)})
                 if (!sameFileAt(outside))
                     QVERIFY2(!Near(sheet.pixel(outside), color),
-                    qPrintable(QString("slot %1 beyond at %2,%3").arg(slot).arg(outside.x()).arg(outside.y())));
+                    qPrintable(QString("slot %1 beyond at %2,%3").arg(int(slot)).arg(outside.x()).arg(outside.y())));
         }
     }
 
@@ -198,18 +204,16 @@ private slots:
         QVERIFY(!sheet.isNull());
         QCOMPARE(exitCode, 1);
 
-        const TFormSpec& window = PlainQuizWindow();
-        const TSheetGeometry g = SheetGeometryFor(PicturePlacesOf("plain", window));
-        const auto frameOf = [&](int seed, int slot) {   // middle of the control's left edge
-            const QRect control =
-                ControlInWindow(window, "Image" + std::to_string(slot)).translated(g.WindowOrigin(seed));
+        const TSheetGeometry g = SheetGeometryFor(PicturePlacesOf("plain", PlainQuizWindow()));
+        const auto frameOf = [&](int seed, TPictureSlot slot) {   // middle of the place's left edge
+            const QRect control = PlaceOf("plain", slot).Rect.translated(g.WindowOrigin(seed));
             return sheet.pixel(control.left() + 1, control.center().y());
         };
         const uint32_t warning = 0xffff9600u, error = 0xffe61e1eu;
-        QVERIFY(Near(frameOf(0, 3), warning));
-        QVERIFY(!Near(frameOf(1, 3), warning));
-        QVERIFY(Near(frameOf(1, 4), error));
-        QVERIFY(!Near(frameOf(0, 4), error));
+        QVERIFY(Near(frameOf(0, psSlot3), warning));
+        QVERIFY(!Near(frameOf(1, psSlot3), warning));
+        QVERIFY(Near(frameOf(1, psSlot4), error));
+        QVERIFY(!Near(frameOf(0, psSlot4), error));
     }
 };
 

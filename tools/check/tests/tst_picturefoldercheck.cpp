@@ -1,6 +1,5 @@
-#include "JpegWriter.h"
-#include "PhoneExif.h"
 #include "SeedCatalogue.h"
+#include "ToolFixtures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -42,115 +41,7 @@ TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C
     return run;
 }
 
-QByteArray ToBytes(const std::vector<uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
-// A flat picture: small in bytes at any size, quick to encode.
-std::vector<uint8_t> FlatJpegBytes(int w, int h, uint32_t color = 0xff8a6a3cu)
-{
-    return EncodeJpeg(w, h, std::vector<uint32_t>(size_t(w) * size_t(h), color));
-}
-
-QByteArray FlatJpeg(int w, int h, uint32_t color = 0xff8a6a3cu)
-{
-    return ToBytes(FlatJpegBytes(w, h, color));
-}
-
-// Stripes, so a cut-short copy loses real data.
-QByteArray StripedJpeg(int w, int h)
-{
-    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = (i / size_t(w) / 8) % 2 ? 0xff204060u : 0xffe0c080u;
-    return ToBytes(EncodeJpeg(w, h, pixels));
-}
-
-QByteArray Png(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// A JPEG whose frame header claims 60000 × 60000 pixels: within what libjpeg accepts, far
-// beyond what the quiz allocates.
-QByteArray HugeJpeg()
-{
-    QByteArray bytes = FlatJpeg(8, 8);
-    const qsizetype sof = bytes.indexOf(QByteArray("\xff\xc0", 2));
-    if (sof >= 0)
-        for (int i : {5, 7}) {
-            bytes[sof + i] = char(0xea);
-            bytes[sof + i + 1] = char(0x60);
-        }
-    return bytes;
-}
-
-// "camera 4000x3000", "phone 640x480" (orientation 6), "truncated 480x480", "png 300x200",
-// "jpeg 120x90", "huge", "garbage", "empty"
-QByteArray Content(const QString& description)
-{
-    const QStringList parts = description.split(' ');
-    const QStringList size = parts.value(1).split('x');
-    const int w = size.value(0).toInt(), h = size.value(1).toInt();
-    const QString kind = parts[0];
-    if (kind == "jpeg" || kind == "camera")
-        return FlatJpeg(w, h);
-    if (kind == "phone")
-        return ToBytes(WithExifOrientation(FlatJpegBytes(w, h), 6));
-    if (kind == "truncated") {
-        const QByteArray whole = StripedJpeg(w, h);
-        return whole.left(whole.size() / 2);
-    }
-    if (kind == "png")
-        return Png(w, h);
-    if (kind == "huge")
-        return HugeJpeg();
-    if (kind == "garbage")
-        return QByteArray("These are not the pictures.\n");
-    return {};
-}
-
-// A picture that fits its place well: the shrinking slots get a square, slot 3 its own size,
-// the tall slot 4 a picture as tall as the plain edition's.
-QByteArray FittingPicture(const std::string& path)
-{
-    static const QByteArray square = FlatJpeg(466, 466), wide = FlatJpeg(460, 260),
-                            tall = FlatJpeg(338, 600);
-    if (path.find("/2/") != std::string::npos || path.find("neni2") != std::string::npos)
-        return wide;
-    if (path.find("/3/") != std::string::npos)
-        return tall;
-    return square;
-}
-
-bool Write(const QString& file, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(file).path());
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 }   // namespace
-
-// A complete folder of well-fitting pictures in `dir`, each named file once.
-bool WriteGoodFolder(const QTemporaryDir& dir)
-{
-    std::set<std::string> named;
-    for (int32_t n = 0; n < TSeedCatalogue::Count; ++n)
-        for (const std::string& path : TSeedCatalogue().PicturePaths(n))
-            named.insert(path);
-    for (const std::string& path : named)
-        if (!Write(dir.filePath(QString::fromStdString(path)), FittingPicture(path)))
-            return false;
-    return true;
-}
 
 class TestPictureFolderCheck : public QObject {
     Q_OBJECT
@@ -160,7 +51,7 @@ private slots:
     {
         QTest::addColumn<QString>("removed");   // a named file taken away
         QTest::addColumn<QString>("added");     // a file put in
-        QTest::addColumn<QString>("content");   // what it holds (see Content) or "folder"
+        QTest::addColumn<QString>("content");   // what it holds (see PictureFile) or "folder"
         QTest::addColumn<QString>("renamed");   // the folder obr renamed to this
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("lines");   // each begins one line of the output, in order
@@ -308,7 +199,7 @@ private slots:
         if (content == "folder")
             QVERIFY(QDir().mkpath(dir.filePath(added)));
         else if (!added.isEmpty())
-            QVERIFY(Write(dir.filePath(added), Content(content)));
+            QVERIFY(WriteFile(dir.filePath(added), PictureFile(content)));
         if (!renamed.isEmpty())
             QVERIFY(QDir(dir.path()).rename(QStringLiteral("obr"), renamed));
 
@@ -405,7 +296,7 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(WriteGoodFolder(dir));
         QVERIFY(QFile::remove(dir.filePath("obr/3/12.jpg")));
-        QVERIFY(Write(dir.filePath("obr/2/0.jpg"), Content("camera 4000x3000")));
+        QVERIFY(WriteFile(dir.filePath("obr/2/0.jpg"), PictureFile("camera 4000x3000")));
         const TRun run = RunCheckIn(dir.path(), environment);
         QCOMPARE(run.Lines, lines);
         QCOMPARE(run.ExitCode, 1);
@@ -429,6 +320,17 @@ private slots:
         QTest::newRow("a sheet that cannot be written fails after the report")
             << QStringList {"--sheet", "no/such/folder/s.png"} << 1
             << "seedquiz-check: cannot write the sheet ";
+        QTest::newRow("an option the check does not have is named in one line")
+            << QStringList {"--foo"} << 2
+            << "seedquiz-check: there is no option --foo; try seedquiz-check --help";
+        QTest::newRow("an option without its value is named in one line")
+            << QStringList {"--sheet"} << 2
+            << "seedquiz-check: --sheet needs a value; try seedquiz-check --help";
+        QTest::newRow("two folders are one too many")
+            << QStringList {"a", "b"} << 2 << "seedquiz-check: give one folder at most, not a b";
+        QTest::newRow("a sheet in a format the check does not draw is refused before checking")
+            << QStringList {"--sheet", "s.gif"} << 2
+            << "--sheet draws a PNG or a JPEG picture: name the file .png or .jpg, not s.gif";
         QTest::newRow("a sheet of a good folder is written and the check passes")
             << QStringList {"--sheet", "s.png", "--edition", "plain"} << 0
             << "the sheet is drawn in ";
@@ -453,6 +355,33 @@ private slots:
         const QString output = QString::fromUtf8(process.readAll());
         QVERIFY2(output.contains(says), qPrintable(output));
         QCOMPARE(process.exitCode(), exitCode);
+        // wrong usage is one line, never the whole help
+        if (exitCode == 2)
+            QCOMPARE(output.count('\n'), 1);
+    }
+
+    void drawsTheSheetInTheFormatItsNameSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("a .png name gets a PNG") << "s.png" << QByteArray("\x89PNG");
+        QTest::newRow("a .jpg name gets a JPEG") << "s.jpg" << QByteArray("\xff\xd8\xff");
+        QTest::newRow("a .JPEG name gets a JPEG") << "s.JPEG" << QByteArray("\xff\xd8\xff");
+    }
+
+    void drawsTheSheetInTheFormatItsNameSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        const TRun run = RunCheckIn(dir.path(), {"LANG=C.UTF-8"}, {"--sheet", name});
+        QCOMPARE(run.ExitCode, 0);
+        QFile sheet(dir.filePath(name));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QVERIFY(sheet.read(start.size()) == start);
+        QVERIFY(!QImage(dir.filePath(name)).isNull());
     }
 
     void theBundledPicturesPass()

@@ -1,7 +1,6 @@
 #include "JpegPicture.h"
-#include "JpegWriter.h"
-#include "PhoneExif.h"
 #include "SeedCatalogue.h"
+#include "ToolFixtures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -46,78 +45,7 @@ TRun Photo(const QStringList& args, const QString& folder, const QString& lang =
     return Run(QStringLiteral(SEEDQUIZ_PHOTO_PROGRAM), args, folder, lang);
 }
 
-QByteArray ToBytes(const std::vector<uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
-bool Write(const QString& file, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(file).path());
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-constexpr uint32_t Red = 0xffd02020u, Blue = 0xff2040d0u;
-
-// Red in the top half of the picture as stored, blue below: after turning, where red lands
-// shows which way it was turned.
-std::vector<uint32_t> TwoHalves(int w, int h)
-{
-    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            pixels[size_t(y) * size_t(w) + size_t(x)] = y < h / 2 ? Red : Blue;
-    return pixels;
-}
-
-// "jpeg WxH", "phone WxH" (orientation 6), "png WxH", "tiff WxH", "truncated WxH", "text"
-QByteArray Photograph(const QString& description)
-{
-    const QStringList parts = description.split(' ');
-    const QStringList size = parts.value(1).split('x');
-    const int w = size.value(0).toInt(), h = size.value(1).toInt();
-    const QString kind = parts[0];
-    if (kind == "jpeg" || kind == "phone" || kind == "truncated") {
-        std::vector<uint8_t> jpeg = EncodeJpeg(w, h, TwoHalves(w, h));
-        if (kind == "phone")
-            jpeg = WithExifOrientation(std::move(jpeg), 6);
-        QByteArray bytes = ToBytes(jpeg);
-        if (kind == "truncated")
-            bytes.truncate(bytes.size() / 2);
-        return bytes;
-    }
-    if (kind == "png" || kind == "tiff") {
-        const std::vector<uint32_t> pixels = TwoHalves(w, h);
-        const QImage image(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4,
-            QImage::Format_RGB32);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, kind == "png" ? "PNG" : "TIFF");
-        return bytes;
-    }
-    return QByteArray("a shopping list, not a photograph\n");
-}
-
-// A folder the quiz runs in, every picture a good fit, so the check's verdict is the new one's.
-bool WriteGoodFolder(const QTemporaryDir& dir)
-{
-    std::set<std::string> named;
-    for (int32_t n = 0; n < TSeedCatalogue::Count; ++n)
-        for (const std::string& path : TSeedCatalogue().PicturePaths(n))
-            named.insert(path);
-    const QByteArray square = ToBytes(EncodeJpeg(466, 466, std::vector<uint32_t>(466 * 466, Red)));
-    const QByteArray wide = ToBytes(EncodeJpeg(460, 260, std::vector<uint32_t>(460 * 260, Red)));
-    const QByteArray tall = ToBytes(EncodeJpeg(338, 600, std::vector<uint32_t>(338 * 600, Red)));
-    for (const std::string& path : named) {
-        const bool isWide = path.find("/2/") != std::string::npos || path.find("neni2") != std::string::npos;
-        const bool isTall = path.find("/3/") != std::string::npos;
-        if (!Write(dir.filePath(QString::fromStdString(path)), isWide ? wide : isTall ? tall : square))
-            return false;
-    }
-    return true;
-}
+constexpr uint32_t Red = 0xffd02020u, Blue = 0xff2040d0u;   // PictureFile's two halves
 
 bool Near(uint32_t a, uint32_t b)
 {
@@ -167,7 +95,7 @@ private slots:
         QVERIFY(WriteGoodFolder(dir));
         QVERIFY(QFile::remove(dir.filePath(file)));
         const QString source = dir.filePath(QStringLiteral("DCIM/photo"));
-        QVERIFY(Write(source, Photograph(photo)));
+        QVERIFY(WriteFile(source, PictureFile(photo)));
 
         const TRun run = Photo({QString::number(seed), QString::number(slot), source}, dir.path());
         QVERIFY2(run.ExitCode == 0, qPrintable((run.Out + run.Err).join('\n')));
@@ -216,6 +144,16 @@ private slots:
             << QStringList {"39", "1", "PHOTO"} << "jpeg 600x400" << 2 << "there is no seed 39";
         QTest::newRow("a slot number beyond four")
             << QStringList {"0", "5", "PHOTO"} << "jpeg 600x400" << 2 << "there is no slot 5";
+        QTest::newRow("a missing operand is named in one line")
+            << QStringList {"0", "1"} << "jpeg 600x400" << 2
+            << "seedquiz-photo: give the photograph after the seed and the slot; try "
+               "seedquiz-photo --help";
+        QTest::newRow("an option the tool does not have is named in one line")
+            << QStringList {"--foo", "0", "1", "PHOTO"} << "jpeg 600x400" << 2
+            << "seedquiz-photo: there is no option --foo; try seedquiz-photo --help";
+        QTest::newRow("a photograph that cannot be read gives the system's reason")
+            << QStringList {"--force", "0", "1", "nowhere.jpg"} << "jpeg 600x400" << 1
+            << "seedquiz-photo: cannot open nowhere.jpg: no such file or directory";
         QTest::newRow("a missing photograph")
             << QStringList {"--force", "0", "1", "nowhere.jpg"} << "jpeg 600x400" << 1
             << "cannot open nowhere.jpg";
@@ -242,7 +180,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(WriteGoodFolder(dir));
-        QVERIFY(Write(dir.filePath("photo.jpg"), Photograph(photo)));
+        QVERIFY(WriteFile(dir.filePath("photo.jpg"), PictureFile(photo)));
         args.replaceInStrings(QStringLiteral("PHOTO"), dir.filePath("photo.jpg"));
         QFile before(dir.filePath("obr/3/0.jpg"));
         QVERIFY(before.open(QIODevice::ReadOnly));
@@ -258,12 +196,35 @@ private slots:
         QVERIFY(QDir(dir.filePath("obr/0")).entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files).isEmpty());
     }
 
+    // A place it may not write into is named with the system's reason, and nothing is left.
+    void saysWhyItCannotWrite()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QVERIFY(WriteFile(dir.filePath("photo.jpg"), PictureFile("jpeg 600x800")));
+        const QString folder = dir.filePath("obr/3");
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) |
+            QFileDevice::ExeOther | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadOther | QFileDevice::ExeOther));
+        // as nobody, so that it holds when the tests run as root
+        const TToolRun run = RunProgram(SEEDQUIZ_PHOTO_PROGRAM,
+            {"--force", "0", "4", dir.filePath("photo.jpg").toStdString()}, dir.path(),
+            {"LANG=C.UTF-8"}, true);
+        QFile::setPermissions(folder, QFile::permissions(dir.path()) | QFileDevice::WriteOwner);
+        QCOMPARE(run.ErrLines(),
+            QStringList {"seedquiz-photo: cannot write obr/3/0.jpg: permission denied"});
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY(QDir(folder).entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files).isEmpty());
+    }
+
     void replacesWithForce()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(WriteGoodFolder(dir));
-        QVERIFY(Write(dir.filePath("photo.png"), Photograph("png 400x800")));
+        QVERIFY(WriteFile(dir.filePath("photo.png"), PictureFile("png 400x800")));
         const TRun run = Photo({"--force", "0", "4", dir.filePath("photo.png")}, dir.path());
         QCOMPARE(run.ExitCode, 0);
         const TJpegPicture replaced =
@@ -276,7 +237,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(WriteGoodFolder(dir));
-        QVERIFY(Write(dir.filePath("photo.jpg"), Photograph("phone 640x480")));
+        QVERIFY(WriteFile(dir.filePath("photo.jpg"), PictureFile("phone 640x480")));
         const TRun run = Photo({"--force", "0", "1", dir.filePath("photo.jpg")}, dir.path(),
             QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(run.ExitCode, 0);

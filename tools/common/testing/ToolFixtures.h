@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+// What the tools' tests share: picture files described in a few words, a picture folder the
+// quiz shows well, and the tools run as a teacher runs them.
+
+// The bytes of a file described as "KIND WxH" (or just "KIND"):
+//   jpeg, camera     a JPEG, red in the top half as stored and blue below
+//   phone            the same with an Exif orientation of 6 (lying on its side)
+//   png, tiff        the same picture in another format
+//   stray            a textured JPEG with 5 stray bytes between header segments
+//   cut, truncated   a JPEG whose copy stopped part of the way
+//   corrupt          a textured JPEG whose entropy data was overwritten
+//   12-bit, lossless, jpeg-ls   frame headers libjpeg cannot decode
+//   huge             a JPEG whose header claims 60000 × 60000 pixels
+//   avif             the start of an AVIF file
+//   broken-png       a PNG that stops in its first chunk
+//   empty, text      no bytes; a line of text
+QByteArray PictureFile(const QString& description);
+
+// Writes the bytes, making the folders on the way.
+bool WriteFile(const QString& file, const QByteArray& bytes);
+
+// Every picture the catalogue names, once, each a good fit for the slots it serves.
+bool WriteGoodFolder(const QTemporaryDir& dir);
+
+struct TToolRun {
+    int ExitCode = -1;            // -1 when it did not end normally within a minute
+    QByteArray Out, Err;          // as written, in the locale's character set
+    QStringList OutLines() const; // read as UTF-8
+    QStringList ErrLines() const;
+};
+
+// Runs `program` with `arguments` (bytes, as the shell would pass them) in `folder`, with the
+// language variables cleared and `environment` ("NAME=value") set. `asNobody` runs it as the
+// user nobody when the test runs as root, so permissions hold as for a teacher.
+TToolRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const QString& folder, const QStringList& environment = {"LANG=C.UTF-8"},
+                    bool asNobody = false);

@@ -1,0 +1,289 @@
+#include "ToolFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+
+#include <iconv.h>
+#include <jpeglib.h>
+#include <jerror.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string Check = SEEDQUIZ_CHECK_PROGRAM;
+const std::string Photo = SEEDQUIZ_PHOTO_PROGRAM;
+
+QString JpegError(int code)
+{
+    return QStringLiteral("JPEG error #%1").arg(code);
+}
+
+// Every line holds `must` (each of its parts, split at "|"), none holds `mustNot`.
+QString Mismatch(const QString& output, const QString& must, const QString& mustNot)
+{
+    for (const QString& part : must.split('|', Qt::SkipEmptyParts))
+        if (!output.contains(part))
+            return "lacks \"" + part + "\" in:\n" + output;
+    for (const QString& part : mustNot.split('|', Qt::SkipEmptyParts))
+        if (output.contains(part))
+            return "holds \"" + part + "\" in:\n" + output;
+    return {};
+}
+
+// The two languages a teacher reads, with what each row must say in them.
+struct TLanguage {
+    const char* Name;
+    QStringList Environment;
+};
+const TLanguage English{"English", {"LANG=C.UTF-8"}};
+const TLanguage Czech{"Czech", {"LANG=cs_CZ.UTF-8"}};
+
+// Latin-2 bytes as text, the way a Latin-2 terminal shows them.
+QString FromLatin2(const QByteArray& bytes)
+{
+    const iconv_t cd = iconv_open("UTF-8", "ISO-8859-2");
+    if (cd == iconv_t(-1))
+        return {};
+    QByteArray out(bytes.size() * 3, '\0');
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size()), outLeft = size_t(out.size());
+    char* to = out.data();
+    const size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    if (done == size_t(-1))
+        return QStringLiteral("(not Latin-2)");
+    out.truncate(out.size() - qsizetype(outLeft));
+    return QString::fromUtf8(out);
+}
+
+}   // namespace
+
+class TestToolsOnTeachersFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    // One file as a teacher's folder or camera gives it: what the check says of it in place of
+    // a named picture, and what seedquiz-photo says when given it, in English and in Czech.
+    void saysWhatTheStudentWillSee_data()
+    {
+        QTest::addColumn<QString>("file");          // see PictureFile; "folder" for obr/3 unreadable
+        QTest::addColumn<QString>("path");          // where it goes in obr
+        QTest::addColumn<int>("checkExit");
+        QTest::addColumn<QString>("checkSays");     // parts the check's output must hold, "|"-separated
+        QTest::addColumn<QString>("checkNot");      // parts it must not hold
+        QTest::addColumn<int>("photoExit");         // -1: not a photograph for seedquiz-photo
+        QTest::addColumn<QString>("photoSays");
+        QTest::addColumn<QString>("photoNot");
+        QTest::addColumn<QStringList>("environment");
+
+        struct TRow {
+            const char* Name;
+            QString File, Path;
+            int CheckExit;
+            QString CheckEn, CheckCs, CheckNot;
+            int PhotoExit;
+            QString PhotoEn, PhotoCs, PhotoNot;
+        };
+        const QString damage = "damaged|poškozen|only part|jen část";
+        const TRow rows[] = {
+            {"stray bytes before a marker show whole", "stray 320x240", "obr/1/0.jpg", 0,
+             "OK: the quiz will show all 129 pictures it reads",
+             "V POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte", damage + "|warning|varování",
+             0, "obr/1/0.jpg written for slot 2", "obr/1/0.jpg zapsán pro místo 2", damage},
+            {"data cut short is damaged", "cut 338x600", "obr/3/5.jpg", 0,
+             "obr/3/5.jpg is incomplete or damaged: the quiz will show only part of it; copy it "
+             "again|; 1 warning",
+             "obr/3/5.jpg je neúplný nebo porušený, kvíz z něj ukáže jen část; zkopírujte ho znovu",
+             "decoder|JPEG error", 1, "is incomplete or damaged; copy it from the camera again",
+             "je neúplný nebo porušený; zkopírujte ho z fotoaparátu znovu", "written|zapsán"},
+            {"corrupt entropy data is damaged", "corrupt 338x600", "obr/3/5.jpg", 0,
+             "obr/3/5.jpg is incomplete or damaged", "obr/3/5.jpg je neúplný nebo porušený",
+             "decoder", 1, "is incomplete or damaged", "je neúplný nebo porušený", "written|zapsán"},
+            {"a 12-bit JPEG is named, with the quiz's own message", "12-bit", "obr/2/3.jpg", 1,
+             "obr/2/3.jpg is a 12-bit JPEG, which the quiz cannot show: it will show the error “" +
+                 JpegError(JERR_BAD_PRECISION) + "” instead",
+             "obr/2/3.jpg je 12bitový JPEG, který kvíz neumí ukázat: místo něj ukáže chybu „" +
+                 JpegError(JERR_BAD_PRECISION) + "“",
+             "not a JPEG|není JPEG|not a picture", 1,
+             "is a 12-bit JPEG, which seedquiz-photo cannot read either",
+             "je 12bitový JPEG, který neumí přečíst ani seedquiz-photo", "JPEG error"},
+            {"a lossless JPEG is named", "lossless", "obr/2/3.jpg", 1,
+             "obr/2/3.jpg is a lossless JPEG, which the quiz cannot show|“" +
+                 JpegError(JERR_SOF_UNSUPPORTED) + "”",
+             "obr/2/3.jpg je bezeztrátový JPEG, který kvíz neumí ukázat", "not a JPEG", 1,
+             "is a lossless JPEG", "je bezeztrátový JPEG", ""},
+            {"a JPEG-LS file is named", "jpeg-ls", "obr/2/3.jpg", 1,
+             "obr/2/3.jpg is a JPEG-LS file, which the quiz cannot show",
+             "obr/2/3.jpg je soubor JPEG-LS, který kvíz neumí ukázat", "not a JPEG", 1,
+             "is a JPEG-LS file", "je soubor JPEG-LS", ""},
+            {"an empty file is named as empty", "empty", "obr/0/0.jpg", 1,
+             "obr/0/0.jpg is an empty file (0 bytes): the quiz will show the error “" +
+                 JpegError(JERR_INPUT_EMPTY) + "” instead; copy the picture again",
+             "obr/0/0.jpg je prázdný soubor (0 bajtů): kvíz místo něj ukáže chybu „" +
+                 JpegError(JERR_INPUT_EMPTY) + "“",
+             "not a picture|není obrázek", 1, "is an empty file (0 bytes)",
+             "je prázdný soubor (0 bajtů)", "not a picture"},
+            {"an AVIF is named, and seedquiz-photo is the way out", "avif", "obr/0/0.jpg", 1,
+             "obr/0/0.jpg is an AVIF picture, not a JPEG: the quiz will show the error “" +
+                 JpegError(JERR_NO_SOI) + "” instead; seedquiz-photo turns it into a JPEG",
+             "obr/0/0.jpg je obrázek AVIF, ne JPEG: kvíz místo něj ukáže chybu „" +
+                 JpegError(JERR_NO_SOI) + "“; seedquiz-photo ho převede na JPEG",
+             "", 1, "AVIF", "AVIF", "written|zapsán"},
+            {"a broken PNG gets our words only", "broken-png", "obr/0/0.jpg", 1,
+             "obr/0/0.jpg is a PNG picture, not a JPEG", "obr/0/0.jpg je obrázek PNG, ne JPEG",
+             "libpng", 1, "is a PNG picture that this computer cannot read",
+             "je obrázek PNG, který tento počítač neumí přečíst", "libpng|chunk"},
+            {"a 32 × 32 photograph is kept small and called small", "jpeg 32x32", "obr/1/0.jpg", 0,
+             "obr/1/0.jpg (32 × 32) will look small in slot 2, a place of 233 × 233",
+             "obr/1/0.jpg (32 × 32) bude na místě 2 malý: místo má 233 × 233",
+             "as it should|tak, jak má", 0,
+             "32 × 32 from a photograph of 32 × 32, kept at its own size|obr/1/0.jpg (32 × 32) "
+             "will look small in slot 2",
+             "32 × 32 z fotografie 32 × 32, ponechaný ve vlastní velikosti|obr/1/0.jpg (32 × 32) "
+             "bude na místě 2 malý",
+             "466|as it should|tak, jak má"},
+            {"a picture named with a leading zero is misnamed", "jpeg 338x600", "obr/3/07.jpg", 1,
+             "obr/3/07.jpg is misnamed: the quiz will never read it, it reads obr/3/7.jpg; rename "
+             "it|; 1 warning",
+             "obr/3/07.jpg má špatný název: kvíz ho nikdy nepřečte, čte jen obr/3/7.jpg",
+             "note", -1, "", "", ""},
+            {"a doubled extension is misnamed", "jpeg 338x600", "obr/3/7.jpg.jpg", 1,
+             "obr/3/7.jpg.jpg is misnamed: the quiz will never read it, it reads obr/3/7.jpg",
+             "obr/3/7.jpg.jpg má špatný název", "note", -1, "", "", ""},
+            {"an unreadable folder is told once", "folder", "obr/3", 1,
+             "the folder obr/3 cannot be read (permission denied): the quiz will show an error "
+             "instead of each of its 39 pictures; allow everyone to read it|FAILED: the quiz will "
+             "show an error instead of 39 of the 129 pictures it reads",
+             "složku obr/3 nelze přečíst (|kvíz místo každého z jejích 39 obrázků ukáže chybu",
+             "obr/3/0.jpg|obr/3/1.jpg|missing|chybí", -1, "", "", ""},
+        };
+        for (const TRow& row : rows)
+            for (const TLanguage* language : {&English, &Czech}) {
+                const bool czech = language == &Czech;
+                QTest::addRow("%s, %s", row.Name, language->Name)
+                    << row.File << row.Path << row.CheckExit
+                    << (czech ? row.CheckCs : row.CheckEn) << row.CheckNot << row.PhotoExit
+                    << (czech ? row.PhotoCs : row.PhotoEn) << row.PhotoNot
+                    << language->Environment;
+            }
+    }
+
+    void saysWhatTheStudentWillSee()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, path);
+        QFETCH(int, checkExit);
+        QFETCH(QString, checkSays);
+        QFETCH(QString, checkNot);
+        QFETCH(int, photoExit);
+        QFETCH(QString, photoSays);
+        QFETCH(QString, photoNot);
+        QFETCH(QStringList, environment);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        // the tools may run as nobody, who must reach the folder
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) |
+            QFileDevice::ExeOther | QFileDevice::ReadOther));
+        const bool unreadable = file == "folder";
+        if (unreadable) {
+            QCOMPARE(::chmod(QFile::encodeName(dir.filePath(path)).constData(), 0), 0);
+        } else {
+            // a misnamed picture stands for the named one it should have been
+            if (path.contains("07") || path.endsWith(".jpg.jpg"))
+                QVERIFY(QFile::remove(dir.filePath("obr/3/7.jpg")));
+            QVERIFY(WriteFile(dir.filePath(path), PictureFile(file)));
+        }
+
+        const TToolRun check = RunProgram(Check, {}, dir.path(), environment, unreadable);
+        if (unreadable)
+            ::chmod(QFile::encodeName(dir.filePath(path)).constData(), 0755);
+        const QString checkOutput = QString::fromUtf8(check.Out + check.Err);
+        const QString checkWrong = Mismatch(checkOutput, checkSays, checkNot);
+        QVERIFY2(checkWrong.isEmpty(), qPrintable(checkWrong));
+        QVERIFY2(check.Err.isEmpty(), check.Err.constData());
+        QCOMPARE(check.ExitCode, checkExit);
+        if (photoExit < 0)
+            return;
+
+        // the same file handed to seedquiz-photo for the slot it stood in
+        const QString photo = dir.filePath("DCIM/photo");
+        QVERIFY(WriteFile(photo, PictureFile(file)));
+        const int slot = path.startsWith("obr/0/") ? 1 : path.startsWith("obr/1/") ? 2
+            : path.startsWith("obr/2/")            ? 3 : 4;
+        const std::string seed = QFileInfo(path).baseName().toStdString();
+        const TToolRun run = RunProgram(Photo,
+            {"--force", seed, std::to_string(slot), photo.toStdString()}, dir.path(), environment);
+        const QString photoOutput = QString::fromUtf8(run.Out + run.Err);
+        const QString photoWrong = Mismatch(photoOutput, photoSays, photoNot);
+        QVERIFY2(photoWrong.isEmpty(), qPrintable(photoWrong));
+        QCOMPARE(run.ExitCode, photoExit);
+        // a refusal is one line of our own on stderr and nothing else
+        if (photoExit != 0) {
+            QCOMPARE(run.ErrLines().size(), 1);
+            QVERIFY(run.ErrLines().first().startsWith("seedquiz-photo: "));
+            QVERIFY(run.Out.isEmpty());
+        } else {
+            QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        }
+    }
+
+    // Under a Czech Latin-2 locale the tools write Latin-2, quote the quiz as far as Latin-2
+    // can, give the system's reasons in Czech, and open a photograph whose name is Latin-2.
+    void speaksLatin2UnderALatin2Locale()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QVERIFY(QFile::remove(dir.filePath("obr/3/12.jpg")));
+        QVERIFY(QFile::remove(dir.filePath("obr/0/0.jpg")));
+        // the locale made for this test alone, as a fresh system may lack it
+        const QString locales = dir.filePath("locales");
+        QVERIFY(QDir().mkpath(locales));
+        QProcess localedef;
+        localedef.start("localedef", {"-i", "cs_CZ", "-f", "ISO-8859-2",
+            locales + "/cs_CZ.ISO-8859-2"});
+        QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
+            "localedef and the cs_CZ locale source are needed (Debian: locales)");
+        const QStringList latin2{"LANG=cs_CZ.ISO-8859-2", "LOCPATH=" + locales};
+
+        const std::string name = "sem\xednko.jpg";   // "semínko.jpg" in Latin-2
+        {
+            // by its bytes: Qt would spell the name in UTF-8
+            std::ofstream photo(QFile::encodeName(dir.path()).toStdString() + "/" + name,
+                std::ios::binary);
+            const QByteArray bytes = PictureFile("phone 640x480");
+            photo.write(bytes.constData(), bytes.size());
+            QVERIFY(photo.good());
+        }
+        const TToolRun written = RunProgram(Photo, {"0", "1", name}, dir.path(), latin2);
+        QVERIFY2(written.Err.isEmpty(), qPrintable(FromLatin2(written.Err)));
+        QCOMPARE(FromLatin2(written.Out).split('\n', Qt::SkipEmptyParts),
+            QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
+                         "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
+                "kvíz ukáže obr/0/0.jpg tak, jak má"}));
+        QCOMPARE(written.ExitCode, 0);
+
+        const TToolRun missing = RunProgram(Photo, {"--force", "0", "1", "chyb\xed.jpg"},
+            dir.path(), latin2);
+        QCOMPARE(FromLatin2(missing.Err),
+            "seedquiz-photo: nelze otevřít chybí.jpg: adresář nebo soubor neexistuje\n");
+        QCOMPARE(missing.ExitCode, 1);
+
+        const TToolRun check = RunProgram(Check, {}, dir.path(), latin2);
+        QCOMPARE(FromLatin2(check.Out).split('\n', Qt::SkipEmptyParts).value(0),
+            "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu ,,Cannot open file obr/3/12.jpg\"; "
+            "vložte tam obrázek (udělá to seedquiz-photo)");
+        QCOMPARE(check.ExitCode, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestToolsOnTeachersFiles)
+#include "tst_toolsonteachersfiles.moc"
