@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         Check(QDir().mkpath(set) && QFile::link(QString::fromStdString(photos), set + QStringLiteral("/obr")),
               "cannot make the set");
         std::vector<std::string> files;
-        for (const auto& [path, slots] : NamedFiles(TSeedCatalogue()))
+        for (const auto& [path, served] : NamedFiles(TSeedCatalogue()))
             files.push_back((set + QLatin1Char('/')).toStdString() + path);
 
         TXServer server;

@@ -44,15 +44,24 @@ void TSetPictures::SetFolder(const QString& folder)
     waiting_.clear();
     checked_.clear();
     named_.clear();
+    toCheck_.clear();
+    checking_ = false;
     const TSeedCatalogue catalogue;
     for (const auto& [path, served] : NamedFiles(catalogue)) {
         named_[path] = served;
-        StartCheck(path, served);
+        toCheck_.push_back(path);
     }
+    StartNextCheck();
 }
 
-void TSetPictures::StartCheck(const std::string& path, const std::vector<TPictureSlot>& served)
+void TSetPictures::StartNextCheck()
 {
+    if (checking_ || toCheck_.empty())
+        return;
+    const std::string path = toCheck_.front();
+    toCheck_.pop_front();
+    checking_ = true;
+    const std::vector<TPictureSlot> served = named_[path];
     const uint64_t epoch = epoch_, fileEpoch = fileEpoch_[path];
     const std::string absolute = Absolute(path), prefix = folder_.toStdString() + '/';
     const std::vector<TEditionPlaces> editions = editions_;
@@ -69,9 +78,15 @@ void TSetPictures::StartCheck(const std::string& path, const std::vector<TPictur
             Relativize(f.Message, prefix);
         }
         QMetaObject::invokeMethod(this, [this, path, result, epoch, fileEpoch] {
-            if (epoch != epoch_ || fileEpoch != fileEpoch_[path])
+            if (epoch != epoch_)
                 return;
+            checking_ = false;
+            if (fileEpoch != fileEpoch_[path]) {
+                StartNextCheck();
+                return;
+            }
             checked_[path] = std::move(*result);
+            StartNextCheck();
             emit findingsReady(QString::fromStdString(path));
             if (checked_.size() == named_.size())
                 emit allChecked();
@@ -92,7 +107,7 @@ void TSetPictures::Prepare(const std::vector<TCellPicture>& pictures)
 {
     for (const TCellPicture& picture : pictures) {
         const std::string key = CellPictureKey(picture);
-        if (kept_.count(key) || waiting_.count(key))
+        if (kept_.count(key) || waiting_.count(key) || (!picture.BuiltIn && folder_.isEmpty()))
             continue;
         waiting_[key] = picture.Source;
         TCellPicture job = picture;
@@ -135,8 +150,12 @@ void TSetPictures::Refresh(const std::string& path)
     for (auto it = waiting_.begin(); it != waiting_.end();)
         it = it->second == path ? waiting_.erase(it) : std::next(it);
     checked_.erase(path);
-    if (const auto it = named_.find(path); it != named_.end())
-        StartCheck(path, it->second);
+    if (named_.count(path)) {
+        // what the teacher just changed is checked next
+        std::erase(toCheck_, path);
+        toCheck_.push_front(path);
+        StartNextCheck();
+    }
 }
 
 int TSetPictures::Failing() const

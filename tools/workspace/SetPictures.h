@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,7 +61,9 @@ private:
         bool Shown = false;
     };
     std::string Absolute(const std::string& path) const;
-    void StartCheck(const std::string& path, const std::vector<TPictureSlot>& served);
+    // The check decodes each file whole, so one file is checked at a time: its memory stays
+    // that of one photograph, and the other workers are left to drawing.
+    void StartNextCheck();
 
     std::vector<TEditionPlaces> editions_;
     QString folder_;
@@ -73,4 +76,6 @@ private:
     std::map<std::string, std::string> waiting_;    // key -> source, being decoded
     std::map<std::string, std::vector<TPictureSlot>> named_; // named file -> the slots it serves
     std::map<std::string, TChecked> checked_;
+    std::deque<std::string> toCheck_;
+    bool checking_ = false;
 };

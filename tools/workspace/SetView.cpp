@@ -236,6 +236,14 @@ void TSetView::Redraw(const std::string& path)
     }
 }
 
+void TSetView::RedrawAll()
+{
+    for (TSeedCell* cell : cells_) {
+        pictures_.Prepare(cell->Pictures());
+        cell->update();
+    }
+}
+
 void TSetView::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);

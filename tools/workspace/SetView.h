@@ -85,6 +85,8 @@ public:
     void SetCurrent(int seed, TPictureSlot slot);
     // Redraws every cell that shows the file (a placeholder stands in several).
     void Redraw(const std::string& path);
+    // Draws every cell again, from a set opened anew.
+    void RedrawAll();
 
 signals:
     void currentChanged(int seed, TPictureSlot slot);

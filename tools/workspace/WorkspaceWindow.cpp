@@ -254,7 +254,7 @@ void TWorkspaceWindow::OpenSet(const QString& folder)
     preparing_.clear();
     changes_.clear();
     pictures_.SetFolder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    view_->SetEdition(editions_[size_t(edition_->currentIndex())]);
+    view_->RedrawAll();
     const bool own = QFileInfo(SetFolder()) == QFileInfo(OwnSetFolder());
     where_->setText(own ? tr("Your own picture set, in %1").arg(Native(SetFolder()))
                         : tr("Picture set in %1").arg(Native(SetFolder())));
