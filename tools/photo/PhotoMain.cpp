@@ -2,7 +2,6 @@
 // Prepares a photograph for one picture slot of one seed and checks the result.
 
 #include "CheckText.h"
-#include "JpegWriter.h"
 #include "PhotoPreparer.h"
 #include "PictureFolderCheck.h"
 #include "PlainLayout.h"
@@ -165,8 +164,7 @@ int PhotoMain::Run(const QStringList& arguments)
         PicturePlacesOf("plain", PlainQuizWindow()),
     };
     const QSize box = TargetBox(slot, editions);
-    const QSize size = FittedSize(photo.Image.size(), box);
-    const std::vector<uint32_t> pixels = PixelsAt(photo.Image, size);
+    const QSize size = PreparedSize(photo.Image, slot, editions);
 
     // written beside its place and renamed, so a failed run never leaves half a picture
     const fs::path place(target);
@@ -178,11 +176,7 @@ int PhotoMain::Run(const QStringList& arguments)
     partName += '.';
     partName += std::to_string(getpid());
     const fs::path part = place.parent_path() / partName;
-    TJpegWriteOptions options;
-    options.Quality = 90;
-    options.Encoding = TJpegEncoding::Baseline;
-    if (const int error =
-            WriteNewFile(part.string(), EncodeJpeg(size.width(), size.height(), pixels, options))) {
+    if (const int error = WriteNewFile(part.string(), PreparedJpeg(photo.Image, size))) {
         ::unlink(part.c_str());
         return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
     }
