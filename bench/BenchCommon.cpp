@@ -35,7 +35,7 @@ int64_t StatusBytes(const std::string& file, const char* field)
     return -1;
 }
 
-} // namespace
+}   // namespace
 
 int64_t ProcStatusBytes(const char* field)
 {

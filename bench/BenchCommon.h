@@ -19,10 +19,10 @@ int64_t ProcStatusBytes(int64_t pid, const char* field);
 double ProcCpuMs(int64_t pid);
 
 struct TChildRun {
-    int64_t StartNs = 0;     // just before the child was spawned
-    int ExitStatus = -1;     // as waitpid reports it
-    std::string Output;      // everything it wrote to its standard output
-    std::string Errors;      // its standard error, kept only when it failed
+    int64_t StartNs = 0;   // just before the child was spawned
+    int ExitStatus = -1;   // as waitpid reports it
+    std::string Output;    // everything it wrote to its standard output
+    std::string Errors;    // its standard error, kept only when it failed
 };
 
 // Spawns the program with the arguments (argv[0] is the program), in the working folder when

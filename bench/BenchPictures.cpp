@@ -40,10 +40,12 @@ const TQuestionFiles& TQuestionSets::Pictures(QSize size)
     const auto key = std::make_pair(size.width(), size.height());
     auto found = sets_.find(key);
     if (found == sets_.end()) {
-        const fs::path folder = fs::path(folder_) /
-            (std::to_string(size.width()) + "x" + std::to_string(size.height()));
-        found = sets_.emplace(key, WriteQuestionFiles(folder.string(), size,
-                                                      uint32_t(sets_.size() + 2))).first;
+        const fs::path folder = fs::path(folder_) / (std::to_string(size.width()) + "x" +
+                                                     std::to_string(size.height()));
+        found =
+            sets_
+                .emplace(key, WriteQuestionFiles(folder.string(), size, uint32_t(sets_.size() + 2)))
+                .first;
     }
     return found->second;
 }
@@ -73,12 +75,12 @@ std::vector<uint32_t> Variant(const std::vector<uint32_t>& base, QSize size, int
     return pixels;
 }
 
-} // namespace
+}   // namespace
 
 std::string OwnPhotographFolder(const std::string& cache, QSize size)
 {
-    const fs::path folder = fs::path(cache) /
-        (std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    const fs::path folder =
+        fs::path(cache) / (std::to_string(size.width()) + "x" + std::to_string(size.height()));
     const fs::path stamp = folder.string() + ".complete";
     if (fs::exists(stamp))
         return folder.string();
@@ -94,7 +96,8 @@ std::string OwnPhotographFolder(const std::string& cache, QSize size)
     int k = 0;
     for (int slot = 0; slot < 4; ++slot) {
         const QSize s = slot == 3 ? size.transposed() : size;
-        const std::vector<uint32_t> base = TexturedPixels(s.width(), s.height(), 40 + uint32_t(slot));
+        const std::vector<uint32_t> base =
+            TexturedPixels(s.width(), s.height(), 40 + uint32_t(slot));
         for (const std::string& path : paths[slot]) {
             // Slots 1 and 2 share the placeholder path; it is written once.
             const fs::path file = folder / path.substr(prefix.size());

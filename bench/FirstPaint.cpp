@@ -10,7 +10,8 @@
 
 TFirstPaintApplication::TFirstPaintApplication(int& argc, char** argv, QString windowName,
                                                std::function<void()> whenPainted)
-    : QApplication(argc, argv), windowName_(std::move(windowName)),
+    : QApplication(argc, argv),
+      windowName_(std::move(windowName)),
       whenPainted_(std::move(whenPainted))
 {
 }

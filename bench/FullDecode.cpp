@@ -13,7 +13,8 @@ uint32_t DecodeSink = 0;
 
 std::vector<unsigned char> FileBytes(const std::string& path)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         std::fclose);
     if (!file)
         throw std::runtime_error("cannot open " + path);
     std::fseek(file.get(), 0, SEEK_END);
@@ -38,10 +39,12 @@ double FullDecodeMs(const TSlotTable<std::string>& files)
         info.out_color_space = JCS_EXT_BGRX;
         jpeg_start_decompress(&info);
         const size_t stride = size_t(info.output_width) * 4;
-        const std::unique_ptr<unsigned char[]> pixels(new unsigned char[stride * info.output_height]);
+        const std::unique_ptr<unsigned char[]> pixels(
+            new unsigned char[stride * info.output_height]);
         JSAMPROW rows[16];
         while (info.output_scanline < info.output_height) {
-            const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
+            const JDIMENSION count =
+                std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
             for (JDIMENSION i = 0; i < count; ++i)
                 rows[i] = pixels.get() + stride * (info.output_scanline + i);
             jpeg_read_scanlines(&info, rows, count);

@@ -95,10 +95,10 @@ TPainted WaitPainted(const TXServer& server, const QString& title)
 }
 
 struct TStarted {
-    double Ms = 0;         // from the start to the window no longer blank
-    double MappedMs = 0;   // from the start to the window's map
-    double SettledMs = 0;  // from the start to its final picture
-    double HwmMiB = 0;     // peak resident memory once painted
+    double Ms = 0;          // from the start to the window no longer blank
+    double MappedMs = 0;    // from the start to the window's map
+    double SettledMs = 0;   // from the start to its final picture
+    double HwmMiB = 0;      // peak resident memory once painted
 };
 
 TStarted StartAndPaint(const TXServer& server, const QString& program, const QString& title)
@@ -143,9 +143,11 @@ std::array<QRect, 4> SlotSpots()
                 visible -= QRegion(rect);
             }
         }
-        Check(found, QStringLiteral("the themed layout has no %1").arg(QString::fromStdString(name)));
+        Check(found,
+              QStringLiteral("the themed layout has no %1").arg(QString::fromStdString(name)));
         for (const QRect& part : visible)
-            if (part.width() * part.height() > spots[size_t(slot)].width() * spots[size_t(slot)].height())
+            if (part.width() * part.height() >
+                spots[size_t(slot)].width() * spots[size_t(slot)].height())
                 spots[size_t(slot)] = part;
         Check(!spots[size_t(slot)].isEmpty(),
               QStringLiteral("%1 is covered whole").arg(QString::fromStdString(name)));
@@ -234,8 +236,8 @@ private:
 
 struct TGameFigures {
     TSamples Question, Floor, QuestionCpu;
-    int Untimed = 0;        // questions on which a slot kept its file (placeholders)
-    double PeakMiB = 0;     // VmHWM on the result view, the whole game behind it
+    int Untimed = 0;      // questions on which a slot kept its file (placeholders)
+    double PeakMiB = 0;   // VmHWM on the result view, the whole game behind it
 };
 
 std::array<QImage, 4> GrabSpots(const TXServer& server, TXWindow window,
@@ -370,7 +372,7 @@ std::string Goal(bool met)
     return met ? "met" : "MISSED";
 }
 
-} // namespace
+}   // namespace
 
 int Outside(const std::vector<std::string>& args)
 {
@@ -418,39 +420,44 @@ int Outside(const std::vector<std::string>& args)
     std::vector<TSize> sizes{{{2400, 1800}, 0.6, {}}, {{4000, 3000}, 0.5, {}}};
     TSamples peak4000;
     for (TSize& s : sizes) {
-        const std::string name = std::to_string(s.Size.width()) + "x" + std::to_string(s.Size.height());
+        const std::string name =
+            std::to_string(s.Size.width()) + "x" + std::to_string(s.Size.height());
         Progress("writing a folder of " + name + " photographs under " + cache);
         const std::string folder = OwnPhotographFolder(cache, s.Size);
         for (int g = 0; g < games; ++g) {
             Progress("a whole game on " + name + " photographs, " + std::to_string(g + 1) + " of " +
                      std::to_string(games));
             TGameFigures game = PlayGame(server, quiz, folder);
-            for (double v : game.Question.Values) s.Figures.Question.Add(v);
-            for (double v : game.Floor.Values) s.Figures.Floor.Add(v);
-            for (double v : game.QuestionCpu.Values) s.Figures.QuestionCpu.Add(v);
+            for (double v : game.Question.Values)
+                s.Figures.Question.Add(v);
+            for (double v : game.Floor.Values)
+                s.Figures.Floor.Add(v);
+            for (double v : game.QuestionCpu.Values)
+                s.Figures.QuestionCpu.Add(v);
             s.Figures.Untimed += game.Untimed;
             if (s.Size == QSize(4000, 3000))
                 peak4000.Add(game.PeakMiB);
         }
     }
 
-    std::cout << "startup_steps median: mapped after " << Fixed(quizMapped.Median(), 1)
-              << " vs " << Fixed(labelMapped.Median(), 1) << " ms, painted "
+    std::cout << "startup_steps median: mapped after " << Fixed(quizMapped.Median(), 1) << " vs "
+              << Fixed(labelMapped.Median(), 1) << " ms, painted "
               << Fixed(quizMs.Median() - quizMapped.Median(), 1) << " vs "
               << Fixed(labelMs.Median() - labelMapped.Median(), 1)
               << " ms later, final picture after " << Fixed(quizSettled.Median(), 1) << " vs "
               << Fixed(labelSettled.Median(), 1) << " ms; peak resident once painted "
-              << Fixed(quizHwm.Median(), 1) << " vs "
-              << Fixed(labelHwm.Median(), 1) << " MiB" << std::endl;
+              << Fixed(quizHwm.Median(), 1) << " vs " << Fixed(labelHwm.Median(), 1) << " MiB"
+              << std::endl;
     std::cout << RatioLine("startup_ratio", quizMs, labelMs, "seedquiz", "label window", "ms",
                            "spawn to start page painted on Xvfb")
               << std::endl;
     for (const TSize& s : sizes) {
-        const std::string name = std::to_string(s.Size.width()) + "x" + std::to_string(s.Size.height());
+        const std::string name =
+            std::to_string(s.Size.width()) + "x" + std::to_string(s.Size.height());
         std::cout << "next_question_steps_" << name << " median: program cpu "
                   << Fixed(s.Figures.QuestionCpu.Median(), 0) << " ms per question; "
-                  << s.Figures.Untimed << " questions untimed (a placeholder in a slot on two in a row)"
-                  << std::endl;
+                  << s.Figures.Untimed
+                  << " questions untimed (a placeholder in a slot on two in a row)" << std::endl;
         std::cout << RatioLine("next_question_ratio_" + name, s.Figures.Question, s.Figures.Floor,
                                "question", "full decode", "ms",
                                "Enter on NEXT to four new pictures on screen")

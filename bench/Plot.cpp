@@ -21,7 +21,7 @@ double NiceStep(double top, int ticks)
     return 10 * magnitude;
 }
 
-} // namespace
+}   // namespace
 
 void SaveLineChart(const QString& path, const QString& title, const QString& xTitle,
                    const QString& yTitle, const std::vector<double>& x, const QStringList& xLabels,

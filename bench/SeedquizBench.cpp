@@ -106,7 +106,8 @@ TSamples PageFaultMicroseconds()
     constexpr size_t Bytes = 16u << 20;
     for (int r = 0; r < 5; ++r) {
         const int64_t start = MonotonicNs();
-        void* memory = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* memory =
+            mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED)
             throw std::runtime_error("mmap failed");
         auto* bytes = static_cast<volatile char*>(memory);
@@ -135,17 +136,24 @@ int Startup(const TArgs& args)
         // Turns about, so a burst of load from elsewhere falls on every side alike.
         for (int i = 0; i < 3; ++i)
             switch ((r + i) % 3) {
-            case 0: quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR, &quizFaults, &quizCpu)); break;
-            case 1: bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR, &bareFaults, &bareCpu)); break;
-            default: textMs.Add(FirstPaintMs(text, SEEDQUIZ_BUILD_DIR, nullptr, nullptr)); break;
+            case 0:
+                quizMs.Add(FirstPaintMs(quiz, SEEDQUIZ_BUILD_DIR, &quizFaults, &quizCpu));
+                break;
+            case 1:
+                bareMs.Add(FirstPaintMs(bare, SEEDQUIZ_BUILD_DIR, &bareFaults, &bareCpu));
+                break;
+            default:
+                textMs.Add(FirstPaintMs(text, SEEDQUIZ_BUILD_DIR, nullptr, nullptr));
+                break;
             }
     }
     const TSamples fault = PageFaultMicroseconds();
-    std::cout << "inprocess_startup_steps median (" << where << "): cpu " << Fixed(quizCpu.Median(), 1)
-              << " vs " << Fixed(bareCpu.Median(), 1) << " ms, page faults to first paint "
-              << Fixed(quizFaults.Median(), 0) << " vs " << Fixed(bareFaults.Median(), 0)
-              << "; a first touch of a page costs " << Fixed(fault.Min(), 1) << "/"
-              << Fixed(fault.Median(), 1) << " us min/median here" << std::endl;
+    std::cout << "inprocess_startup_steps median (" << where << "): cpu "
+              << Fixed(quizCpu.Median(), 1) << " vs " << Fixed(bareCpu.Median(), 1)
+              << " ms, page faults to first paint " << Fixed(quizFaults.Median(), 0) << " vs "
+              << Fixed(bareFaults.Median(), 0) << "; a first touch of a page costs "
+              << Fixed(fault.Min(), 1) << "/" << Fixed(fault.Median(), 1) << " us min/median here"
+              << std::endl;
     const std::string name = TextOption(args, "--name", "inprocess_startup_ratio");
     std::cout << RatioLine(name + "_vs_text_window", quizMs, textMs, "seedquiz",
                            "window with a label", "ms", where)
@@ -184,7 +192,8 @@ void KeepStepsMs(const TQuestionFiles& files, std::array<double, 4>* drawnMs,
         const TKeptPicture drawn = KeepDrawnPart(picture, fitted, control->rect(), ratio);
         (*drawnMs)[IndexOf(slot)] = Ms(MonotonicNs() - start);
         start = MonotonicNs();
-        const TKeptPicture full = KeepDrawnPartOfFullDecode(picture, fitted, control->rect(), ratio);
+        const TKeptPicture full =
+            KeepDrawnPartOfFullDecode(picture, fitted, control->rect(), ratio);
         (*fullMs)[IndexOf(slot)] = Ms(MonotonicNs() - start);
         DecodeSink += drawn.Image.pixel(0, 0) + full.Image.pixel(0, 0);
     }
@@ -206,7 +215,9 @@ TUsage Usage()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    const auto ms = [](const timeval& t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
     return {ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_minflt};
 }
 
@@ -233,9 +244,8 @@ private:
 
 // One answer that leads to a seed showing the files, timed from the key press to the end of a
 // full repaint of the quiz window; the decoders are timed on the same files beside it.
-void MeasureQuestion(const TPictureFolder& folder, const TQuestionFiles& small,
-                     TScriptedDraw& draw, TSeedSupply& seeds, const TQuestionFiles& files,
-                     int order, TSizeTimes* times)
+void MeasureQuestion(const TPictureFolder& folder, const TQuestionFiles& small, TScriptedDraw& draw,
+                     TSeedSupply& seeds, const TQuestionFiles& files, int order, TSizeTimes* times)
 {
     const int32_t seed = seeds.Next();
     folder.PointSeed(seed, files);
@@ -320,7 +330,8 @@ int NextQuestion(const TArgs& args)
             const int n = size == main ? runs : sweepRuns;
             Progress("next question, " + std::to_string(size.width()) + "x" +
                      std::to_string(size.height()) + ", n=" + std::to_string(n));
-            MeasureQuestion(folder, small, driver.Draw(), seeds, files, 0, nullptr);   // warm-up, not recorded
+            MeasureQuestion(folder, small, driver.Draw(), seeds, files, 0,
+                            nullptr);   // warm-up, not recorded
             TSizeTimes& times = bySize[size.width() * size.height()];
             for (int r = 0; r < n; ++r)
                 MeasureQuestion(folder, small, driver.Draw(), seeds, files, r, &times);
@@ -330,13 +341,15 @@ int NextQuestion(const TArgs& args)
     std::vector<double> x;
     QStringList labels;
     TPlotSeries question{QStringLiteral("next question, answer to painted window: median"),
-                         0xc0392b, Qt::SolidLine, {}};
+                         0xc0392b,
+                         Qt::SolidLine,
+                         {}};
     TPlotSeries questionMin{QStringLiteral("next question: minimum"), 0xc0392b, Qt::DashLine, {}};
-    TPlotSeries decode{QStringLiteral("floor, TJpegPicture load + decode: median"), 0x2471a3,
-                       Qt::SolidLine, {}};
+    TPlotSeries decode{
+        QStringLiteral("floor, TJpegPicture load + decode: median"), 0x2471a3, Qt::SolidLine, {}};
     TPlotSeries decodeMin{QStringLiteral("floor: minimum"), 0x2471a3, Qt::DashLine, {}};
-    TPlotSeries raw{QStringLiteral("libjpeg alone, full decode: median"), 0x7f8c8d, Qt::DotLine,
-                    {}};
+    TPlotSeries raw{
+        QStringLiteral("libjpeg alone, full decode: median"), 0x7f8c8d, Qt::DotLine, {}};
     for (const QSize size : sweep) {
         const TSizeTimes& t = bySize[size.width() * size.height()];
         const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
@@ -344,7 +357,9 @@ int NextQuestion(const TArgs& args)
                                "decode", "ms")
                   << std::endl;
         x.push_back(size.width() * size.height() / 1e6);
-        labels << QStringLiteral("%1x%2\n%3 MP").arg(size.width()).arg(size.height())
+        labels << QStringLiteral("%1x%2\n%3 MP")
+                      .arg(size.width())
+                      .arg(size.height())
                       .arg(x.back(), 0, 'f', 1);
         question.Values.push_back(t.Question.Median());
         questionMin.Values.push_back(t.Question.Min());
@@ -361,30 +376,33 @@ int NextQuestion(const TArgs& args)
         std::cout << "inprocess_next_question_steps_" << size.width() << "x" << size.height()
                   << " median: the control's decode and scale " << Fixed(s.KeepDrawn.Median(), 1)
                   << " ms (from a full decode " << Fixed(s.KeepFull.Median(), 1) << " ms), rest "
-                  << Fixed(rest, 1) << " ms of "
-                  << Fixed(s.Question.Median(), 1) << " ms; cpu " << Fixed(s.QuestionCpu.Median(), 1)
-                  << " vs " << Fixed(s.DecodeCpu.Median(), 1) << " ms, page faults "
-                  << Fixed(s.QuestionFaults.Median(), 0) << " vs " << Fixed(s.DecodeFaults.Median(), 0)
-                  << "; by slot";
+                  << Fixed(rest, 1) << " ms of " << Fixed(s.Question.Median(), 1) << " ms; cpu "
+                  << Fixed(s.QuestionCpu.Median(), 1) << " vs " << Fixed(s.DecodeCpu.Median(), 1)
+                  << " ms, page faults " << Fixed(s.QuestionFaults.Median(), 0) << " vs "
+                  << Fixed(s.DecodeFaults.Median(), 0) << "; by slot";
         for (size_t slot = 0; slot < 4; ++slot)
-            std::cout << " " << Fixed(s.SlotDrawn[slot].Median(), 1) << " (" << Fixed(s.SlotFull[slot].Median(), 1)
-                      << ")";
+            std::cout << " " << Fixed(s.SlotDrawn[slot].Median(), 1) << " ("
+                      << Fixed(s.SlotFull[slot].Median(), 1) << ")";
         std::cout << " ms" << std::endl;
     }
     const TSizeTimes& t = bySize[main.width() * main.height()];
     std::cout << RatioLine("inprocess_next_question_raw_ratio", t.Question, t.Raw, "question",
                            "raw libjpeg", "ms")
               << std::endl;
-    std::cout << RatioLine("inprocess_next_question_ratio", t.Question, t.Decode, "question", "decode",
-                           "ms", "four " + std::to_string(main.width()) + "x" + std::to_string(main.height()) + " pictures")
+    std::cout << RatioLine("inprocess_next_question_ratio", t.Question, t.Decode, "question",
+                           "decode", "ms",
+                           "four " + std::to_string(main.width()) + "x" +
+                               std::to_string(main.height()) + " pictures")
               << std::endl;
     if (!plot.empty() && sweep.size() > 1) {
-        SaveLineChart(QString::fromStdString(plot),
-                      QStringLiteral("Next question in process: four pictures of each size (n=%1, 2400x1800 n=%2)")
-                          .arg(sweepRuns).arg(runs),
-                      QStringLiteral("size of each of the four pictures"),
-                      QStringLiteral("milliseconds"), x, labels,
-                      {question, questionMin, decode, decodeMin, raw});
+        SaveLineChart(
+            QString::fromStdString(plot),
+            QStringLiteral(
+                "Next question in process: four pictures of each size (n=%1, 2400x1800 n=%2)")
+                .arg(sweepRuns)
+                .arg(runs),
+            QStringLiteral("size of each of the four pictures"), QStringLiteral("milliseconds"), x,
+            labels, {question, questionMin, decode, decodeMin, raw});
         Progress("plot written to " + plot);
     }
     return 0;
@@ -395,10 +413,10 @@ int Pictures(const TArgs& args)
 {
     if (args.size() < 2)
         throw std::runtime_error("usage: seedquiz-bench pictures FOLDER");
-    for (const QSize size : std::vector<QSize>{{800, 600}, {1600, 1200}, {2400, 1800},
-                                               {3200, 2400}, {4000, 3000}}) {
-        const fs::path folder = fs::path(args[1]) /
-            (std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    for (const QSize size :
+         std::vector<QSize>{{800, 600}, {1600, 1200}, {2400, 1800}, {3200, 2400}, {4000, 3000}}) {
+        const fs::path folder = fs::path(args[1]) / (std::to_string(size.width()) + "x" +
+                                                     std::to_string(size.height()));
         const TQuestionFiles files = WriteQuestionFiles(folder.string(), size, 2);
         Progress("wrote " + files[psSlot1] + " ..");
     }
@@ -459,7 +477,8 @@ int Memory(const TArgs& args)
     for (int r = 0; r < runs; ++r) {
         Progress("whole game on 4000x3000 pictures, run " + std::to_string(r + 1));
         std::string output;
-        game.Add(double(ChildPeak({self, "memory-game"}, large.Root().toStdString(), &output)) / MiB);
+        game.Add(double(ChildPeak({self, "memory-game"}, large.Root().toStdString(), &output)) /
+                 MiB);
         held.Add(double(OutputValue(output, "heap-held")) / MiB);
         used.Add(double(OutputValue(output, "heap-used")) / MiB);
         bareAlone.Add(double(ChildPeak({bare}, large.Root().toStdString())) / MiB);
@@ -473,7 +492,8 @@ int Memory(const TArgs& args)
               << Fixed(used.Median(), 1) << " MiB in use; the four files are "
               << Fixed(fileBytes / MiB, 1) << " MiB" << std::endl;
     std::cout << RatioLine("inprocess_memory_ratio", game, bareAlone, "game peak", "bare window",
-                           "MiB", "offscreen; over the bare window by " +
+                           "MiB",
+                           "offscreen; over the bare window by " +
                                Fixed(game.Median() - bareAlone.Median(), 1) + " MiB median")
               << std::endl;
     return 0;
@@ -509,18 +529,17 @@ int Growth(const TArgs& args)
                 TQuizDriver::PlayAgain();
         }
     });
-    std::cout << RatioLine("growth_ratio", late, early,
-                           "rss after games " + std::to_string(games - Window + 1) + "-" +
-                               std::to_string(games),
-                           "after games " + std::to_string(Window) + "-" +
-                               std::to_string(2 * Window - 1),
-                           "MiB",
-                           "growth " + Fixed(late.Median() - early.Median(), 2) + " MiB median")
+    std::cout << RatioLine(
+                     "growth_ratio", late, early,
+                     "rss after games " + std::to_string(games - Window + 1) + "-" +
+                         std::to_string(games),
+                     "after games " + std::to_string(Window) + "-" + std::to_string(2 * Window - 1),
+                     "MiB", "growth " + Fixed(late.Median() - early.Median(), 2) + " MiB median")
               << std::endl;
     const double growth = late.Median() - early.Median();
-    std::cout << "goal no growth over " << games << " games (within 2 MiB, in process): "
-              << (growth >= 0 ? "+" : "") << Fixed(growth, 2) << " MiB "
-              << (growth <= 2 ? "met" : "MISSED") << std::endl;
+    std::cout << "goal no growth over " << games
+              << " games (within 2 MiB, in process): " << (growth >= 0 ? "+" : "")
+              << Fixed(growth, 2) << " MiB " << (growth <= 2 ? "met" : "MISSED") << std::endl;
     return 0;
 }
 
@@ -532,7 +551,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -556,7 +575,8 @@ int main(int argc, char** argv)
             {"next-question", NextQuestion}, {"memory-game", MemoryGame}, {"growth", Growth}};
         const auto found = inProcess.find(command);
         if (found == inProcess.end()) {
-            std::cerr << "usage: seedquiz-bench outside|startup|next-question|memory|growth [options]\n";
+            std::cerr
+                << "usage: seedquiz-bench outside|startup|next-question|memory|growth [options]\n";
             return 2;
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -43,7 +43,10 @@ struct TRun {
     double HwmMiB = 0;
 };
 
-bool Blank(const QImage& image) { return image.isNull() || IsOneColour(image); }
+bool Blank(const QImage& image)
+{
+    return image.isNull() || IsOneColour(image);
+}
 
 // Spawns the program and times it to its window (by _NET_WM_NAME) mapped and painted; with
 // `settle`, waits until the window has not changed for SettleMs before reading the peak memory.
@@ -117,7 +120,10 @@ double DecodeAllMs(const std::vector<std::string>& files)
     return ms;
 }
 
-std::string Goal(bool met) { return met ? "met" : "MISSED"; }
+std::string Goal(bool met)
+{
+    return met ? "met" : "MISSED";
+}
 
 }   // namespace
 
@@ -127,7 +133,8 @@ int main(int argc, char** argv)
     qputenv("LC_ALL", "C.UTF-8");
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int runs = IntOption(args, "--runs", 5);
-    const std::string cache = std::filesystem::absolute(TextOption(args, "--cache", "bench-pictures")).string();
+    const std::string cache =
+        std::filesystem::absolute(TextOption(args, "--cache", "bench-pictures")).string();
     QApplication qt(argc, argv);
     try {
         std::cerr << "  writing a set of 4032x3024 photographs under " << cache << std::endl;
@@ -135,7 +142,8 @@ int main(int argc, char** argv)
         QTemporaryDir root;
         const QString home = root.filePath(QStringLiteral("home"));
         const QString set = home + QStringLiteral("/seedquiz");
-        Check(QDir().mkpath(set) && QFile::link(QString::fromStdString(photos), set + QStringLiteral("/obr")),
+        Check(QDir().mkpath(set) &&
+                  QFile::link(QString::fromStdString(photos), set + QStringLiteral("/obr")),
               "cannot make the set");
         std::vector<std::string> files;
         for (const auto& [path, served] : NamedFiles(TSeedCatalogue()))
@@ -156,7 +164,8 @@ int main(int argc, char** argv)
         TSamples decode, drawn, label, workspace, labelHwm, workspaceHwm;
         DecodeAllMs(files);   // fills the page cache
         AllDrawnMs(set);
-        StartAndPaint(server, QStringLiteral(SEEDQUIZ_LABEL_PROGRAM), QStringLiteral("Label"), bare, false);
+        StartAndPaint(server, QStringLiteral(SEEDQUIZ_LABEL_PROGRAM), QStringLiteral("Label"), bare,
+                      false);
         for (int r = 0; r < runs; ++r) {
             std::cerr << "  run " << r + 1 << " of " << runs << std::endl;
             decode.Add(DecodeAllMs(files));
@@ -171,21 +180,24 @@ int main(int argc, char** argv)
             workspaceHwm.Add(w.HwmMiB);
         }
         std::cout << RatioLine("workspace_startup_ratio", workspace, label, "seedquiz-pictures",
-                               "label window", "ms", "spawn to window painted on Xvfb") << std::endl;
+                               "label window", "ms", "spawn to window painted on Xvfb")
+                  << std::endl;
         std::cout << RatioLine("workspace_all_drawn_ratio", drawn, decode, "all slots drawn",
                                "full decode", "ms", "opening a set of 129 4032x3024 photographs")
                   << std::endl;
         std::cout << RatioLine("workspace_memory_ratio", workspaceHwm, labelHwm, "workspace peak",
-                               "label window", "MiB", "every picture drawn and checked; over the label window by " +
-                                   Fixed(workspaceHwm.Median() - labelHwm.Median(), 1) + " MiB median")
+                               "label window", "MiB",
+                               "every picture drawn and checked; over the label window by " +
+                                   Fixed(workspaceHwm.Median() - labelHwm.Median(), 1) +
+                                   " MiB median")
                   << std::endl;
         std::cout << "\n== goals (medians)" << std::endl;
         const double startup = workspace.Median() / label.Median();
         std::cout << "goal workspace painted <= 1.3 x label window: " << Fixed(startup, 2) << " "
                   << Goal(startup <= 1.3) << std::endl;
         const double all = drawn.Median() / decode.Median();
-        std::cout << "goal workspace every slot drawn <= 0.6 x full decode: " << Fixed(all, 2) << " "
-                  << Goal(all <= 0.6) << std::endl;
+        std::cout << "goal workspace every slot drawn <= 0.6 x full decode: " << Fixed(all, 2)
+                  << " " << Goal(all <= 0.6) << std::endl;
         const double over = workspaceHwm.Median() - labelHwm.Median();
         std::cout << "goal workspace peak memory <= label window + 96 MiB: +" << Fixed(over, 1)
                   << " MiB " << Goal(over <= 96) << std::endl;

@@ -11,12 +11,14 @@ namespace {
 // the same code paths.
 constexpr int64_t DecodeLimit = 1 << 20;
 
-void Expect(bool holds) {
+void Expect(bool holds)
+{
     if (!holds)
         __builtin_trap();
 }
 
-void CheckDecoded(const TJpegPicture& picture, const TDecodedPicture& decoded) {
+void CheckDecoded(const TJpegPicture& picture, const TDecodedPicture& decoded)
+{
     if (picture.IsEmpty()) {
         Expect(!decoded.Error.empty() && decoded.Pixels.empty() && decoded.RowsDecoded == 0);
         return;
@@ -26,13 +28,15 @@ void CheckDecoded(const TJpegPicture& picture, const TDecodedPicture& decoded) {
     Expect(decoded.RowsDecoded >= 0 && decoded.RowsDecoded <= decoded.Height);
     Expect(decoded.Error.empty() == (decoded.RowsDecoded == decoded.Height));
     const auto rowsEnd = decoded.Pixels.begin() + ptrdiff_t(decoded.RowsDecoded) * decoded.Width;
-    Expect(std::all_of(decoded.Pixels.begin(), rowsEnd, [](uint32_t p) { return p >> 24 == 0xff; }));
+    Expect(
+        std::all_of(decoded.Pixels.begin(), rowsEnd, [](uint32_t p) { return p >> 24 == 0xff; }));
     Expect(std::all_of(rowsEnd, decoded.Pixels.end(), [](uint32_t p) { return p == 0; }));
 }
 
 // A part of the picture at some scale, chosen from the input so that every run repeats itself:
 // the same invariants hold for its rows, and at full scale its pixels are the whole decode's.
-void CheckArea(const TJpegPicture& picture, const TDecodedPicture& whole, size_t seed) {
+void CheckArea(const TJpegPicture& picture, const TDecodedPicture& whole, size_t seed)
+{
     const int eighths = 1 + int(seed % 8);
     const int width = picture.ScaledWidth(eighths), height = picture.ScaledHeight(eighths);
     const TDecodeArea area{eighths, int(seed / 8 % size_t(width)), int(seed / 64 % size_t(height)),
@@ -56,9 +60,10 @@ void CheckArea(const TJpegPicture& picture, const TDecodedPicture& whole, size_t
                               whole.Pixels.begin() + ptrdiff_t(area.Top + y) * width + area.Left));
 }
 
-} // namespace
+}   // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     try {
         const TJpegPicture picture =
             TJpegPicture::LoadFromBytes(std::vector<uint8_t>(data, data + size), "fuzz input");

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <exception>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     };
     try {
         for (const auto& seed : seeds)
-            WriteJpegFile(std::string(argv[1]) + "/" + seed.Name, width, height, pixels, seed.Options);
+            WriteJpegFile(std::string(argv[1]) + "/" + seed.Name, width, height, pixels,
+                          seed.Options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

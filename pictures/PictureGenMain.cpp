@@ -32,10 +32,10 @@ int main(int argc, char** argv)
         const auto start = std::chrono::steady_clock::now();
         const int files = WritePictureSet(TSeedCatalogue(), into);
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start)
+                            std::chrono::steady_clock::now() - start)
                             .count();
-        std::printf(
-            "%d pictures written under %s/obr in %lld ms\n", files, into.c_str(), (long long)ms);
+        std::printf("%d pictures written under %s/obr in %lld ms\n", files, into.c_str(),
+                    (long long)ms);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "seedquiz-picturegen: %s\n", e.what());
         return 1;

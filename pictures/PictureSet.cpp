@@ -59,7 +59,8 @@ void WritePicture(const fs::path& file, const QImage& image)
         std::copy(line, line + rgb.width(), pixels.begin() + ptrdiff_t(y) * rgb.width());
     }
     fs::create_directories(file.parent_path());
-    WriteJpegFile(file.string(), rgb.width(), rgb.height(), pixels,
+    WriteJpegFile(
+        file.string(), rgb.width(), rgb.height(), pixels,
         {.Quality = 88, .Encoding = TJpegEncoding::Baseline, .StoredAs = TJpegStoredAs::YCbCr});
 }
 

@@ -10,8 +10,8 @@
 
 struct TSeedPictures {
     int32_t Number = 0;
-    TPicturePaths Paths;            // as the catalogue names them, slot 1 first
-    TSlotTable<QImage> Images;      // the picture each path holds
+    TPicturePaths Paths;         // as the catalogue names them, slot 1 first
+    TSlotTable<QImage> Images;   // the picture each path holds
 };
 
 // The four pictures the quiz shows for a seed. A path named after the seed's number holds one

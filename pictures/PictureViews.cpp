@@ -97,11 +97,11 @@ double BarMillimetres(double ppm, double minPx, double maxPx)
 QString MmText(double mm)
 {
     return (mm < 1 ? QString::number(mm, 'f', 1).replace('.', ',') : QString::number(int(mm))) +
-        QStringLiteral(" mm");
+           QStringLiteral(" mm");
 }
 
 void PaintScaleBar(QPainter& p, QPointF leftEnd, double ppm, const QColor& ink, double minPx = 60,
-    double maxPx = 150)
+                   double maxPx = 150)
 {
     const double mm = BarMillimetres(ppm, minPx, maxPx);
     const double len = mm * ppm;
@@ -155,10 +155,10 @@ public:
             sp.setRenderHint(QPainter::Antialiasing);
             const TSpecimen& s = specimens_[which];
             PaintSeed(sp, look_, s, s.View, QPointF(side_ / 2.0, side_ / 2.0), turn * 360.0 / Turns,
-                ppm_);
+                      ppm_);
         }
-        p.drawImage(
-            QPointF(std::round(at.x() - side_ / 2.0), std::round(at.y() - side_ / 2.0)), sprite);
+        p.drawImage(QPointF(std::round(at.x() - side_ / 2.0), std::round(at.y() - side_ / 2.0)),
+                    sprite);
     }
 
 private:
@@ -226,8 +226,8 @@ QImage PaintCloseUp(const TSeedLook& look)
     TDrawing drawing(CloseUpSize);
     QPainter& p = drawing.P;
     const TGround ground = GroundFor(look);
-    PaintGround(
-        p, QRectF(0, 0, CloseUpSize.width(), CloseUpSize.height()), ground, QPointF(170, 150));
+    PaintGround(p, QRectF(0, 0, CloseUpSize.width(), CloseUpSize.height()), ground,
+                QPointF(170, 150));
 
     TSeedRandom rnd(look.Number, rpCloseUp);
     const double ppm = 200 / std::max(look.Length, look.Width);
@@ -239,9 +239,10 @@ QImage PaintCloseUp(const TSeedLook& look)
     const bool round = look.Outline == Sphere || look.Outline == Angular || look.Outline == Lens;
     // the second seed shows what the first hides: the other face, or the edge of a round seed
     // (for six-row barley: a crooked lateral grain beside a straight one, both crease up)
-    const TSeedView other = look.Traits & trTwisted                 ? TSeedView::Face
-        : round || look.Outline == Kidney || look.Outline == Oblong ? TSeedView::Side
-                                                                    : TSeedView::Back;
+    const TSeedView other = look.Traits & trTwisted ? TSeedView::Face
+                            : round || look.Outline == Kidney || look.Outline == Oblong
+                                ? TSeedView::Side
+                                : TSeedView::Back;
     if (look.Traits & (trTwisted | trGlumes | trSplit)) {
         first.Variant = false;
         second.Variant = true;
@@ -292,8 +293,8 @@ QImage PaintRow(const TSeedLook& look)
     const double across = std::max({face.height(), look.Width, look.Thickness});
     const double ppm = std::min({165 / face.width(), 72 / across, 60.0});
     TSeedRandom rnd(look.Number, rpRow);
-    const TSeedView views[5] = {
-        TSeedView::Face, TSeedView::Back, TSeedView::Side, TSeedView::End, TSeedView::Face};
+    const TSeedView views[5] = {TSeedView::Face, TSeedView::Back, TSeedView::Side, TSeedView::End,
+                                TSeedView::Face};
     for (int i = 0; i < 5; ++i) {
         TSeedSpecimen s = MakeSpecimen(look, rnd);
         s.HilumAt = 1.4;
@@ -330,11 +331,11 @@ QImage PaintRow(const TSeedLook& look)
         const double len = isMajor ? 16 : isHalf ? 11 : (std::fmod(mm, 1.0) > 0.1 ? 4 : 7);
         p.drawLine(QPointF(x, rulerTop + 1), QPointF(x, rulerTop + 1 + len));
         if (isMajor && x < size.width() - 40)
-            p.drawText(
-                QRectF(x - 20, rulerTop + 18, 40, 16), Qt::AlignCenter, QString::number(int(mm)));
+            p.drawText(QRectF(x - 20, rulerTop + 18, 40, 16), Qt::AlignCenter,
+                       QString::number(int(mm)));
     }
-    p.drawText(QRectF(size.width() - 40, rulerTop + 26, 34, 16),
-        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("mm"));
+    p.drawText(QRectF(size.width() - 40, rulerTop + 26, 34, 16), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("mm"));
     return drawing.Finish();
 }
 
@@ -358,8 +359,8 @@ QImage PaintColumn(const TSeedLook& look)
     s.HilumAt = 1.4;
     s.Variant = (look.Traits & trTwisted) != 0;   // the crooked grain, the bare sorghum grain
 
-    const QString labels[3] = {
-        QStringLiteral("shora"), QStringLiteral("z boku"), QStringLiteral("řez")};
+    const QString labels[3] = {QStringLiteral("shora"), QStringLiteral("z boku"),
+                               QStringLiteral("řez")};
     p.setFont(LabelFont(13));
     for (int i = 0; i < 3; ++i) {
         const double top = i * panel;
@@ -416,7 +417,7 @@ QImage PaintNotice(QSize size, const QString& text, bool camera)
     p.setPen(ink);
     p.setFont(LabelFont(camera ? 28 : 24, true));
     p.drawText(QRectF(10, area.height() * (camera ? 0.66 : 0.76), area.width() - 20, 60),
-        Qt::AlignCenter, text);
+               Qt::AlignCenter, text);
     return drawing.Finish();
 }
 

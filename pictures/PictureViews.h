@@ -15,10 +15,10 @@
 // the tall picture into it all the same.
 const TEditionPlaces& QuizPlaces();
 
-inline constexpr QSize HandfulSize {480, 480};   // obr/0: a handful on a tray, true to scale
-inline constexpr QSize CloseUpSize {480, 480};   // obr/1: two seeds close up, with a scale bar
-QSize RowSize();            // obr/2: seeds from all sides along a ruler
-QSize ColumnSize();         // obr/3: face, side and cut, one above the other
+inline constexpr QSize HandfulSize{480, 480};   // obr/0: a handful on a tray, true to scale
+inline constexpr QSize CloseUpSize{480, 480};   // obr/1: two seeds close up, with a scale bar
+QSize RowSize();                                // obr/2: seeds from all sides along a ruler
+QSize ColumnSize();                             // obr/3: face, side and cut, one above the other
 QSize NoPhotographSize();   // twice slot 1, the smaller of the places it stands in
 QSize NoPictureSize();      // slot 3, the larger of the places it stands in
 

@@ -16,6 +16,8 @@ constexpr THilum SideHilum = THilum::Side, EndHilum = THilum::End;
 // The rows of look-alikes differ by what a grader would point at: colour of the coat for the
 // field peas, the wrinkles for marrow pea, crown and endosperm for the maize types, crooked
 // lateral grains for six-row barley, husk or hairs for the oats, hull colour for the millets.
+// The look table is laid out by hand, a seed a row.
+// clang-format off
 const std::array<TSeedLook, TSeedCatalogue::Count> Looks{{
     {.Number = 0, .Outline = Oblong, .Length = 10.5, .Width = 7.8, .Thickness = 5.5,
      .Colour = 0xa8895e, .Spread = 0.10, .Colour2 = 0x7a5c3a, .Gloss = 0.25,
@@ -147,8 +149,9 @@ const std::array<TSeedLook, TSeedCatalogue::Count> Looks{{
      .Colour = 0xb5a77a, .Spread = 0.08, .Colour2 = 0x8a7c54, .Gloss = 0.1,
      .Traits = trNet | trStalk, .Amount = 0.8, .Cut = Hull, .Inside = 0xd8cc98},
 }};
+// clang-format on
 
-} // namespace
+}   // namespace
 
 const TSeedLook& SeedLook(int32_t number)
 {

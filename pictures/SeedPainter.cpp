@@ -28,9 +28,9 @@ QColor Mix(const QColor& a, const QColor& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-        float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t),
-        float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
+                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 // Towards white for amount > 0, towards black below: works on near-black coats too, where
@@ -78,7 +78,7 @@ struct TProfile {
 
 class TShape {
 public:
-    TShape(const TProfile& profile, const TSeedSpecimen& specimen) : p_(profile), s_(specimen) { }
+    TShape(const TProfile& profile, const TSeedSpecimen& specimen) : p_(profile), s_(specimen) {}
 
     const TProfile& Profile() const { return p_; }
     double L() const { return p_.Length; }
@@ -318,19 +318,32 @@ TShaper ShaperOf(TOutline outline)
 {
     using enum TOutline;
     switch (outline) {
-    case Sphere: return ShapeSphere;
-    case Kidney: return ShapeKidney;
-    case Oblong: return ShapeOblong;
-    case Lens: return ShapeLens;
-    case HalfLens: return ShapeHalfLens;
-    case SquareDisc: return ShapeSquareDisc;
-    case RamsHead: return ShapeRamsHead;
-    case Drop: return ShapeDrop;
-    case Grain: return ShapeGrain;
-    case HuskedGrain: return ShapeHuskedGrain;
-    case Tooth: return ShapeTooth;
-    case Pyramid: return ShapePyramid;
-    case Angular: return ShapeAngular;
+    case Sphere:
+        return ShapeSphere;
+    case Kidney:
+        return ShapeKidney;
+    case Oblong:
+        return ShapeOblong;
+    case Lens:
+        return ShapeLens;
+    case HalfLens:
+        return ShapeHalfLens;
+    case SquareDisc:
+        return ShapeSquareDisc;
+    case RamsHead:
+        return ShapeRamsHead;
+    case Drop:
+        return ShapeDrop;
+    case Grain:
+        return ShapeGrain;
+    case HuskedGrain:
+        return ShapeHuskedGrain;
+    case Tooth:
+        return ShapeTooth;
+    case Pyramid:
+        return ShapePyramid;
+    case Angular:
+        return ShapeAngular;
     }
     return ShapeAngular;
 }
@@ -367,8 +380,8 @@ QBrush Stretched(const QGradient& gradient, const TShape& shape)
     return brush;
 }
 
-void PaintShadow(
-    QPainter& p, const QPainterPath& outline, double degrees, double ppm, double depthMm)
+void PaintShadow(QPainter& p, const QPainterPath& outline, double degrees, double ppm,
+                 double depthMm)
 {
     const double px = std::clamp(0.07 * depthMm * ppm, 1.0, 7.0);
     const double a = -degrees * Pi / 180;
@@ -386,7 +399,7 @@ void PaintShadow(
 }
 
 void PaintBody(QPainter& p, const TShape& shape, const QPainterPath& outline, const QColor& colour,
-    QPointF light, double relief)
+               QPointF light, double relief)
 {
     if (relief < 0.5) {
         // a flat seed seen from above: an even face that darkens only towards its thin edge
@@ -407,7 +420,7 @@ void PaintBody(QPainter& p, const TShape& shape, const QPainterPath& outline, co
 }
 
 void PaintGloss(QPainter& p, const TShape& shape, const QPainterPath& outline, double gloss,
-    QPointF light, double relief)
+                QPointF light, double relief)
 {
     const QColor white(255, 255, 252);
     QRadialGradient broad(light * 0.42, 0.62 - 0.25 * gloss);
@@ -436,7 +449,7 @@ QPainterPath Spot(QPointF at, double length, double width, double angle)
 }
 
 void PaintHilum(QPainter& p, const TSeedLook& look, const TSeedSpecimen& specimen,
-    const TShape& shape, TSeedView view)
+                const TShape& shape, TSeedView view)
 {
     const QColor colour = Rgb(look.HilumColour);
     const double L = shape.L(), W = shape.W();
@@ -521,7 +534,7 @@ void PaintMarbling(const TSurface& s)
         const QPointF at(rnd.Signed() * L / 2, rnd.Signed() * W / 2);
         const double r = rnd.Between(0.05, 0.16) * (L + W) / 2;
         s.P.fillPath(Spot(at, r * rnd.Between(1.2, 2.6), r, rnd.Between(0, Pi)),
-            Alpha(s.Second, rnd.Between(0.25, 0.55)));
+                     Alpha(s.Second, rnd.Between(0.25, 0.55)));
     }
 }
 
@@ -534,7 +547,7 @@ void PaintSpeckles(const TSurface& s)
         const QPointF at(rnd.Signed() * L / 2, rnd.Signed() * W / 2);
         const double r = rnd.Between(0.008, 0.028) * s.Size;
         s.P.fillPath(Spot(at, r * rnd.Between(1, 1.8), r, rnd.Between(0, Pi)),
-            Alpha(s.Second, rnd.Between(0.45, 0.9)));
+                     Alpha(s.Second, rnd.Between(0.45, 0.9)));
     }
 }
 
@@ -586,7 +599,7 @@ void PaintFurrows(const TSurface& s)
         const double from = -0.85 + 0.2 * rnd.Unit(), to = 0.85 - 0.2 * rnd.Unit();
         const QPainterPath line = s.Shape.Lengthwise(across, from, to, 0.03 * amount, rnd);
         s.P.strokePath(line.translated(s.LightStep * 1.5),
-            Pen(Alpha(s.Lit, 0.15 + 0.3 * amount), 0.035 * W));
+                       Pen(Alpha(s.Lit, 0.15 + 0.3 * amount), 0.035 * W));
         s.P.strokePath(line, Pen(Alpha(s.Dark, 0.12 + 0.35 * amount), 0.03 * W));
     }
 }
@@ -607,8 +620,8 @@ void PaintWrinkles(const TSurface& s)
             a = b;
         }
         const double w = 0.05 * size * rnd.Between(0.6, 1.3);
-        s.P.strokePath(
-            wrinkle.translated(-s.LightStep * 2.5), Pen(Alpha(Shade(s.Coat, -0.55), 0.45), w));
+        s.P.strokePath(wrinkle.translated(-s.LightStep * 2.5),
+                       Pen(Alpha(Shade(s.Coat, -0.55), 0.45), w));
         s.P.strokePath(wrinkle.translated(s.LightStep * 1.5), Pen(Alpha(s.Lit, 0.4), w * 0.7));
     }
 }
@@ -645,10 +658,10 @@ void PaintRoughHusk(const TSurface& s)
             const QPointF at = s.Shape.At(t, f);
             const double side = 0.018 * s.Length;
             const bool raised = (int(std::lround((f + 1) / RoughStepAcross)) +
-                                    int(std::lround((t + 1) / RoughStepAlong))) %
-                2;
+                                 int(std::lround((t + 1) / RoughStepAlong))) %
+                                2;
             s.P.fillRect(QRectF(at.x() - side / 2, at.y() - side / 2, side, side),
-                raised ? Alpha(s.Lit, 0.28) : Alpha(s.Dark, 0.3));
+                         raised ? Alpha(s.Lit, 0.28) : Alpha(s.Dark, 0.3));
         }
 }
 
@@ -673,8 +686,8 @@ void PaintRim(const TSurface& s)
     const double W = s.Width, amount = s.Look.Amount;
     QTransform in = QTransform::fromScale(0.84, 0.8);
     const QPainterPath rim = in.map(s.Outline);
-    s.P.strokePath(
-        rim.translated(s.LightStep * 2), Pen(Alpha(s.Lit, 0.3 + 0.3 * amount), 0.04 * W));
+    s.P.strokePath(rim.translated(s.LightStep * 2),
+                   Pen(Alpha(s.Lit, 0.3 + 0.3 * amount), 0.04 * W));
     s.P.strokePath(rim, Pen(Alpha(s.Dark, 0.15 + 0.25 * amount), 0.03 * W));
 }
 
@@ -711,7 +724,7 @@ void PaintCrease(const TSurface& s)
         const QPainterPath crease = s.Shape.Lengthwise(0, -0.82, 0.9, 0, s.Random);
         for (double f : {-0.2, 0.2})
             s.P.strokePath(s.Shape.Lengthwise(f, -0.78, 0.86, 0, s.Random),
-                Pen(Alpha(s.Lit, 0.32), 0.07 * W));
+                           Pen(Alpha(s.Lit, 0.32), 0.07 * W));
         s.P.strokePath(crease, Pen(Alpha(Shade(s.Coat, -0.45), 0.8), w * W));
     } else if (s.View == TSeedView::End) {
         QPainterPath crease(QPointF(0, W / 2));
@@ -727,10 +740,10 @@ void PaintGerm(const TSurface& s)
     if (s.Look.Outline == TOutline::Tooth && s.View == TSeedView::Face) {
         QPainterPath germ;
         germ.moveTo(-0.45 * L, 0);
-        germ.cubicTo(
-            QPointF(-0.35 * L, -0.32 * W), QPointF(0.12 * L, -0.3 * W), QPointF(0.2 * L, 0));
-        germ.cubicTo(
-            QPointF(0.12 * L, 0.3 * W), QPointF(-0.35 * L, 0.32 * W), QPointF(-0.45 * L, 0));
+        germ.cubicTo(QPointF(-0.35 * L, -0.32 * W), QPointF(0.12 * L, -0.3 * W),
+                     QPointF(0.2 * L, 0));
+        germ.cubicTo(QPointF(0.12 * L, 0.3 * W), QPointF(-0.35 * L, 0.32 * W),
+                     QPointF(-0.45 * L, 0));
         s.P.fillPath(germ, Alpha(Shade(Mix(base, QColor(240, 225, 170), 0.5), 0.08), 0.6));
         s.P.strokePath(germ, Pen(Alpha(Shade(base, -0.3), 0.25), 0.015 * W));
     } else if (s.Look.Outline == TOutline::Grain && s.View == TSeedView::Back) {
@@ -758,12 +771,12 @@ void PaintDent(const TSurface& s)
     g.setColorAt(1, Alpha(Shade(second, 0), 0));
     s.P.fillPath(pit, g);
     s.P.strokePath(Spot(at + s.Light * 0.015 * L, 0.13 * L, 0.5 * W, 0),
-        Pen(Alpha(Shade(second, 0.5), 0.5), 0.012 * L));
+                   Pen(Alpha(Shade(second, 0.5), 0.5), 0.012 * L));
     for (int i = 0; i < 6; ++i) {
         const double y = (i - 2.5) * 0.07 * W;
         QPainterPath w(at + QPointF(-0.05 * L + 0.02 * L * rnd.Signed(), y));
         w.quadTo(at + QPointF(0, y + 0.03 * W * rnd.Signed()),
-            at + QPointF(0.05 * L, y + 0.02 * W * rnd.Signed()));
+                 at + QPointF(0.05 * L, y + 0.02 * W * rnd.Signed()));
         s.P.strokePath(w, Pen(Alpha(Shade(second, -0.55), 0.45), 0.012 * L));
     }
 }
@@ -819,17 +832,30 @@ bool ShowsIn(TShownIn views, TSeedView view)
 
 // The seed's surface traits, as its look lists them, then its hilum.
 void PaintSurface(QPainter& p, const TSeedLook& look, const TSeedSpecimen& specimen,
-    const TShape& shape, const QPainterPath& outline, TSeedView view, double ppm, QPointF light)
+                  const TShape& shape, const QPainterPath& outline, TSeedView view, double ppm,
+                  QPointF light)
 {
     TSeedRandom random(specimen.Texture);
     const double length = shape.L(), width = shape.W();
     const double smallerPixels = std::min(length, width) * ppm;
     const QColor coat = specimen.Colour;
-    const TSurface surface{.P = p, .Look = look, .Specimen = specimen, .Shape = shape,
-        .Outline = outline, .View = view, .Ppm = ppm, .Light = light, .Random = random,
-        .Length = length, .Width = width, .Size = std::max(length, width), .Coat = coat,
-        .Second = Rgb(look.Colour2), .Dark = Shade(coat, -0.5), .Lit = Shade(coat, 0.45),
-        .LightStep = light * (0.018 * width)};
+    const TSurface surface{.P = p,
+                           .Look = look,
+                           .Specimen = specimen,
+                           .Shape = shape,
+                           .Outline = outline,
+                           .View = view,
+                           .Ppm = ppm,
+                           .Light = light,
+                           .Random = random,
+                           .Length = length,
+                           .Width = width,
+                           .Size = std::max(length, width),
+                           .Coat = coat,
+                           .Second = Rgb(look.Colour2),
+                           .Dark = Shade(coat, -0.5),
+                           .Lit = Shade(coat, 0.45),
+                           .LightStep = light * (0.018 * width)};
     for (const TSurfaceTrait& trait : SurfaceTraits)
         if (Has(look, trait.Trait) && smallerPixels > trait.MorePixelsThan &&
             ShowsIn(trait.Views, view))
@@ -857,7 +883,7 @@ void PaintStalk(QPainter& p, const TSeedLook& look, const TShape& shape)
     QPainterPath stalk(base + QPointF(0.03 * L, 0));
     stalk.lineTo(base - QPointF(0.07 * L, 0));
     p.strokePath(stalk, Pen(Shade(Rgb(look.Colour2), -0.1),
-        look.Outline == TOutline::Sphere ? 0.12 * W : 0.09 * W));
+                            look.Outline == TOutline::Sphere ? 0.12 * W : 0.09 * W));
 }
 
 // The tuft of hairs at a grain's tip.
@@ -906,7 +932,7 @@ constexpr double SmallestBrushPixels = 8;
 
 // Parts that stand out of the outline: awns, tufts, stalks, glumes.
 void PaintAppendages(QPainter& p, const TSeedLook& look, const TSeedSpecimen& specimen,
-    const TShape& shape, TSeedView view, double ppm, QPointF light)
+                     const TShape& shape, TSeedView view, double ppm, QPointF light)
 {
     if (view == TSeedView::End)
         return;
@@ -927,11 +953,11 @@ double Relief(const TSeedLook& look, const TSeedSpecimen& specimen, TSeedView vi
     if (Has(look, trSplit) && specimen.Variant && (view == TSeedView::Face))
         return 0.12;
     const double depth = view == TSeedView::Face || view == TSeedView::Back ? look.Thickness
-        : view == TSeedView::Side                                           ? look.Width
+                         : view == TSeedView::Side                          ? look.Width
                                                                             : look.Length;
-    const double across = view == TSeedView::End ? std::min(look.Width, look.Thickness)
-        : view == TSeedView::Side                ? std::min(look.Length, look.Thickness)
-                                                 : std::min(look.Length, look.Width);
+    const double across = view == TSeedView::End    ? std::min(look.Width, look.Thickness)
+                          : view == TSeedView::Side ? std::min(look.Length, look.Thickness)
+                                                    : std::min(look.Length, look.Width);
     return std::clamp(depth / across, 0.25, 1.0);
 }
 
@@ -1001,7 +1027,7 @@ QSizeF SeedExtent(const TSeedLook& look, TSeedView view)
 }
 
 void PaintSeed(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& specimen,
-    TSeedView view, QPointF centre, double degrees, double ppm)
+               TSeedView view, QPointF centre, double degrees, double ppm)
 {
     const TShape shape(ProfileFor(look, specimen, view), specimen);
     const double px = std::min(shape.L(), shape.W()) * ppm;
@@ -1054,19 +1080,26 @@ TSeedView CutView(TCut cut)
 class TCutFace {
 public:
     TCutFace(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& specimen,
-        double degrees, double ppm)
-        : P(painter), Look(look), Specimen(specimen),
+             double degrees, double ppm)
+        : P(painter),
+          Look(look),
+          Specimen(specimen),
           Shape(ProfileFor(look, specimen, CutView(look.Cut)), specimen),
-          Outline(Shape.Outline()), Length(Shape.L()), Width(Shape.W()), Coat(specimen.Colour),
-          Inside(Rgb(look.Inside)), Light(LightIn(degrees)), Thin(0.5 / ppm)
+          Outline(Shape.Outline()),
+          Length(Shape.L()),
+          Width(Shape.W()),
+          Coat(specimen.Colour),
+          Inside(Rgb(look.Inside)),
+          Light(LightIn(degrees)),
+          Thin(0.5 / ppm)
     {
     }
 
     // The outline shrunk by `mm` all round, never below a tenth of its size.
     QPainterPath Inset(double mm) const
     {
-        return QTransform::fromScale(
-            std::max(0.1, 1 - 2 * mm / Length), std::max(0.1, 1 - 2 * mm / Width))
+        return QTransform::fromScale(std::max(0.1, 1 - 2 * mm / Length),
+                                     std::max(0.1, 1 - 2 * mm / Width))
             .map(Outline);
     }
 
@@ -1102,10 +1135,10 @@ void PaintCotyledonsCut(const TCutFace& cut)
         return;
     QPainterPath seam(QPointF(-0.44 * L, 0));
     seam.lineTo(QPointF(0.4 * L, 0));
-    cut.P.strokePath(
-        seam, Pen(Alpha(Shade(cut.Inside, -0.45), 0.6), std::max(cut.Thin, 0.012 * L)));
+    cut.P.strokePath(seam,
+                     Pen(Alpha(Shade(cut.Inside, -0.45), 0.6), std::max(cut.Thin, 0.012 * L)));
     cut.P.fillPath(Spot(QPointF(0.36 * L, 0.1 * W), 0.14 * L, 0.16 * W, 0.4),
-        Shade(Mix(cut.Inside, QColor(235, 220, 160), 0.5), 0.1));
+                   Shade(Mix(cut.Inside, QColor(235, 220, 160), 0.5), 0.1));
 }
 
 // A grain cut across: husk (if any), bran, endosperm, and the crease or the folded embryo.
@@ -1122,14 +1155,15 @@ void PaintGrainCut(const TCutFace& cut)
         body = cut.Inset(husk);
     }
     const double bran = kind == TCut::Triangular ? 0.09 * W : std::max(cut.Thin * 2, 0.05 * W);
-    cut.P.fillPath(body, kind == TCut::InHusk ? Mix(cut.Coat, QColor(170, 120, 70), 0.5) : cut.Coat);
+    cut.P.fillPath(body,
+                   kind == TCut::InHusk ? Mix(cut.Coat, QColor(170, 120, 70), 0.5) : cut.Coat);
     const QTransform in =
         QTransform::fromScale(1 - 2 * (husk + bran) / L, 1 - 2 * (husk + bran) / W);
     cut.Flat(in.map(cut.Outline), cut.Inside);
     if (kind == TCut::Triangular) {
         QPainterPath embryo(QPointF(-0.22 * L, 0.1 * W));
         embryo.cubicTo(QPointF(-0.05 * L, -0.45 * W), QPointF(0.05 * L, 0.45 * W),
-            QPointF(0.22 * L, -0.1 * W));
+                       QPointF(0.22 * L, -0.1 * W));
         cut.P.strokePath(embryo, Pen(QColor(214, 206, 140), 0.07 * W));
     } else {
         QPainterPath crease(QPointF(0, W / 2));
@@ -1203,26 +1237,26 @@ void PaintKernelCut(const TCutFace& cut)
     if (look.Cut == TCut::Hull) {
         QPainterPath seam(cut.Shape.At(-0.8, 0) * 0.85);
         seam.lineTo(cut.Shape.At(0.85, 0) * 0.85);
-        painter.strokePath(
-            seam, Pen(Alpha(Shade(cut.Inside, -0.35), 0.6), std::max(cut.Thin, 0.02 * W)));
+        painter.strokePath(seam,
+                           Pen(Alpha(Shade(cut.Inside, -0.35), 0.6), std::max(cut.Thin, 0.02 * W)));
     } else if (look.Cut == TCut::Folded) {
         QPainterPath fold;
         fold.arcMoveTo(QRectF(-0.3 * L, -0.3 * W, 0.6 * L, 0.6 * W), 40);
         fold.arcTo(QRectF(-0.3 * L, -0.3 * W, 0.6 * L, 0.6 * W), 40, 280);
-        painter.strokePath(
-            fold, Pen(Alpha(Shade(cut.Inside, -0.4), 0.7), std::max(cut.Thin, 0.03 * W)));
+        painter.strokePath(fold,
+                           Pen(Alpha(Shade(cut.Inside, -0.4), 0.7), std::max(cut.Thin, 0.03 * W)));
         const QPainterPath radicle = Spot(QPointF(0.2 * L, 0), 0.22 * L, 0.22 * W, 0);
         painter.fillPath(radicle, Shade(cut.Inside, 0.1));
-        painter.strokePath(
-            radicle, Pen(Alpha(Shade(cut.Inside, -0.4), 0.7), std::max(cut.Thin, 0.02 * W)));
+        painter.strokePath(radicle,
+                           Pen(Alpha(Shade(cut.Inside, -0.4), 0.7), std::max(cut.Thin, 0.02 * W)));
     } else if (look.Outline == TOutline::Lens || look.Outline == TOutline::Kidney) {
         const QPainterPath ring = QTransform::fromScale(0.72, 0.68).map(cut.Outline);
         painter.strokePath(ring, Pen(QColor(232, 214, 140), 0.12 * W));
     } else {
         painter.save();
         painter.setClipPath(kernel);
-        painter.fillPath(
-            Spot(QPointF(-0.38 * L, 0.12 * W), 0.35 * L, 0.35 * W, 0.3), QColor(230, 210, 120));
+        painter.fillPath(Spot(QPointF(-0.38 * L, 0.12 * W), 0.35 * L, 0.35 * W, 0.3),
+                         QColor(230, 210, 120));
         painter.restore();
     }
 }
@@ -1235,7 +1269,7 @@ QSizeF CutExtent(const TSeedLook& look)
 }
 
 void PaintCut(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& specimen,
-    QPointF centre, double degrees, double ppm)
+              QPointF centre, double degrees, double ppm)
 {
     const TCutFace cut(painter, look, specimen, degrees, ppm);
     painter.save();

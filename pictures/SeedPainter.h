@@ -46,9 +46,9 @@ QSizeF SeedExtent(const TSeedLook& look, TSeedView view);
 // Paints the seed at `centre` (pixels), its long axis turned by `degrees`, at `ppm` pixels per
 // millimetre; light falls from the top left, the shadow to the bottom right.
 void PaintSeed(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& specimen,
-    TSeedView view, QPointF centre, double degrees, double ppm);
+               TSeedView view, QPointF centre, double degrees, double ppm);
 // Paints the seed cut open, as it shows on a blade.
 void PaintCut(QPainter& painter, const TSeedLook& look, const TSeedSpecimen& specimen,
-    QPointF centre, double degrees, double ppm);
+              QPointF centre, double degrees, double ppm);
 // The extent in millimetres of the cut face.
 QSizeF CutExtent(const TSeedLook& look);

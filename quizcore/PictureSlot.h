@@ -25,7 +25,10 @@ constexpr std::optional<TPictureSlot> PictureSlotOf(int number)
 }
 
 // The slot's place in a table of four with slot 1 first, for tables that are not TSlotTable.
-constexpr size_t IndexOf(TPictureSlot slot) { return static_cast<size_t>(slot) - 1; }
+constexpr size_t IndexOf(TPictureSlot slot)
+{
+    return static_cast<size_t>(slot) - 1;
+}
 
 // The control that shows the slot in both editions: "Image1".."Image4".
 std::string ControlNameOf(TPictureSlot slot);

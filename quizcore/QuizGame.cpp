@@ -16,7 +16,8 @@ std::string_view StepCaption(TQuizStep step)
 }
 
 TQuizGame::TQuizGame(const TSeedCatalogue& catalogue, TSeedDraw* draw)
-    : catalogue_(catalogue), draw_(draw ? *draw : ownDraw_)
+    : catalogue_(catalogue),
+      draw_(draw ? *draw : ownDraw_)
 {
 }
 

@@ -43,8 +43,8 @@ public:
     // Reseeds the draw from the clock without drawing.
     void Randomize();
 
-    std::string QuestionLabel() const;  // "7. semínko"
-    std::string TallyText() const;      // " Chyb: 2/6 "
+    std::string QuestionLabel() const;   // "7. semínko"
+    std::string TallyText() const;       // " Chyb: 2/6 "
     // "Pokročilý: Skore: 4 / 39". The score is the count of wrong answers, the number the tally
     // ran up during the game, so the student sees on the start page what grew on the quiz
     // window; the lower, the better, and 0 / 39 is a game without a mistake.

@@ -100,7 +100,7 @@ std::string InFolder(std::string_view sub, std::string_view file)
     return path;
 }
 
-} // namespace
+}   // namespace
 
 const TSeedEntry& TSeedCatalogue::Entry(int32_t number) const
 {

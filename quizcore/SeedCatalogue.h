@@ -26,7 +26,8 @@ public:
 
     // The row for a seed number 0..38; other numbers never reach it (they come from the draw).
     const TSeedEntry& Entry(int32_t number) const;
-    // The 39 names in the order the drop-down list offers them (Czech alphabetical, not sorted here).
+    // The 39 names in the order the drop-down list offers them (Czech alphabetical, not sorted
+    // here).
     const std::array<std::string_view, Count>& ChoiceList() const;
     // The picture files of a seed, relative to the working directory, joined with '/'.
     TPicturePaths PicturePaths(int32_t number) const;

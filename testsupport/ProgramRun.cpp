@@ -53,7 +53,8 @@ bool TProgramRun::Prepare(const QString& pictures, QString* error)
     QDirIterator it(bundled.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString target = work.filePath(QStringLiteral("obr/") + bundled.relativeFilePath(source));
+        const QString target =
+            work.filePath(QStringLiteral("obr/") + bundled.relativeFilePath(source));
         if (!work.mkpath(QFileInfo(target).path()) || !QFile::link(source, target)) {
             *error = QStringLiteral("cannot link ") + target;
             return false;

@@ -18,7 +18,9 @@
 #include <stdexcept>
 
 TQuizDriver::TQuizDriver(const TEdition& edition, std::vector<int32_t> script)
-    : edition_(edition), draw_(std::move(script)), boxes_(std::make_unique<TErrorBoxWatcher>())
+    : edition_(edition),
+      draw_(std::move(script)),
+      boxes_(std::make_unique<TErrorBoxWatcher>())
 {
 }
 

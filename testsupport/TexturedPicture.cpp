@@ -12,7 +12,7 @@ int Clamp255(float v)
     return std::clamp(static_cast<int>(v), 0, 255);
 }
 
-} // namespace
+}   // namespace
 
 std::vector<uint32_t> TexturedPixels(int width, int height, uint32_t seed)
 {
@@ -21,7 +21,8 @@ std::vector<uint32_t> TexturedPixels(int width, int height, uint32_t seed)
 
     // Gradient across the picture between two earthy colours.
     const float r0 = 60 + random.Below(80), g0 = 50 + random.Below(60), b0 = 20 + random.Below(40);
-    const float r1 = 150 + random.Below(90), g1 = 120 + random.Below(80), b1 = 60 + random.Below(60);
+    const float r1 = 150 + random.Below(90), g1 = 120 + random.Below(80),
+                b1 = 60 + random.Below(60);
     // Soft blotches: a coarse grid of random brightness, interpolated.
     constexpr int Cell = 96;
     const int gw = width / Cell + 2, gh = height / Cell + 2;
@@ -56,7 +57,8 @@ std::vector<uint32_t> TexturedPixels(int width, int height, uint32_t seed)
         const float ay = ax * (0.45f + 0.5f * float(random.Unit()));
         const float angle = 6.2831853f * float(random.Unit());
         const float ca = std::cos(angle), sa = std::sin(angle);
-        const float cr = 40 + random.Below(200), cg = 30 + random.Below(170), cb = 10 + random.Below(120);
+        const float cr = 40 + random.Below(200), cg = 30 + random.Below(170),
+                    cb = 10 + random.Below(120);
         const int reach = int(ax) + 1;
         for (int y = std::max(0, int(cy) - reach); y < std::min(height, int(cy) + reach); ++y)
             for (int x = std::max(0, int(cx) - reach); x < std::min(width, int(cx) + reach); ++x) {

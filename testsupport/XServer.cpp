@@ -27,7 +27,7 @@ int IgnoreXErrors(Display*, XErrorEvent*)
 constexpr unsigned long KeyGap = 5;
 constexpr unsigned long ButtonGap = 10;
 
-} // namespace
+}   // namespace
 
 bool IsOneColour(const QImage& image)
 {
@@ -70,19 +70,19 @@ bool TXServer::Start(QString* error)
     DieWithParent(xvfb_);
     // -displayfd: the server picks a free display and writes its number once it accepts
     // connections, so nothing here guesses a number or waits for a socket to appear.
-    xvfb_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                          QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
-                          QStringLiteral("-dpi"), QStringLiteral("96"),
-                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb_.start(program,
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
+                 QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp")});
     QDeadlineTimer deadline(10000);
     QByteArray out;
     while (!out.contains('\n') && xvfb_.state() != QProcess::NotRunning && !deadline.hasExpired())
         if (xvfb_.waitForReadyRead(int(deadline.remainingTime())))
             out += xvfb_.readAllStandardOutput();
     if (!out.contains('\n')) {
-        *error = QStringLiteral("Xvfb gave no display number: ")
-                 + QString::fromLocal8Bit(xvfb_.readAllStandardError());
+        *error = QStringLiteral("Xvfb gave no display number: ") +
+                 QString::fromLocal8Bit(xvfb_.readAllStandardError());
         return false;
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
@@ -104,7 +104,8 @@ QString TXServer::Text(TXWindow window, const char* property) const
     unsigned char* data = nullptr;
     QString text;
     if (XGetWindowProperty(x_, window, name, 0, 1024, False, AnyPropertyType, &type, &format,
-                           &count, &after, &data) == Success && data && format == 8) {
+                           &count, &after, &data) == Success &&
+        data && format == 8) {
         const auto* bytes = reinterpret_cast<const char*>(data);
         text = type == utf8 ? QString::fromUtf8(bytes, qsizetype(count))
                             : QString::fromLatin1(bytes, qsizetype(count));
@@ -198,9 +199,8 @@ bool TXServer::WaitUntilGone(const QString& title, QDeadlineTimer deadline) cons
 {
     for (;;) {
         const QList<TTopLevel> windows = TopLevels();
-        if (std::none_of(windows.begin(), windows.end(), [&](const TTopLevel& w) {
-                return w.Viewable && w.Name == title;
-            }))
+        if (std::none_of(windows.begin(), windows.end(),
+                         [&](const TTopLevel& w) { return w.Viewable && w.Name == title; }))
             return true;
         if (deadline.hasExpired())
             return false;
@@ -232,8 +232,8 @@ void TXServer::Click(TXWindow window, QPoint clientPos) const
 {
     int rootX = 0, rootY = 0;
     Window child = 0;
-    XTranslateCoordinates(x_, window, DefaultRootWindow(x_), clientPos.x(), clientPos.y(),
-                          &rootX, &rootY, &child);
+    XTranslateCoordinates(x_, window, DefaultRootWindow(x_), clientPos.x(), clientPos.y(), &rootX,
+                          &rootY, &child);
     XTestFakeMotionEvent(x_, DefaultScreen(x_), rootX, rootY, 0);
     XTestFakeButtonEvent(x_, Button1, True, ButtonGap);
     XTestFakeButtonEvent(x_, Button1, False, ButtonGap);
@@ -295,7 +295,8 @@ QImage TXServer::GrabSettled(TXWindow window, QDeadlineTimer deadline,
     QImage previous;
     while (!deadline.hasExpired()) {
         QImage image = Grab(window);
-        if (!image.isNull() && image == previous && !IsOneColour(image) && (!accept || accept(image)))
+        if (!image.isNull() && image == previous && !IsOneColour(image) &&
+            (!accept || accept(image)))
             return image;
         previous = std::move(image);
         QTest::qWait(50);

@@ -22,7 +22,7 @@ struct TTopLevel {
     QString Instance;   // WM_CLASS, first part
     QString Class;      // WM_CLASS, second part
     bool Viewable = false;
-    QRect Geometry;     // on the root window; there is no window manager to add a frame
+    QRect Geometry;   // on the root window; there is no window manager to add a frame
 };
 
 // A private Xvfb with one Xlib connection to it. There is no window manager, so this class

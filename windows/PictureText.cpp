@@ -24,7 +24,7 @@ QString Capitalised(QString text)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 TPictureText PictureText(TPictureSlot slot, TSlotContent content)
 {

@@ -19,7 +19,7 @@ QString Text(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-} // namespace
+}   // namespace
 
 TForm1::TForm1(const TFormSpec& layout, TSeedDraw* draw)
     : TForm(layout),
@@ -96,8 +96,7 @@ void TForm1::BitBtn1Click()
         ComboBox1->setEnabled(false);
     }
     // Typed text is brought to composed form, so accents typed as combining marks count.
-    const std::string typed =
-        Edit1->text().normalized(QString::NormalizationForm_C).toStdString();
+    const std::string typed = Edit1->text().normalized(QString::NormalizationForm_C).toStdString();
     const TSubmitOutcome outcome = game_.Submit(ComboBox1->currentText().toStdString(), typed);
     switch (outcome) {
     case soWrongAnswer:

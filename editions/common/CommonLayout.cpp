@@ -6,8 +6,10 @@ namespace {
 constexpr TFontSpec T16Button{"Times New Roman", 16, fsBoldItalic, clBtnText};
 constexpr TFontSpec Result{"Arial", 21, fsBoldItalic, clRed};
 
-} // namespace
+}   // namespace
 
+// The layout is laid out by hand, a control a row.
+// clang-format off
 std::vector<TControlSpec> StartPageControls(int left, TColor face,
                                             std::initializer_list<TControlSpec> beneath)
 {
@@ -39,3 +41,4 @@ std::vector<TControlSpec> StartPageControls(int left, TColor face,
     });
     return controls;
 }
+// clang-format on

@@ -37,8 +37,12 @@ TEditionPlaces PicturePlacesOf(std::string name, const TFormSpec& quizWindow)
         if (!c || c->Kind != ckPicture)
             throw std::logic_error(places.Name + " quiz window has no picture " + control);
         const TWindowRect rect = WindowRectOf(quizWindow, *c);
-        places.Slots[slot] = {rect.Left, rect.Top, rect.Width, rect.Height,
-            {c->Stretch, c->Proportional, c->Center}, int(c - quizWindow.Controls.data())};
+        places.Slots[slot] = {rect.Left,
+                              rect.Top,
+                              rect.Width,
+                              rect.Height,
+                              {c->Stretch, c->Proportional, c->Center},
+                              int(c - quizWindow.Controls.data())};
     }
     return places;
 }

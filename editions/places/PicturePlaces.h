@@ -22,12 +22,12 @@ struct TSlotPlace {
     int Left = 0, Top = 0;   // in the quiz window's client area, parents' offsets added
     int Width = 0, Height = 0;
     TFitSwitches Switches;
-    int DrawOrder = 0;       // among the window's pictures; later ones are drawn on top
+    int DrawOrder = 0;   // among the window's pictures; later ones are drawn on top
 };
 
 struct TEditionPlaces {
-    std::string Name;                   // "themed" or "plain"
-    const TFormSpec* Window = nullptr;  // the quiz window it was read from
+    std::string Name;                    // "themed" or "plain"
+    const TFormSpec* Window = nullptr;   // the quiz window it was read from
     TSlotTable<TSlotPlace> Slots;
 };
 

@@ -6,8 +6,10 @@ namespace {
 
 constexpr std::string_view Icon = ":/plain/icon.xpm";
 
-} // namespace
+}   // namespace
 
+// The layouts are laid out by hand, a control a row.
+// clang-format off
 const TFormSpec& PlainQuizWindow()
 {
     static const TFormSpec layout{
@@ -90,6 +92,7 @@ const TFormSpec& PlainStartPage()
 }
 
 const TEdition& PlainEdition()
+// clang-format on
 {
     static const TEdition edition{PlainQuizWindow(), PlainStartPage()};
     return edition;

@@ -25,7 +25,14 @@ namespace {
 
 enum TKind { Picture, Label, GroupBox, Button, Radio, Edit, Combo };
 enum TShade {
-    Unset, Black, Navy, White, Red, DesktopWindowText, DesktopButtonText, DesktopButtonFace
+    Unset,
+    Black,
+    Navy,
+    White,
+    Red,
+    DesktopWindowText,
+    DesktopButtonText,
+    DesktopButtonFace
 };
 
 struct TFace {
@@ -45,19 +52,21 @@ struct TExpected {
     const char* Window;
     const char* Name;
     TKind Kind;
-    const char* Parent;             // object name of the parent widget
+    const char* Parent;   // object name of the parent widget
     QRect Place;
-    bool SizedToText = false;       // only Place's top-left is fixed; the size follows the text
-    const char* Caption = nullptr;  // nullptr: no caption to check
+    bool SizedToText = false;        // only Place's top-left is fixed; the size follows the text
+    const char* Caption = nullptr;   // nullptr: no caption to check
     TFace Face = {};
     TShade Text = Unset, Back = Unset;
     bool Visible = true;
-    const char* Mode = nullptr;     // pictures: S, P, PC or N
+    const char* Mode = nullptr;   // pictures: S, P, PC or N
     bool BuiltInPicture = false;
     bool Default = false, Checked = false;
-    int Rows = 0;                   // lists: rows shown when open
+    int Rows = 0;   // lists: rows shown when open
 };
 
+// The tables are laid out by hand, a control a row.
+// clang-format off
 const TExpected QuizWindowControls[] = {
     // Themed quiz window.
     {.Edition = "themed", .Window = "Form1", .Name = "Image5", .Kind = Picture, .Parent = "Form1",
@@ -177,6 +186,7 @@ std::vector<TExpected> StartPageControls(const char* edition, int left, TShade f
     });
     return rows;
 }
+// clang-format on
 
 const std::vector<TExpected>& AllControls()
 {
@@ -211,14 +221,22 @@ QColor ColourOf(TShade shade)
 {
     const QPalette desktop = QApplication::palette();
     switch (shade) {
-    case Black: return QColor(0, 0, 0);
-    case Navy: return QColor(0, 0, 128);
-    case White: return QColor(255, 255, 255);
-    case Red: return QColor(255, 0, 0);
-    case DesktopWindowText: return desktop.color(QPalette::WindowText);
-    case DesktopButtonText: return desktop.color(QPalette::ButtonText);
-    case DesktopButtonFace: return desktop.color(QPalette::Button);
-    case Unset: break;
+    case Black:
+        return QColor(0, 0, 0);
+    case Navy:
+        return QColor(0, 0, 128);
+    case White:
+        return QColor(255, 255, 255);
+    case Red:
+        return QColor(255, 0, 0);
+    case DesktopWindowText:
+        return desktop.color(QPalette::WindowText);
+    case DesktopButtonText:
+        return desktop.color(QPalette::ButtonText);
+    case DesktopButtonFace:
+        return desktop.color(QPalette::Button);
+    case Unset:
+        break;
     }
     return {};
 }
@@ -226,13 +244,20 @@ QColor ColourOf(TShade shade)
 const char* ClassOf(TKind kind)
 {
     switch (kind) {
-    case Picture: return "TPictureControl";
-    case Label: return "TLabel";
-    case GroupBox: return "TGroupBox";
-    case Button: return "QPushButton";
-    case Radio: return "QRadioButton";
-    case Edit: return "QLineEdit";
-    case Combo: return "TComboBox";
+    case Picture:
+        return "TPictureControl";
+    case Label:
+        return "TLabel";
+    case GroupBox:
+        return "TGroupBox";
+    case Button:
+        return "QPushButton";
+    case Radio:
+        return "QRadioButton";
+    case Edit:
+        return "QLineEdit";
+    case Combo:
+        return "TComboBox";
     }
     return "";
 }
@@ -242,9 +267,12 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> RolesOf(TKind kind)
 {
     switch (kind) {
     case Button:
-    case Combo: return {QPalette::ButtonText, QPalette::Button};
-    case Edit: return {QPalette::Text, QPalette::Base};
-    default: return {QPalette::WindowText, QPalette::Window};
+    case Combo:
+        return {QPalette::ButtonText, QPalette::Button};
+    case Edit:
+        return {QPalette::Text, QPalette::Base};
+    default:
+        return {QPalette::WindowText, QPalette::Window};
     }
 }
 
@@ -280,7 +308,7 @@ QSet<QRgb> ColoursIn(const QImage& image)
     return colours;
 }
 
-} // namespace
+}   // namespace
 
 Q_DECLARE_METATYPE(const TExpected*)
 
@@ -296,8 +324,8 @@ private slots:
     {
         QTest::addColumn<const TExpected*>("row");
         for (const TExpected& row : AllControls())
-            QTest::newRow(qPrintable(
-                QStringLiteral("%1 %2 %3").arg(row.Edition, row.Window, row.Name)))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2 %3").arg(row.Edition, row.Window, row.Name)))
                 << &row;
     }
 
@@ -334,9 +362,9 @@ private slots:
             QCOMPARE(control->palette().color(backRole), ColourOf(row->Back));
 
         if (auto* picture = qobject_cast<TPictureControl*>(control)) {
-            const QString mode = QString(picture->Stretch() ? "S" : "")
-                                 + (picture->Proportional() ? "P" : "")
-                                 + (picture->Center() ? "C" : "");
+            const QString mode = QString(picture->Stretch() ? "S" : "") +
+                                 (picture->Proportional() ? "P" : "") +
+                                 (picture->Center() ? "C" : "");
             QCOMPARE(mode.isEmpty() ? QStringLiteral("N") : mode, QString::fromUtf8(row->Mode));
             QCOMPARE(picture->HasPicture(), row->BuiltInPicture);
             if (row->BuiltInPicture)
@@ -368,17 +396,23 @@ private slots:
         const QStringList startTabs{"RadioButton1", "RadioButton2", "Button1", "Button2",
                                     "Button3"};
         QTest::newRow("themed quiz window")
-            << "themed" << "Form1" << "Verdilo" << QSize(768, 579) << black << Times16.Family
-            << 16 << true << QStringList{"Edit1", "ComboBox1", "BitBtn1"};
+            << "themed"
+            << "Form1"
+            << "Verdilo" << QSize(768, 579) << black << Times16.Family << 16 << true
+            << QStringList{"Edit1", "ComboBox1", "BitBtn1"};
         QTest::newRow("themed start page")
-            << "themed" << "Form2" << "Start page" << QSize(479, 160) << navy << Sans11.Family
-            << 11 << false << startTabs;
+            << "themed"
+            << "Form2"
+            << "Start page" << QSize(479, 160) << navy << Sans11.Family << 11 << false << startTabs;
         QTest::newRow("plain quiz window")
-            << "plain" << "Form1" << "Verdilo" << QSize(770, 579) << black << Times16.Family
-            << 16 << true << QStringList{"ComboBox1", "Edit1", "BitBtn1"};
-        QTest::newRow("plain start page")
-            << "plain" << "Form2" << "Start page" << QSize(386, 157) << black << Sans11.Family
-            << 11 << false << startTabs;
+            << "plain"
+            << "Form1"
+            << "Verdilo" << QSize(770, 579) << black << Times16.Family << 16 << true
+            << QStringList{"ComboBox1", "Edit1", "BitBtn1"};
+        QTest::newRow("plain start page") << "plain"
+                                          << "Form2"
+                                          << "Start page" << QSize(386, 157) << black
+                                          << Sans11.Family << 11 << false << startTabs;
     }
 
     void windowMatchesItsLayout()
@@ -429,31 +463,52 @@ private slots:
         const QStringList difficulty{"RadioButton1", "RadioButton2", "Button1"};
         const QStringList result{"Label1", "Button2", "Button3"};
         QTest::newRow("themed quiz window")
-            << "themed" << "Form1" << "Form1"
-            << QStringList{"Image5", "Image3", "Image1", "Image4", "Label1", "Label6", "Image2",
-                           "GroupBox3", "Edit1", "ComboBox1", "BitBtn1"};
+            << "themed"
+            << "Form1"
+            << "Form1"
+            << QStringList{"Image5", "Image3",    "Image1", "Image4",    "Label1", "Label6",
+                           "Image2", "GroupBox3", "Edit1",  "ComboBox1", "BitBtn1"};
         QTest::newRow("themed wrong-answer panel")
-            << "themed" << "Form1" << "GroupBox3" << QStringList{"Label3", "Label7"};
+            << "themed"
+            << "Form1"
+            << "GroupBox3" << QStringList{"Label3", "Label7"};
         QTest::newRow("themed start page")
-            << "themed" << "Form2" << "Form2" << QStringList{"Image1", "GroupBox1", "GroupBox2"};
-        QTest::newRow("themed difficulty view") << "themed" << "Form2" << "GroupBox1" << difficulty;
-        QTest::newRow("themed result view") << "themed" << "Form2" << "GroupBox2" << result;
+            << "themed"
+            << "Form2"
+            << "Form2" << QStringList{"Image1", "GroupBox1", "GroupBox2"};
+        QTest::newRow("themed difficulty view") << "themed"
+                                                << "Form2"
+                                                << "GroupBox1" << difficulty;
+        QTest::newRow("themed result view") << "themed"
+                                            << "Form2"
+                                            << "GroupBox2" << result;
         QTest::newRow("plain quiz window")
-            << "plain" << "Form1" << "Form1"
-            << QStringList{"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4"};
+            << "plain"
+            << "Form1"
+            << "Form1" << QStringList{"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4"};
         QTest::newRow("plain picture group")
-            << "plain" << "Form1" << "GroupBox1" << QStringList{"Image1", "Image2", "Image3"};
+            << "plain"
+            << "Form1"
+            << "GroupBox1" << QStringList{"Image1", "Image2", "Image3"};
         QTest::newRow("plain answer group")
-            << "plain" << "Form1" << "GroupBox2"
-            << QStringList{"Label1", "Label6", "ComboBox1", "Edit1", "BitBtn1"};
-        QTest::newRow("plain wrong-answer panel")
-            << "plain" << "Form1" << "GroupBox3" << QStringList{"Label3", "Label7"};
-        QTest::newRow("plain tall picture group")
-            << "plain" << "Form1" << "GroupBox4" << QStringList{"Image4"};
-        QTest::newRow("plain start page")
-            << "plain" << "Form2" << "Form2" << QStringList{"GroupBox1", "GroupBox2"};
-        QTest::newRow("plain difficulty view") << "plain" << "Form2" << "GroupBox1" << difficulty;
-        QTest::newRow("plain result view") << "plain" << "Form2" << "GroupBox2" << result;
+            << "plain"
+            << "Form1"
+            << "GroupBox2" << QStringList{"Label1", "Label6", "ComboBox1", "Edit1", "BitBtn1"};
+        QTest::newRow("plain wrong-answer panel") << "plain"
+                                                  << "Form1"
+                                                  << "GroupBox3" << QStringList{"Label3", "Label7"};
+        QTest::newRow("plain tall picture group") << "plain"
+                                                  << "Form1"
+                                                  << "GroupBox4" << QStringList{"Image4"};
+        QTest::newRow("plain start page") << "plain"
+                                          << "Form2"
+                                          << "Form2" << QStringList{"GroupBox1", "GroupBox2"};
+        QTest::newRow("plain difficulty view") << "plain"
+                                               << "Form2"
+                                               << "GroupBox1" << difficulty;
+        QTest::newRow("plain result view") << "plain"
+                                           << "Form2"
+                                           << "GroupBox2" << result;
     }
 
     void childrenAreDrawnPicturesAndLabelsBeneath()
@@ -497,8 +552,8 @@ private slots:
             QVERIFY(ColoursIn(icon).size() <= 16);
             QVERIFY(ColoursIn(icon).size() > 2);
         }
-        QVERIFY(themed.convertToFormat(QImage::Format_ARGB32)
-                != plain.convertToFormat(QImage::Format_ARGB32));
+        QVERIFY(themed.convertToFormat(QImage::Format_ARGB32) !=
+                plain.convertToFormat(QImage::Format_ARGB32));
     }
 };
 

@@ -7,8 +7,10 @@ namespace {
 constexpr std::string_view Icon = ":/themed/icon.xpm";
 constexpr std::string_view Background = ":/themed/background.jpg";
 
-} // namespace
+}   // namespace
 
+// The layouts are laid out by hand, a control a row.
+// clang-format off
 const TFormSpec& ThemedQuizWindow()
 {
     static const TFormSpec layout{
@@ -88,6 +90,7 @@ const TFormSpec& ThemedStartPage()
 }
 
 const TEdition& ThemedEdition()
+// clang-format on
 {
     static const TEdition edition{ThemedQuizWindow(), ThemedStartPage()};
     return edition;

@@ -33,7 +33,7 @@ QByteArray Contents(const QString& file)
 class TestPictureSet : public QObject {
     Q_OBJECT
 
-    const TSeedCatalogue catalogue {};
+    const TSeedCatalogue catalogue{};
     QTemporaryDir first, second;
 
     QString In(const QTemporaryDir& dir, const std::string& path) const
@@ -101,13 +101,14 @@ private slots:
             QVERIFY2(decoded.Error.empty(), (path + ": " + decoded.Error).c_str());
             QCOMPARE(decoded.RowsDecoded, decoded.Height);
             const QSize size(decoded.Width, decoded.Height);
-            QVERIFY2(size.width() >= least.width() && size.height() >= least.height() &&
+            QVERIFY2(
+                size.width() >= least.width() && size.height() >= least.height() &&
                     size.width() <= most.width() && size.height() <= most.height(),
                 qPrintable(QString::fromStdString(path) +
-                    QStringLiteral(" is %1 × %2").arg(size.width()).arg(size.height())));
+                           QStringLiteral(" is %1 × %2").arg(size.width()).arg(size.height())));
             if (aspect > 0)
-                QVERIFY2(
-                    std::abs(double(size.width()) / size.height() - aspect) < 0.01, path.c_str());
+                QVERIFY2(std::abs(double(size.width()) / size.height() - aspect) < 0.01,
+                         path.c_str());
         }
         QVERIFY2(!checked.empty(), "the catalogue names no such picture");
     }

@@ -13,7 +13,10 @@ static_assert(!std::is_move_constructible_v<TQuizGame> && !std::is_move_assignab
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 std::string NameOf(const TQuizGame& game)
 {
@@ -29,7 +32,7 @@ std::vector<int32_t> ReverseOrder()
     return script;
 }
 
-} // namespace
+}   // namespace
 
 class TestQuizGame : public QObject {
     Q_OBJECT
@@ -42,17 +45,26 @@ private slots:
         QTest::addColumn<QString>("listText");
         QTest::addColumn<QString>("typedText");
         QTest::addColumn<bool>("right");
-        QTest::newRow("chosen in the list") << "Bob koňský" << "" << true;
-        QTest::newRow("typed") << "" << "Bob koňský" << true;
-        QTest::newRow("lower-case first letter") << "" << "bob koňský" << false;
-        QTest::newRow("without diacritics") << "" << "Bob konsky" << false;
-        QTest::newRow("trailing space") << "" << "Bob koňský " << false;
-        QTest::newRow("leading space") << " Bob koňský" << "" << false;
-        QTest::newRow("another seed's name") << "Cizrna beraní" << "" << false;
-        QTest::newRow("nothing chosen, nothing typed") << "" << "" << false;
-        QTest::newRow("decomposed accents") << "" << QString::fromUtf8("Bob kon\xCC\x8Cske\xCC\x81")
-                                            << false;
-        QTest::newRow("wrong list, right typed") << "Lupina" << "Bob koňský" << true;
+        QTest::newRow("chosen in the list") << "Bob koňský"
+                                            << "" << true;
+        QTest::newRow("typed") << ""
+                               << "Bob koňský" << true;
+        QTest::newRow("lower-case first letter") << ""
+                                                 << "bob koňský" << false;
+        QTest::newRow("without diacritics") << ""
+                                            << "Bob konsky" << false;
+        QTest::newRow("trailing space") << ""
+                                        << "Bob koňský " << false;
+        QTest::newRow("leading space") << " Bob koňský"
+                                       << "" << false;
+        QTest::newRow("another seed's name") << "Cizrna beraní"
+                                             << "" << false;
+        QTest::newRow("nothing chosen, nothing typed") << ""
+                                                       << "" << false;
+        QTest::newRow("decomposed accents")
+            << "" << QString::fromUtf8("Bob kon\xCC\x8Cske\xCC\x81") << false;
+        QTest::newRow("wrong list, right typed") << "Lupina"
+                                                 << "Bob koňský" << true;
     }
 
     void judgingAnAnswer()
@@ -63,8 +75,7 @@ private slots:
         TScriptedDraw draw;
         TQuizGame game(catalogue, &draw);
         game.StartGame();
-        const TSubmitOutcome outcome =
-            game.Submit(listText.toStdString(), typedText.toStdString());
+        const TSubmitOutcome outcome = game.Submit(listText.toStdString(), typedText.toStdString());
         QCOMPARE(outcome, right ? soNextQuestion : soWrongAnswer);
         QCOMPARE(game.Errors(), right ? 0 : 1);
         QCOMPARE(game.Step(), right ? qsAnswer : qsNext);
@@ -226,7 +237,9 @@ private slots:
         const int64_t sinceBefore = ((ms - before % Day) % Day + Day) % Day;
         QVERIFY2(sinceBefore <= after - before,
                  qPrintable(QStringLiteral("clock %1 ms, expected %2..%3 ms after midnight")
-                                .arg(ms).arg(before % Day).arg(after % Day)));
+                                .arg(ms)
+                                .arg(before % Day)
+                                .arg(after % Day)));
     }
 };
 

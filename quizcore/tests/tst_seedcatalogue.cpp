@@ -7,7 +7,10 @@
 #include <iterator>
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString Q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 struct TCatalogueRow {
     int32_t Number;
@@ -60,7 +63,7 @@ const TCatalogueRow Catalogue[] = {
     {37, "Konopí seté", true, true, "Vikev setá"},
     {38, "Krambe", true, true, "Žito seté"},
 };
-} // namespace
+}   // namespace
 
 class TestSeedCatalogue : public QObject {
     Q_OBJECT

@@ -138,7 +138,7 @@ void OnShowing(AtspiEvent* event, void* seen)
     static_cast<QList<TAnnouncement>*>(seen)->append(announcement);
 }
 
-} // namespace
+}   // namespace
 
 class TestAtspi : public QObject {
     Q_OBJECT
@@ -156,8 +156,8 @@ class TestAtspi : public QObject {
             const gint count = atspi_accessible_get_child_count(desktop.get(), nullptr);
             for (gint i = 0; i < count; ++i) {
                 auto app = Own(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-                if (app && NameOf(app.get()) == name
-                    && atspi_accessible_get_process_id(app.get(), nullptr) == guint(pid))
+                if (app && NameOf(app.get()) == name &&
+                    atspi_accessible_get_process_id(app.get(), nullptr) == guint(pid))
                     return app;
             }
             QTest::qWait(50);
@@ -220,7 +220,8 @@ private slots:
         QString error;
         QVERIFY2(run.Prepare(&error), qPrintable(error));
         QVERIFY2(run.Start(&error), qPrintable(error));
-        const auto page = server_->WaitForWindow(QStringLiteral("Start page"), QDeadlineTimer(StartMs));
+        const auto page =
+            server_->WaitForWindow(QStringLiteral("Start page"), QDeadlineTimer(StartMs));
         QVERIFY2(page, qPrintable(run.Output()));
         const auto app = Application(e.Application, run.Pid());
         QVERIFY2(app, "the program is not on the accessibility bus");
@@ -233,8 +234,8 @@ private slots:
         server_->PressKey(page->Id, XK_Return);
         const auto quiz = server_->WaitForWindow(QStringLiteral("Verdilo"), QDeadlineTimer(StepMs));
         QVERIFY(quiz);
-        QTRY_VERIFY_WITH_TIMEOUT(Find(Tree(app.get()), QStringLiteral("frame"),
-                                      QStringLiteral("Verdilo")), StepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Find(Tree(app.get()), QStringLiteral("frame"), QStringLiteral("Verdilo")), StepMs);
         tree = Tree(app.get());
         // Seed 0 on show, with pictures of its own in every slot.
         QStringList pictures = Showing(tree, QStringLiteral("image"));
@@ -244,8 +245,8 @@ private slots:
                                         QStringLiteral("Obrázek semínka 2: fotografie"),
                                         QStringLiteral("Obrázek semínka 3: obrázek na šířku"),
                                         QStringLiteral("Obrázek semínka 4: obrázek na výšku")}));
-        const TNode* photo = Find(tree, QStringLiteral("image"),
-                                  QStringLiteral("Obrázek semínka 1: fotografie"));
+        const TNode* photo =
+            Find(tree, QStringLiteral("image"), QStringLiteral("Obrázek semínka 1: fotografie"));
         QCOMPARE(photo->Description, QStringLiteral("Fotografie semínka. Obrázek 1 ze 4."));
         int lists = 0;
         for (const TNode& n : tree)

@@ -20,19 +20,19 @@ namespace {
 struct TEditionFacts {
     const char* Row;
     QString Program;
-    QString Instance;       // WM_CLASS instance: the program file's name
-    QString Title;          // program title: WM_CLASS class and error box title
-    QSize StartPage;        // client areas
+    QString Instance;   // WM_CLASS instance: the program file's name
+    QString Title;      // program title: WM_CLASS class and error box title
+    QSize StartPage;    // client areas
     QSize QuizWindow;
-    QColor Face;            // start page window colour
-    QPoint Konec;           // centre of "Konec" in the start page
-    QRect PanelSpot;        // part of the wrong-answer panel over pictures, clear of its labels
+    QColor Face;       // start page window colour
+    QPoint Konec;      // centre of "Konec" in the start page
+    QRect PanelSpot;   // part of the wrong-answer panel over pictures, clear of its labels
     QColor Panel;
-    QRect Input;            // the place the list and the text box share, in the quiz window
+    QRect Input;   // the place the list and the text box share, in the quiz window
     QColor ListFace;
-    QPoint Advanced;        // centre of "Pokročilý" in the start page
-    QRect Difficulty;       // the start page's "   Obtížnost   " group box
-    QRect PanelBox;         // the wrong-answer panel, a group box with an empty caption
+    QPoint Advanced;    // centre of "Pokročilý" in the start page
+    QRect Difficulty;   // the start page's "   Obtížnost   " group box
+    QRect PanelBox;     // the wrong-answer panel, a group box with an empty caption
 };
 
 const QColor Navy(0, 0, 128);
@@ -41,15 +41,36 @@ const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
 
 const TEditionFacts Editions[] = {
-    {"themed", QStringLiteral(SEEDQUIZ_THEMED_PROGRAM), QStringLiteral("seedquiz"),
-     QStringLiteral("seedquiz"), {479, 160}, {768, 579}, Navy, {48 + 248 + 37, 24 + 72 + 12},
-     QRect(QPoint(430, 545), QPoint(740, 570)), Navy, QRect(584, 32, 169, 25), Navy,
-     {48 + 16 + 40, 24 + 72 + 8}, QRect(48, 24, 337, 105), QRect(8, 528, 753, 49)},
-    {"plain", QStringLiteral(SEEDQUIZ_PLAIN_PROGRAM), QStringLiteral("seedquiz-plain"),
-     QStringLiteral("seedquiz-plain"), {386, 157}, {770, 579}, Black,
-     {24 + 248 + 37, 24 + 72 + 12}, QRect(QPoint(300, 262), QPoint(500, 320)), Black,
-     QRect(560 + 8, 32 + 40, 169, 24), Black, {24 + 16 + 40, 24 + 72 + 8},
-     QRect(24, 24, 337, 105), QRect(8, 240, 537, 89)},
+    {"themed",
+     QStringLiteral(SEEDQUIZ_THEMED_PROGRAM),
+     QStringLiteral("seedquiz"),
+     QStringLiteral("seedquiz"),
+     {479, 160},
+     {768, 579},
+     Navy,
+     {48 + 248 + 37, 24 + 72 + 12},
+     QRect(QPoint(430, 545), QPoint(740, 570)),
+     Navy,
+     QRect(584, 32, 169, 25),
+     Navy,
+     {48 + 16 + 40, 24 + 72 + 8},
+     QRect(48, 24, 337, 105),
+     QRect(8, 528, 753, 49)},
+    {"plain",
+     QStringLiteral(SEEDQUIZ_PLAIN_PROGRAM),
+     QStringLiteral("seedquiz-plain"),
+     QStringLiteral("seedquiz-plain"),
+     {386, 157},
+     {770, 579},
+     Black,
+     {24 + 248 + 37, 24 + 72 + 12},
+     QRect(QPoint(300, 262), QPoint(500, 320)),
+     Black,
+     QRect(560 + 8, 32 + 40, 169, 24),
+     Black,
+     {24 + 16 + 40, 24 + 72 + 8},
+     QRect(24, 24, 337, 105),
+     QRect(8, 240, 537, 89)},
 };
 
 // The plain quiz window's group box that holds "Název" at 16, 16.
@@ -91,8 +112,8 @@ void AddEditionColumn()
 bool FilledWith(const QImage& image, const QRect& spot, const QColor& colour)
 {
     const auto near = [&](QRgb p) {
-        return std::abs(qRed(p) - colour.red()) <= 4 && std::abs(qGreen(p) - colour.green()) <= 4
-               && std::abs(qBlue(p) - colour.blue()) <= 4;
+        return std::abs(qRed(p) - colour.red()) <= 4 && std::abs(qGreen(p) - colour.green()) <= 4 &&
+               std::abs(qBlue(p) - colour.blue()) <= 4;
     };
     for (int y = spot.top(); y <= spot.bottom(); ++y)
         for (int x = spot.left(); x <= spot.right(); ++x)
@@ -128,8 +149,8 @@ int Count(const QImage& image, const QRect& spot, const std::function<bool(QRgb)
 
 bool Near(QRgb p, const QColor& colour)
 {
-    return std::abs(qRed(p) - colour.red()) <= 4 && std::abs(qGreen(p) - colour.green()) <= 4
-           && std::abs(qBlue(p) - colour.blue()) <= 4;
+    return std::abs(qRed(p) - colour.red()) <= 4 && std::abs(qGreen(p) - colour.green()) <= 4 &&
+           std::abs(qBlue(p) - colour.blue()) <= 4;
 }
 
 // Empty when a greyed input shows its text in grey on its own background: enough grey text
@@ -140,15 +161,18 @@ QString GreyedText(const QImage& shot, const QRect& input, const QColor& backgro
     const QRect face = FaceOf(input);
     const int grey = Count(shot, face, [](QRgb p) { return Neutral(p, 225, 100); });
     const int bright = Count(shot, face, [&](QRgb p) {
-        return std::abs(qRed(p) - enabledText.red()) <= 40
-               && std::abs(qGreen(p) - enabledText.green()) <= 40
-               && std::abs(qBlue(p) - enabledText.blue()) <= 40;
+        return std::abs(qRed(p) - enabledText.red()) <= 40 &&
+               std::abs(qGreen(p) - enabledText.green()) <= 40 &&
+               std::abs(qBlue(p) - enabledText.blue()) <= 40;
     });
     const int back = Count(shot, face, [&](QRgb p) { return Near(p, background); });
     if (grey < 20 || bright > 0 || back * 2 < face.width() * face.height())
         return QStringLiteral("%1 grey text pixels, %2 of the enabled text colour, %3 of %4 "
                               "background pixels")
-            .arg(grey).arg(bright).arg(back).arg(face.width() * face.height());
+            .arg(grey)
+            .arg(bright)
+            .arg(back)
+            .arg(face.width() * face.height());
     return {};
 }
 
@@ -207,8 +231,15 @@ QString Misplaced(const TTopLevel& window, QSize size)
                          (TXServer::ScreenHeight - size.height()) / 2);
     if (g.size() != size || (g.topLeft() - centred).manhattanLength() > 2)
         return QStringLiteral("%1 at %2,%3 size %4x%5, expected %6x%7 at %8,%9")
-            .arg(window.Name).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
-            .arg(size.width()).arg(size.height()).arg(centred.x()).arg(centred.y());
+            .arg(window.Name)
+            .arg(g.x())
+            .arg(g.y())
+            .arg(g.width())
+            .arg(g.height())
+            .arg(size.width())
+            .arg(size.height())
+            .arg(centred.x())
+            .arg(centred.y());
     return {};
 }
 
@@ -221,7 +252,7 @@ QStringList ViewableTitles(const QList<TTopLevel>& windows)
     return titles;
 }
 
-} // namespace
+}   // namespace
 
 class TestPrograms : public QObject {
     Q_OBJECT
@@ -356,8 +387,9 @@ private slots:
                          "the quiz window stays up after 39 answers");
                 const auto result = Window(StartPage, StepMs);
                 QVERIFY(result);
-                QVERIFY2(!server_->GrabSettled(result->Id, QDeadlineTimer(StepMs),
-                                               [](const QImage& shot) { return Contains(shot, Red); })
+                QVERIFY2(!server_
+                              ->GrabSettled(result->Id, QDeadlineTimer(StepMs),
+                                            [](const QImage& shot) { return Contains(shot, Red); })
                               .isNull(),
                          "the result view shows no red result text");
                 server_->Click(result->Id, e.Konec);
@@ -408,10 +440,12 @@ private slots:
 
         server_->PressKey(quiz->Id, XK_Escape);
         server_->PressKey(quiz->Id, XK_Return);
-        const QImage wrong = server_->GrabSettled(
-            quiz->Id, QDeadlineTimer(StepMs),
-            [&](const QImage& shot) { return FilledWith(shot, e.PanelSpot, e.Panel); });
-        QVERIFY2(!wrong.isNull(), "after Escape on the quiz window, Enter shows no wrong-answer panel");
+        const QImage wrong =
+            server_->GrabSettled(quiz->Id, QDeadlineTimer(StepMs), [&](const QImage& shot) {
+                return FilledWith(shot, e.PanelSpot, e.Panel);
+            });
+        QVERIFY2(!wrong.isNull(),
+                 "after Escape on the quiz window, Enter shows no wrong-answer panel");
         QCOMPARE(ViewableTitles(server_->TopLevels()), QStringList{QuizWindow});
     }
 
@@ -449,9 +483,10 @@ private slots:
             server_->PressKey(quiz->Id, XK_Down, 2);   // "Cizrna beraní"
         }
         server_->PressKey(quiz->Id, XK_Return);
-        const QImage wrong = server_->GrabSettled(
-            quiz->Id, QDeadlineTimer(StepMs),
-            [&](const QImage& shot) { return FilledWith(shot, e.PanelSpot, e.Panel); });
+        const QImage wrong =
+            server_->GrabSettled(quiz->Id, QDeadlineTimer(StepMs), [&](const QImage& shot) {
+                return FilledWith(shot, e.PanelSpot, e.Panel);
+            });
         QVERIFY2(!wrong.isNull(), "the wrong answer shows no panel");
         Save(wrong, e, typed ? "wrong-typed-name" : "wrong-chosen-name");
         const QString greyed = typed ? GreyedText(wrong, e.Input, White, Black)
@@ -470,9 +505,10 @@ private slots:
         const auto page = Launch(e, StartPage);
         QVERIFY2(page, qPrintable(launchError_));
         // On a busy machine the first settled frame may still lack the face; wait for it.
-        const QImage start = server_->GrabSettled(
-            page->Id, QDeadlineTimer(StepMs),
-            [&](const QImage& shot) { return FilledWith(shot, FaceSpot, e.Face); });
+        const QImage start =
+            server_->GrabSettled(page->Id, QDeadlineTimer(StepMs), [&](const QImage& shot) {
+                return FilledWith(shot, FaceSpot, e.Face);
+            });
         QVERIFY2(!start.isNull(), "the start page is never painted in its face colour");
         Save(start, e, "start-page");
         QVERIFY2(!Contains(start, Red), "red shows on the difficulty view");
@@ -483,9 +519,10 @@ private slots:
         const auto quiz = Window(QuizWindow, StepMs);
         QVERIFY(quiz);
         // The answer input shows only once the window has taken over: wait for its face.
-        const QImage question = server_->GrabSettled(
-            quiz->Id, QDeadlineTimer(StepMs),
-            [&](const QImage& shot) { return FilledWith(shot, FaceOf(e.Input), e.ListFace); });
+        const QImage question =
+            server_->GrabSettled(quiz->Id, QDeadlineTimer(StepMs), [&](const QImage& shot) {
+                return FilledWith(shot, FaceOf(e.Input), e.ListFace);
+            });
         QVERIFY2(!question.isNull(),
                  "the quiz window is never painted with the closed list in the layout's colour");
         Save(question, e, "quiz-window");
@@ -495,15 +532,16 @@ private slots:
             const int line = FrameLine(question, AnswerGroup, AnswerGroup.left() + 120, Black);
             const QList<int> label =
                 BrightRows(question, QRect(PlainNameLabel.left(), AnswerGroup.top(), 60, 40), line);
-            QVERIFY2(line >= 0 && !label.isEmpty() && label.front() > line + 1,
-                     qPrintable(QStringLiteral("\"Název\" starts at row %1, the frame line is at %2")
-                                    .arg(label.isEmpty() ? -1 : label.front()).arg(line)));
+            QVERIFY2(
+                line >= 0 && !label.isEmpty() && label.front() > line + 1,
+                qPrintable(QStringLiteral("\"Název\" starts at row %1, the frame line is at %2")
+                               .arg(label.isEmpty() ? -1 : label.front())
+                               .arg(line)));
         }
 
         server_->PressKey(quiz->Id, XK_Return);
         const QImage wrong = server_->GrabSettled(
-            quiz->Id, QDeadlineTimer(StepMs),
-            [&](const QImage& shot) { return shot != question; });
+            quiz->Id, QDeadlineTimer(StepMs), [&](const QImage& shot) { return shot != question; });
         QVERIFY2(!wrong.isNull(), "a wrong answer changes nothing on screen");
         Save(wrong, e, "wrong-answer");
         QVERIFY2(FilledWith(wrong, e.PanelSpot, e.Panel),
@@ -515,9 +553,9 @@ private slots:
         QVERIFY(server_->WaitUntilGone(QuizWindow, QDeadlineTimer(GameMs)));
         const auto result = Window(StartPage, StepMs);
         QVERIFY(result);
-        const QImage score = server_->GrabSettled(
-            result->Id, QDeadlineTimer(StepMs),
-            [](const QImage& shot) { return Contains(shot, Red); });
+        const QImage score =
+            server_->GrabSettled(result->Id, QDeadlineTimer(StepMs),
+                                 [](const QImage& shot) { return Contains(shot, Red); });
         QVERIFY2(!score.isNull(), "the result view shows no red result text");
         Save(score, e, "result-view");
     }

@@ -38,7 +38,7 @@ QString Request(const QString& log, const QString& request)
     return line.match(log).captured(1);
 }
 
-} // namespace
+}   // namespace
 
 class TestWayland : public QObject {
     Q_OBJECT
@@ -51,8 +51,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(runtime_.isValid());
-        QVERIFY(QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner
-                                                           | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(runtime_.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -106,7 +106,8 @@ private slots:
         QCOMPARE(Request(log, QStringLiteral("set_title")), QStringLiteral("\"Start page\""));
         QCOMPARE(Request(log, QStringLiteral("set_app_id")), '"' + e.DesktopEntry + '"');
         // A fixed size: the smallest and the largest size are both the designed client area.
-        const QString size = QStringLiteral("%1, %2").arg(e.StartPage.width()).arg(e.StartPage.height());
+        const QString size =
+            QStringLiteral("%1, %2").arg(e.StartPage.width()).arg(e.StartPage.height());
         QCOMPARE(Request(log, QStringLiteral("set_min_size")), size);
         QCOMPARE(Request(log, QStringLiteral("set_max_size")), size);
         QVERIFY(!log.contains(QStringLiteral(".set_maximized(")));

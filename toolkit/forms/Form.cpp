@@ -35,7 +35,8 @@ void DrawSunkenBorder(QPainter& p, const QRect& r, const QPalette& desktop)
         p.drawLine(box.topRight(), box.bottomRight());
     };
     edge(r, desktop.color(QPalette::Mid), desktop.color(QPalette::Light));
-    edge(r.adjusted(1, 1, -1, -1), desktop.color(QPalette::Shadow), desktop.color(QPalette::Button));
+    edge(r.adjusted(1, 1, -1, -1), desktop.color(QPalette::Shadow),
+         desktop.color(QPalette::Button));
 }
 
 // A raised button face: light at the top and left, shadow at the bottom and right.
@@ -73,7 +74,7 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object)
     return new QAccessibleWidget(form, form->AccessibleRole());
 }
 
-} // namespace
+}   // namespace
 
 void MarkAnnounced(QWidget& panel)
 {
@@ -167,8 +168,8 @@ QWidget* TForm::Control(std::string_view name) const
     const QString wanted = QString::fromUtf8(name.data(), qsizetype(name.size()));
     QWidget* control = findChild<QWidget*>(wanted);
     if (!control)
-        throw std::logic_error("The layout of " + std::string(spec_.Name) + " has no control "
-                               + std::string(name));
+        throw std::logic_error("The layout of " + std::string(spec_.Name) + " has no control " +
+                               std::string(name));
     return control;
 }
 
@@ -178,8 +179,8 @@ QPushButton* TForm::EnterButton() const
         focused && focused->isVisibleTo(this) && focused->isEnabled())
         return focused;
     for (QPushButton* button : findChildren<QPushButton*>())
-        if (button->property(DefaultButtonProperty).toBool() && button->isVisibleTo(this)
-            && button->isEnabled())
+        if (button->property(DefaultButtonProperty).toBool() && button->isVisibleTo(this) &&
+            button->isEnabled())
             return button;
     return nullptr;
 }
@@ -241,8 +242,8 @@ void TForm::changeEvent(QEvent* event)
 {
     // A title bar drawn by the program itself (Qt's own on Wayland) may offer maximising even
     // to a fixed-size window; the window stays at its size.
-    if (event->type() == QEvent::WindowStateChange
-        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     QWidget::changeEvent(event);
 }

@@ -22,7 +22,11 @@ class TLabel : public QLabel {
 
 public:
     using QLabel::QLabel;
-    void SetAutoSize(bool on) { autoSize_ = on; Fit(); }
+    void SetAutoSize(bool on)
+    {
+        autoSize_ = on;
+        Fit();
+    }
     bool AutoSize() const { return autoSize_; }
     void SetCaption(const QString& text);
 

@@ -11,9 +11,9 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -130,7 +130,8 @@ QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
         QPalette palette = combo->palette();
         for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
             palette.setColor(role, ColorOf(c.Background));
-        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+        for (QPalette::ColorRole role :
+             {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
             palette.setColor(role, ColorOf(font.Color));
         combo->setPalette(palette);
         combo->view()->setPalette(palette);
@@ -152,7 +153,7 @@ QIcon IconOf(const QString& resource)
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
-} // namespace
+}   // namespace
 
 TJpegPicture BuiltInPicture(std::string_view resource)
 {
@@ -190,12 +191,13 @@ QColor ColorOf(TColor color)
 QFont FontOf(const TFontSpec& layout)
 {
     const QString family = Text(layout.Family);
-    const bool serif = family.contains(QLatin1String("Times")) || family.contains(QLatin1String("Serif"))
-                       ? !family.contains(QLatin1String("Sans"))
-                       : false;
+    const bool serif =
+        family.contains(QLatin1String("Times")) || family.contains(QLatin1String("Serif"))
+            ? !family.contains(QLatin1String("Sans"))
+            : false;
     QFont font;
-    font.setFamilies({family, serif ? QStringLiteral("Liberation Serif")
-                                    : QStringLiteral("Liberation Sans")});
+    font.setFamilies(
+        {family, serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans")});
     font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     font.setPixelSize(layout.PixelSize);
     font.setBold(layout.Style & fsBold);
@@ -206,9 +208,9 @@ QFont FontOf(const TFontSpec& layout)
 void BuildForm(QWidget& form, const TFormSpec& layout)
 {
     form.setObjectName(Text(layout.Name));
-    form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     form.setWindowTitle(Text(layout.Caption));
     form.setFixedSize(layout.ClientWidth, layout.ClientHeight);
     if (!layout.Icon.empty())
@@ -232,7 +234,7 @@ void BuildForm(QWidget& form, const TFormSpec& layout)
             w->setAccessibleName(Text(c.AccessibleName));
         else if (c.Kind != ckLabel && c.Kind != ckButton && c.Kind != ckRadioButton)
             w->setAccessibleName(Text(c.Caption).trimmed().isEmpty() ? Text(c.Name)
-                                                                      : Text(c.Caption).trimmed());
+                                                                     : Text(c.Caption).trimmed());
         if (c.Kind != ckLabel || !c.AutoSize)
             w->setGeometry(c.Left, c.Top, c.Width, c.Height);
         if (!c.Visible)

@@ -27,32 +27,33 @@ enum TBorder { bdNone, bdFlat, bdSunken };
 struct TControlSpec {
     TControlKind Kind;
     std::string_view Name;
-    std::string_view Parent;        // empty: the window itself
+    std::string_view Parent;   // empty: the window itself
     int Left, Top, Width, Height;
-    std::string_view Caption = {};  // UTF-8, spaces exactly as shown
-    TFontSpec Font = {};            // empty Family: the window's default font
+    std::string_view Caption = {};   // UTF-8, spaces exactly as shown
+    TFontSpec Font = {};             // empty Family: the window's default font
     TColor Background = clNone;
     bool Visible = true;
     // Picture switches.
     bool Stretch = false, Proportional = false, Center = false;
-    std::string_view Picture = {};  // a built-in JPEG resource path, e.g. ":/themed/background.jpg"
-    bool AutoSize = false;          // labels that grow with their text from their top-left corner
-    bool Default = false;           // the button Enter presses
-    bool Checked = false;           // radio buttons
-    TBorder Border = bdSunken;      // text boxes and lists
-    int DropDownRows = 0;           // lists: rows shown when open
-    int TabOrder = -1;              // focusable controls, 0 first; -1 for none
+    std::string_view Picture =
+        {};                      // a built-in JPEG resource path, e.g. ":/themed/background.jpg"
+    bool AutoSize = false;       // labels that grow with their text from their top-left corner
+    bool Default = false;        // the button Enter presses
+    bool Checked = false;        // radio buttons
+    TBorder Border = bdSunken;   // text boxes and lists
+    int DropDownRows = 0;        // lists: rows shown when open
+    int TabOrder = -1;           // focusable controls, 0 first; -1 for none
     // What a screen reader calls the control; by default its caption, or for controls without
     // one their name. Labels and buttons are read by their current text.
     std::string_view AccessibleName = {};
 };
 
 struct TFormSpec {
-    std::string_view Name;          // object name of the window, e.g. "Form1"
+    std::string_view Name;   // object name of the window, e.g. "Form1"
     std::string_view Caption;
     int ClientWidth, ClientHeight;
     TColor Color;
-    TFontSpec Font;                 // default font of every control without its own
-    std::string_view Icon;          // resource path of the program icon
+    TFontSpec Font;                       // default font of every control without its own
+    std::string_view Icon;                // resource path of the program icon
     std::vector<TControlSpec> Controls;   // back to front, in creation order
 };

@@ -35,9 +35,10 @@ bool IsJpegExtension(std::string extension)
 QImage WrapRows(std::vector<uint32_t>&& pixels, int width, int rows)
 {
     auto owner = std::make_unique<std::vector<uint32_t>>(std::move(pixels));
-    QImage image(reinterpret_cast<uchar*>(owner->data()), width, rows,
-                 static_cast<qsizetype>(width) * 4, QImage::Format_RGB32,
-                 [](void* info) { delete static_cast<std::vector<uint32_t>*>(info); }, owner.get());
+    QImage image(
+        reinterpret_cast<uchar*>(owner->data()), width, rows, static_cast<qsizetype>(width) * 4,
+        QImage::Format_RGB32, [](void* info) { delete static_cast<std::vector<uint32_t>*>(info); },
+        owner.get());
     if (!image.isNull())
         owner.release();
     return image;
@@ -51,13 +52,13 @@ QAccessibleInterface* PictureAccessible(const QString& className, QObject* objec
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 QImage ScaleDecodedRows(TDecodedPicture&& decoded, QSize deviceSize)
 {
     const int rows = std::clamp(decoded.RowsDecoded, 0, decoded.Height);
-    if (deviceSize.isEmpty() || decoded.Width <= 0 || rows == 0
-        || decoded.Pixels.size() < static_cast<std::size_t>(decoded.Width) * rows)
+    if (deviceSize.isEmpty() || decoded.Width <= 0 || rows == 0 ||
+        decoded.Pixels.size() < static_cast<std::size_t>(decoded.Width) * rows)
         return {};
     const int keptHeight =
         static_cast<int>(static_cast<int64_t>(deviceSize.height()) * rows / decoded.Height);
@@ -76,8 +77,8 @@ QImage ScaleDecodedRows(TDecodedPicture&& decoded, QSize deviceSize)
 int DecodeEighths(int width, int height, QSize deviceSize)
 {
     for (const int eighths : {1, 2, 4})
-        if (TJpegPicture::ScaledLength(width, eighths) >= DecodedPerDrawn * deviceSize.width()
-            && TJpegPicture::ScaledLength(height, eighths) >= DecodedPerDrawn * deviceSize.height())
+        if (TJpegPicture::ScaledLength(width, eighths) >= DecodedPerDrawn * deviceSize.width() &&
+            TJpegPicture::ScaledLength(height, eighths) >= DecodedPerDrawn * deviceSize.height())
             return eighths;
     return 8;
 }
@@ -98,8 +99,8 @@ QRect ShownDevicePart(const QRect& fitted, const QRect& bounds, qreal ratio)
     if (visible == fitted)
         return QRect(QPoint(0, 0), deviceSize);
     const QPoint from = visible.topLeft() - fitted.topLeft();
-    return QRect(qFloor(from.x() * ratio), qFloor(from.y() * ratio),
-                 qCeil(visible.width() * ratio), qCeil(visible.height() * ratio))
+    return QRect(qFloor(from.x() * ratio), qFloor(from.y() * ratio), qCeil(visible.width() * ratio),
+                 qCeil(visible.height() * ratio))
         .intersected(QRect(QPoint(0, 0), deviceSize));
 }
 
@@ -120,7 +121,7 @@ void KeepShownPart(TKeptPicture& kept, const QImage& image, QPoint origin, const
 // decoding this much more around the shown part keeps it as the whole picture scaled has it.
 constexpr int CropMargin = 2;
 
-} // namespace
+}   // namespace
 
 TKeptPicture KeepDrawnPart(const TJpegPicture& picture, const QRect& fitted, const QRect& bounds,
                            qreal ratio)
@@ -131,9 +132,8 @@ TKeptPicture KeepDrawnPart(const TJpegPicture& picture, const QRect& fitted, con
     const int eighths = DecodeEighths(picture.Width(), picture.Height(), deviceSize);
     const QSize scaled(picture.ScaledWidth(eighths), picture.ScaledHeight(eighths));
     // An empty file has no size, stretched or not.
-    const QRect part = deviceSize.isEmpty() || scaled.isEmpty()
-                           ? QRect()
-                           : ShownDevicePart(fitted, bounds, ratio);
+    const QRect part =
+        deviceSize.isEmpty() || scaled.isEmpty() ? QRect() : ShownDevicePart(fitted, bounds, ratio);
     if (part.isEmpty()) {
         // Nothing to draw, but the data must still be read: that is what finds a broken file.
         TDecodedPicture decoded = picture.Decode({1, 0, 0, 1, 1});
@@ -183,9 +183,18 @@ TPictureControl::TPictureControl(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
-void TPictureControl::SetStretch(bool on) { SetSwitch(&TFitSwitches::Stretch, on); }
-void TPictureControl::SetProportional(bool on) { SetSwitch(&TFitSwitches::Proportional, on); }
-void TPictureControl::SetCenter(bool on) { SetSwitch(&TFitSwitches::Center, on); }
+void TPictureControl::SetStretch(bool on)
+{
+    SetSwitch(&TFitSwitches::Stretch, on);
+}
+void TPictureControl::SetProportional(bool on)
+{
+    SetSwitch(&TFitSwitches::Proportional, on);
+}
+void TPictureControl::SetCenter(bool on)
+{
+    SetSwitch(&TFitSwitches::Center, on);
+}
 
 void TPictureControl::SetSwitch(bool TFitSwitches::*which, bool on)
 {

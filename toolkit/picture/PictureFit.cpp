@@ -33,7 +33,7 @@ void FitProportionally(int w, int h, int controlWidth, int controlHeight, TFitRe
     }
 }
 
-} // namespace
+}   // namespace
 
 TFitRect FitPicture(int pictureWidth, int pictureHeight, int controlWidth, int controlHeight,
                     TFitSwitches switches)

@@ -8,7 +8,7 @@
 // picture's own identity, so changing one seed's looks leaves the others alone.
 class TSeedRandom {
 public:
-    explicit TSeedRandom(uint64_t seed) : state_(Mix(seed)) { }
+    explicit TSeedRandom(uint64_t seed) : state_(Mix(seed)) {}
     TSeedRandom(int32_t seedNumber, int32_t purpose)
         : TSeedRandom((uint64_t(uint32_t(seedNumber)) << 32) | uint32_t(purpose))
     {

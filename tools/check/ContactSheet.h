@@ -36,11 +36,11 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
 
 // One picture of a cell as its control in the quiz window shows it, in window coordinates.
 struct TCellPicture {
-    std::string Source;                  // a file's path, or a built-in picture's name
+    std::string Source;   // a file's path, or a built-in picture's name
     bool BuiltIn = false;
     QRect Control;
     TFitSwitches Switches;
-    std::optional<TPictureSlot> Slot;    // the slot it shows; none for the background
+    std::optional<TPictureSlot> Slot;   // the slot it shows; none for the background
 };
 
 // A seed's pictures in one edition's quiz window, back to front as the window draws them.

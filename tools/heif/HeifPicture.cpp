@@ -36,11 +36,13 @@ void InitOnce()
 QString AdviceFor(const QString& format)
 {
     return format == QLatin1String("AVIF")
-        ? HeifText::tr("save it as JPEG in the program that made it, or install the AV1 decoder "
-                       "(Debian package libheif-plugin-dav1d or libheif-plugin-aomdec)")
-        : HeifText::tr("set the phone's camera to \"Most Compatible\" (on an iPhone: Settings, "
-                       "Camera, Formats) so that it takes JPEG photographs, or install the HEVC "
-                       "decoder (Debian package libheif-plugin-libde265)");
+               ? HeifText::tr(
+                     "save it as JPEG in the program that made it, or install the AV1 decoder "
+                     "(Debian package libheif-plugin-dav1d or libheif-plugin-aomdec)")
+               : HeifText::tr(
+                     "set the phone's camera to \"Most Compatible\" (on an iPhone: Settings, "
+                     "Camera, Formats) so that it takes JPEG photographs, or install the HEVC "
+                     "decoder (Debian package libheif-plugin-libde265)");
 }
 
 }   // namespace
@@ -81,9 +83,9 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
     // picture is in such a codec reads as one whose primary picture is missing
     const auto unsupported = [](const heif_error& e) {
         return e.code == heif_error_Unsupported_feature ||
-            e.code == heif_error_Unsupported_filetype ||
-            e.subcode == heif_suberror_Nonexisting_item_referenced ||
-            e.subcode == heif_suberror_No_or_invalid_primary_item;
+               e.code == heif_error_Unsupported_filetype ||
+               e.subcode == heif_suberror_Nonexisting_item_referenced ||
+               e.subcode == heif_suberror_No_or_invalid_primary_item;
     };
 
     std::unique_ptr<heif_context, TContextFree> context(heif_context_alloc());
@@ -92,8 +94,8 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
     if ((kind == QLatin1String("HEIC") && !heif_have_decoder_for_format(heif_compression_HEVC)) ||
         (kind == QLatin1String("AVIF") && !heif_have_decoder_for_format(heif_compression_AV1)))
         return undecodable();
-    if (const heif_error e = heif_context_read_from_memory_without_copy(
-            context.get(), bytes.data(), bytes.size(), nullptr);
+    if (const heif_error e = heif_context_read_from_memory_without_copy(context.get(), bytes.data(),
+                                                                        bytes.size(), nullptr);
         e.code != heif_error_Ok)
         return unsupported(e) ? undecodable() : damaged();
     heif_image_handle* rawHandle = nullptr;
@@ -108,7 +110,9 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
         return damaged();
     if (w > maxSide || h > maxSide) {
         out.Error = HeifText::tr("%1 is too large for a photograph (%2 × %3 pixels)")
-                        .arg(name).arg(w).arg(h);
+                        .arg(name)
+                        .arg(w)
+                        .arg(h);
         return out;
     }
 

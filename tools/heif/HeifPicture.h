@@ -14,9 +14,9 @@
 QString HeifFormatOf(const uint8_t* data, size_t size);
 
 struct THeifPicture {
-    QImage Image;        // upright, Format_RGB32; null when it could not be read
-    QSize StoredSize;    // the coded picture's size, before turning
-    QString Error;       // why it could not be read, in the tools' language, naming `name`
+    QImage Image;       // upright, Format_RGB32; null when it could not be read
+    QSize StoredSize;   // the coded picture's size, before turning
+    QString Error;      // why it could not be read, in the tools' language, naming `name`
 };
 
 // Decodes the photograph held in `bytes`; `name` stands for the file in messages. Pictures

@@ -244,7 +244,8 @@ std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)
     return pixels;
 }
 
-QSize PreparedSize(const QImage& photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
+QSize PreparedSize(const QImage& photo, TPictureSlot slot,
+                   const std::vector<TEditionPlaces>& editions)
 {
     return FittedSize(photo.size(), TargetBox(slot, editions));
 }

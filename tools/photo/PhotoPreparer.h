@@ -41,7 +41,8 @@ TPhoto ReadPhoto(const std::string& path, const QString& name);
 std::vector<uint32_t> PixelsAt(const QImage& image, QSize size);
 
 // The size the photograph is prepared at for the slot.
-QSize PreparedSize(const QImage& photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
+QSize PreparedSize(const QImage& photo, TPictureSlot slot,
+                   const std::vector<TEditionPlaces>& editions);
 
 // The photograph at `size` as the file the quiz reads: a baseline JPEG of quality 90.
 // Throws std::bad_alloc or std::runtime_error.

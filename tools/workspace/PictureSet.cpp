@@ -18,7 +18,10 @@ class SetText {
 const QString Obr = QString::fromLatin1(PictureFolder.data(), qsizetype(PictureFolder.size()));
 
 // A set's own folder under one data directory.
-QString SeedquizIn(const QString& dataDir) { return dataDir + QStringLiteral("/seedquiz"); }
+QString SeedquizIn(const QString& dataDir)
+{
+    return dataDir + QStringLiteral("/seedquiz");
+}
 
 bool CopyTree(const QString& from, const QString& to, QString* error)
 {

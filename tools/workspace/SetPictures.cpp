@@ -19,7 +19,8 @@ void Relativize(std::string& text, const std::string& prefix)
 }   // namespace
 
 TSetPictures::TSetPictures(std::vector<TEditionPlaces> editions, QObject* parent)
-    : QObject(parent), editions_(std::move(editions))
+    : QObject(parent),
+      editions_(std::move(editions))
 {
 }
 
@@ -65,33 +66,38 @@ void TSetPictures::StartNextCheck()
     const uint64_t epoch = epoch_, fileEpoch = fileEpoch_[path];
     const std::string absolute = Absolute(path), prefix = folder_.toStdString() + '/';
     const std::vector<TEditionPlaces> editions = editions_;
-    pool_.start([this, path, served, absolute, prefix, editions, epoch, fileEpoch] {
-        auto result = std::make_shared<TChecked>();
-        try {
-            result->Findings = CheckPictureFile(absolute, served, editions, result->Shown);
-        } catch (const std::bad_alloc&) {
-            result->Findings = {{TFindingKind::Unchecked, path}};
-        }
-        // the quiz names its files from the folder it is started in
-        for (TFinding& f : result->Findings) {
-            Relativize(f.Path, prefix);
-            Relativize(f.Message, prefix);
-        }
-        QMetaObject::invokeMethod(this, [this, path, result, epoch, fileEpoch] {
-            if (epoch != epoch_)
-                return;
-            checking_ = false;
-            if (fileEpoch != fileEpoch_[path]) {
-                StartNextCheck();
-                return;
+    pool_.start(
+        [this, path, served, absolute, prefix, editions, epoch, fileEpoch] {
+            auto result = std::make_shared<TChecked>();
+            try {
+                result->Findings = CheckPictureFile(absolute, served, editions, result->Shown);
+            } catch (const std::bad_alloc&) {
+                result->Findings = {{TFindingKind::Unchecked, path}};
             }
-            checked_[path] = std::move(*result);
-            StartNextCheck();
-            emit findingsReady(QString::fromStdString(path));
-            if (checked_.size() == named_.size())
-                emit allChecked();
-        }, Qt::QueuedConnection);
-    }, CheckPriority);
+            // the quiz names its files from the folder it is started in
+            for (TFinding& f : result->Findings) {
+                Relativize(f.Path, prefix);
+                Relativize(f.Message, prefix);
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, result, epoch, fileEpoch] {
+                    if (epoch != epoch_)
+                        return;
+                    checking_ = false;
+                    if (fileEpoch != fileEpoch_[path]) {
+                        StartNextCheck();
+                        return;
+                    }
+                    checked_[path] = std::move(*result);
+                    StartNextCheck();
+                    emit findingsReady(QString::fromStdString(path));
+                    if (checked_.size() == named_.size())
+                        emit allChecked();
+                },
+                Qt::QueuedConnection);
+        },
+        CheckPriority);
 }
 
 const TKeptPicture* TSetPictures::Picture(const TCellPicture& picture)
@@ -114,18 +120,23 @@ void TSetPictures::Prepare(const std::vector<TCellPicture>& pictures)
         if (!job.BuiltIn)
             job.Source = Absolute(job.Source);
         const uint64_t epoch = epoch_, fileEpoch = fileEpoch_[picture.Source];
-        pool_.start([this, job, key, source = picture.Source, epoch, fileEpoch] {
-            auto kept = std::make_shared<TKeptPicture>(KeepCellPicture(job));
-            QMetaObject::invokeMethod(this, [this, kept, key, source, epoch, fileEpoch] {
-                if (epoch != epoch_ || fileEpoch != fileEpoch_[source])
-                    return;
-                kept_[key] = std::move(*kept);
-                waiting_.erase(key);
-                emit pictureReady();
-                if (waiting_.empty())
-                    emit allPicturesReady();
-            }, Qt::QueuedConnection);
-        }, DrawPriority);
+        pool_.start(
+            [this, job, key, source = picture.Source, epoch, fileEpoch] {
+                auto kept = std::make_shared<TKeptPicture>(KeepCellPicture(job));
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, kept, key, source, epoch, fileEpoch] {
+                        if (epoch != epoch_ || fileEpoch != fileEpoch_[source])
+                            return;
+                        kept_[key] = std::move(*kept);
+                        waiting_.erase(key);
+                        emit pictureReady();
+                        if (waiting_.empty())
+                            emit allPicturesReady();
+                    },
+                    Qt::QueuedConnection);
+            },
+            DrawPriority);
     }
 }
 

@@ -72,9 +72,9 @@ private:
     // state are dropped
     uint64_t epoch_ = 0;
     std::map<std::string, uint64_t> fileEpoch_;
-    std::map<std::string, TKeptPicture> kept_;      // by CellPictureKey
-    std::map<std::string, std::string> waiting_;    // key -> source, being decoded
-    std::map<std::string, std::vector<TPictureSlot>> named_; // named file -> the slots it serves
+    std::map<std::string, TKeptPicture> kept_;                 // by CellPictureKey
+    std::map<std::string, std::string> waiting_;               // key -> source, being decoded
+    std::map<std::string, std::vector<TPictureSlot>> named_;   // named file -> the slots it serves
     std::map<std::string, TChecked> checked_;
     std::deque<std::string> toCheck_;
     bool checking_ = false;

@@ -20,7 +20,10 @@ constexpr int NameHeight = 26;   // the seed's number and name above its window 
 const QColor Backdrop(48, 48, 48);
 
 // The part of the quiz window a cell shows: the slots with a little of the window around.
-QRect ShownPart(const TEditionPlaces& edition) { return SheetGeometryFor(edition).Shown; }
+QRect ShownPart(const TEditionPlaces& edition)
+{
+    return SheetGeometryFor(edition).Shown;
+}
 
 // The one local file a drag carries, or empty.
 QString DraggedFile(const QMimeData* mime)
@@ -34,7 +37,9 @@ QString DraggedFile(const QMimeData* mime)
 }   // namespace
 
 TSlotSpot::TSlotSpot(int seed, TPictureSlot slot, QWidget* parent)
-    : QWidget(parent), seed_(seed), slot_(slot)
+    : QWidget(parent),
+      seed_(seed),
+      slot_(slot)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -44,14 +49,28 @@ TSlotSpot::TSlotSpot(int seed, TPictureSlot slot, QWidget* parent)
 void TSlotSpot::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Left: emit moveRequested(0, -1); break;
-    case Qt::Key_Right: emit moveRequested(0, 1); break;
-    case Qt::Key_Up: emit moveRequested(-1, 0); break;
-    case Qt::Key_Down: emit moveRequested(1, 0); break;
+    case Qt::Key_Left:
+        emit moveRequested(0, -1);
+        break;
+    case Qt::Key_Right:
+        emit moveRequested(0, 1);
+        break;
+    case Qt::Key_Up:
+        emit moveRequested(-1, 0);
+        break;
+    case Qt::Key_Down:
+        emit moveRequested(1, 0);
+        break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: emit replaceRequested(); break;
-    case Qt::Key_Delete: emit restoreRequested(); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Enter:
+        emit replaceRequested();
+        break;
+    case Qt::Key_Delete:
+        emit restoreRequested();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }
@@ -69,7 +88,10 @@ void TSlotSpot::focusOutEvent(QFocusEvent* event)
     parentWidget()->update();
 }
 
-void TSlotSpot::mouseDoubleClickEvent(QMouseEvent*) { emit replaceRequested(); }
+void TSlotSpot::mouseDoubleClickEvent(QMouseEvent*)
+{
+    emit replaceRequested();
+}
 
 void TSlotSpot::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -89,7 +111,10 @@ void TSlotSpot::dropEvent(QDropEvent* event)
 
 TSeedCell::TSeedCell(int seed, const TEditionPlaces& edition, TSetPictures& pictures,
                      QWidget* parent)
-    : QWidget(parent), seed_(seed), edition_(edition), pictures_(pictures),
+    : QWidget(parent),
+      seed_(seed),
+      edition_(edition),
+      pictures_(pictures),
       shown_(ShownPart(edition))
 {
     setFixedSize(SizeFor(edition));
@@ -128,13 +153,13 @@ void TSeedCell::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(QRect(0, 0, width(), NameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("%1. %2").arg(seed.Number).arg(
-            QString::fromUtf8(seed.Name.data(), qsizetype(seed.Name.size()))));
+                     QStringLiteral("%1. %2")
+                         .arg(seed.Number)
+                         .arg(QString::fromUtf8(seed.Name.data(), qsizetype(seed.Name.size()))));
 
     const QRect windowPart(0, NameHeight, shown_.width(), shown_.height());
     painter.setClipRect(windowPart);
-    painter.fillRect(windowPart,
-        ColorOf(edition_.Window ? edition_.Window->Color : clBlack));
+    painter.fillRect(windowPart, ColorOf(edition_.Window ? edition_.Window->Color : clBlack));
     painter.translate(QPoint(0, NameHeight) - shown_.topLeft());
     for (const TCellPicture& picture : CellPictures(edition_, paths))
         if (const TKeptPicture* kept = pictures_.Picture(picture))
@@ -159,7 +184,9 @@ void TSeedCell::paintEvent(QPaintEvent*)
 }
 
 TSetView::TSetView(TSetPictures& pictures, QWidget* parent)
-    : QScrollArea(parent), pictures_(pictures), canvas_(new QWidget)
+    : QScrollArea(parent),
+      pictures_(pictures),
+      canvas_(new QWidget)
 {
     canvas_->setAutoFillBackground(true);
     QPalette p = canvas_->palette();
@@ -170,7 +197,7 @@ TSetView::TSetView(TSetPictures& pictures, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     connect(&pictures_, &TSetPictures::pictureReady, canvas_, qOverload<>(&QWidget::update));
     connect(&pictures_, &TSetPictures::findingsReady, this,
-        [this](const QString& path) { Redraw(path.toStdString()); });
+            [this](const QString& path) { Redraw(path.toStdString()); });
 }
 
 void TSetView::SetEdition(const TEditionPlaces& edition)
@@ -193,9 +220,9 @@ void TSetView::SetEdition(const TEditionPlaces& edition)
                 emit currentChanged(seed_, slot_);
             });
             connect(spot, &TSlotSpot::replaceRequested, this,
-                [this, spot] { emit replaceRequested(spot->Seed(), spot->Slot()); });
+                    [this, spot] { emit replaceRequested(spot->Seed(), spot->Slot()); });
             connect(spot, &TSlotSpot::restoreRequested, this,
-                [this, spot] { emit restoreRequested(spot->Seed(), spot->Slot()); });
+                    [this, spot] { emit restoreRequested(spot->Seed(), spot->Slot()); });
             connect(spot, &TSlotSpot::dropped, this, [this, spot](const QString& file) {
                 emit photoDropped(spot->Seed(), spot->Slot(), file);
             });

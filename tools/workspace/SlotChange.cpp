@@ -14,7 +14,10 @@ class ChangeText {
     Q_DECLARE_TR_FUNCTIONS(ChangeText)
 };
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 }   // namespace
 
@@ -60,7 +63,9 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
 
 TSlotChange::TSlotChange(QString path, std::optional<QByteArray> before,
                          std::optional<QByteArray> after, const QString& text, TDone done)
-    : path_(std::move(path)), before_(std::move(before)), after_(std::move(after)),
+    : path_(std::move(path)),
+      before_(std::move(before)),
+      after_(std::move(after)),
       done_(std::move(done))
 {
     setText(text);

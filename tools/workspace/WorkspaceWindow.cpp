@@ -30,7 +30,10 @@
 
 namespace {
 
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 QString SeedName(int seed)
 {
@@ -67,7 +70,7 @@ QString PhotoFilter()
         patterns << QStringLiteral("*.%1").arg(QLatin1String(ext))
                  << QStringLiteral("*.%1").arg(QLatin1String(ext).toString().toUpper());
     return TWorkspaceWindow::tr("Photographs (%1)").arg(patterns.join(QLatin1Char(' '))) +
-        QStringLiteral(";;") + TWorkspaceWindow::tr("All files (*)");
+           QStringLiteral(";;") + TWorkspaceWindow::tr("All files (*)");
 }
 
 }   // namespace
@@ -85,12 +88,14 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent)
     tools->setObjectName(QStringLiteral("tools"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    replace_ = tools->addAction(tr("Replace with a photograph…"), this,
-        [this] { ChoosePhoto(view_->CurrentSeed(), view_->CurrentSlot()); });
+    replace_ = tools->addAction(tr("Replace with a photograph…"), this, [this] {
+        ChoosePhoto(view_->CurrentSeed(), view_->CurrentSlot());
+    });
     replace_->setToolTip(tr("Replace the chosen picture with a photograph (Enter); you can also "
                             "drag a photograph from the file manager onto a picture"));
-    restore_ = tools->addAction(tr("Restore the drawing"), this,
-        [this] { RestoreSlot(view_->CurrentSeed(), view_->CurrentSlot()); });
+    restore_ = tools->addAction(tr("Restore the drawing"), this, [this] {
+        RestoreSlot(view_->CurrentSeed(), view_->CurrentSlot());
+    });
     restore_->setToolTip(tr("Put the bundled drawing back in place of the chosen picture "
                             "(Delete)"));
     tools->addSeparator();
@@ -98,14 +103,15 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent)
     QAction* undo = tools->addAction(tr("Undo"), &changes_, &QUndoStack::undo);
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = tools->addAction(tr("Redo"), &changes_, &QUndoStack::redo);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(&changes_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(&changes_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     connect(&changes_, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
-        undo->setToolTip(text.isEmpty() ? tr("Nothing to undo") : tr("Undo: %1 (Ctrl+Z)").arg(text));
+        undo->setToolTip(text.isEmpty() ? tr("Nothing to undo")
+                                        : tr("Undo: %1 (Ctrl+Z)").arg(text));
     });
     connect(&changes_, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
         redo->setToolTip(text.isEmpty() ? tr("Nothing to redo")
@@ -233,11 +239,13 @@ bool TWorkspaceWindow::BeginOwnSet()
         return false;
     }
     QString error;
-    if (!QDir().mkpath(OwnSetFolder()) || !CopyPictures(installed.first(), OwnSetFolder(), &error)) {
+    if (!QDir().mkpath(OwnSetFolder()) ||
+        !CopyPictures(installed.first(), OwnSetFolder(), &error)) {
         ShowMessage(tr("Your own set could not be made in %1: %2")
                         .arg(Native(OwnSetFolder()), error.isEmpty() ? tr("the folder cannot be "
-                                                                          "made") : error),
-            toError);
+                                                                          "made")
+                                                                     : error),
+                    toError);
         return false;
     }
     OpenSet(OwnSetFolder());
@@ -245,7 +253,7 @@ bool TWorkspaceWindow::BeginOwnSet()
                    "picture with a photograph: choose it and press Enter, or drag a photograph "
                    "onto it.")
                     .arg(Native(OwnSetFolder())),
-        toDone);
+                toDone);
     return true;
 }
 
@@ -305,18 +313,22 @@ void TWorkspaceWindow::ChoosePhoto(int seed, TPictureSlot slot)
         QThreadPool::globalInstance()->start([preview = QPointer<QLabel>(preview), shown, mine,
                                               path] {
             const TPhoto photo = ReadPhoto(path.toStdString(), QFileInfo(path).fileName());
-            const QImage small = photo.Image.isNull()
-                ? QImage()
-                : photo.Image.scaled(250, 250, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage small =
+                photo.Image.isNull()
+                    ? QImage()
+                    : photo.Image.scaled(250, 250, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             const QString error = photo.Error;
-            QMetaObject::invokeMethod(qApp, [preview, shown, mine, small, error] {
-                if (!preview || *shown != mine)
-                    return;
-                if (small.isNull())
-                    preview->setText(error);
-                else
-                    preview->setPixmap(QPixmap::fromImage(small));
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp,
+                [preview, shown, mine, small, error] {
+                    if (!preview || *shown != mine)
+                        return;
+                    if (small.isNull())
+                        preview->setText(error);
+                    else
+                        preview->setPixmap(QPixmap::fromImage(small));
+                },
+                Qt::QueuedConnection);
         });
     });
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -340,29 +352,32 @@ void TWorkspaceWindow::ReplaceSlot(int seed, TPictureSlot slot, const QString& p
                 prepared->From = read.Image.size();
                 prepared->Size = PreparedSize(read.Image, slot, editions);
                 const std::vector<uint8_t> jpeg = PreparedJpeg(read.Image, prepared->Size);
-                prepared->Jpeg = QByteArray(reinterpret_cast<const char*>(jpeg.data()),
-                                            qsizetype(jpeg.size()));
+                prepared->Jpeg =
+                    QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
             }
         } catch (const std::bad_alloc&) {
             prepared->Error = tr("there was not enough memory for the photograph");
         } catch (const std::exception&) {
             prepared->Error = tr("the photograph could not be prepared");
         }
-        QMetaObject::invokeMethod(this, [this, seed, slot, photo, folder, prepared] {
-            if (folder != SetFolder())
-                return;
-            if (!prepared->Error.isEmpty()) {
-                const QString text = tr("Nothing was changed: %1").arg(prepared->Error);
-                ShowMessage(text, toError);
-                emit changeRefused(text);
-                return;
-            }
-            Put(seed, slot, prepared->Jpeg,
-                tr("%1 from %2 (%3 × %4)")
-                    .arg(SlotName(seed, slot), QFileInfo(photo).fileName())
-                    .arg(prepared->Size.width())
-                    .arg(prepared->Size.height()));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, seed, slot, photo, folder, prepared] {
+                if (folder != SetFolder())
+                    return;
+                if (!prepared->Error.isEmpty()) {
+                    const QString text = tr("Nothing was changed: %1").arg(prepared->Error);
+                    ShowMessage(text, toError);
+                    emit changeRefused(text);
+                    return;
+                }
+                Put(seed, slot, prepared->Jpeg,
+                    tr("%1 from %2 (%3 × %4)")
+                        .arg(SlotName(seed, slot), QFileInfo(photo).fileName())
+                        .arg(prepared->Size.width())
+                        .arg(prepared->Size.height()));
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -375,7 +390,8 @@ void TWorkspaceWindow::RestoreSlot(int seed, TPictureSlot slot)
     const std::optional<QByteArray> bytes = bundled.isEmpty() ? std::nullopt : FileBytes(bundled);
     if (!bytes) {
         const QString text = tr("There is no bundled drawing of %1 on this computer, so it was "
-                                "left as it is.").arg(path);
+                                "left as it is.")
+                                 .arg(path);
         ShowMessage(text, toError);
         emit changeRefused(text);
         return;
@@ -401,7 +417,8 @@ void TWorkspaceWindow::Put(int seed, TPictureSlot slot, const QByteArray& bytes,
         return;
     }
     const QString folder = SetFolder();
-    changes_.push(new TSlotChange(path, before, bytes, what,
+    changes_.push(new TSlotChange(
+        path, before, bytes, what,
         [this, folder, what](const QString& changed, const QString& failure, bool undone) {
             if (folder != SetFolder())
                 return;
@@ -411,15 +428,18 @@ void TWorkspaceWindow::Put(int seed, TPictureSlot slot, const QByteArray& bytes,
             else
                 ShowMessage(undone ? tr("Undone: %1. The file is back as it was.").arg(what)
                                    : tr("Done again: %1.").arg(what),
-                    toDone);
+                            toDone);
         }));
     AfterChange(relative);
     QString text = tr("Done: %1. The replaced file is in the trash; Undo (Ctrl+Z) takes the "
-                      "change back.").arg(what);
+                      "change back.")
+                       .arg(what);
     if (const int seeds = SeedsShowing(relative); seeds > 1)
         text += QLatin1Char(' ') +
-            tr("Note: %1 stands in for %n seed(s) without a picture of their own, and all of "
-               "them now show it.", nullptr, seeds).arg(QString::fromStdString(relative));
+                tr("Note: %1 stands in for %n seed(s) without a picture of their own, and all of "
+                   "them now show it.",
+                   nullptr, seeds)
+                    .arg(QString::fromStdString(relative));
     ShowMessage(text, toDone);
 }
 
@@ -451,14 +471,14 @@ qint64 TWorkspaceWindow::TryInQuiz()
 
 void TWorkspaceWindow::ChooseOtherSet()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this,
-        tr("Open a picture set: choose the folder that holds obr"), SetFolder());
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("Open a picture set: choose the folder that holds obr"), SetFolder());
     if (chosen.isEmpty())
         return;
     const QString folder = SetFolderOf(chosen);
     if (folder.isEmpty()) {
         ShowMessage(tr("%1 is not a picture set: it holds no folder obr.").arg(Native(chosen)),
-            toError);
+                    toError);
         return;
     }
     OpenSet(folder);
@@ -466,20 +486,21 @@ void TWorkspaceWindow::ChooseOtherSet()
 
 void TWorkspaceWindow::CopySet()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(this,
-        tr("Copy the set into a folder (the copy is made in it as obr)"));
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("Copy the set into a folder (the copy is made in it as obr)"));
     if (chosen.isEmpty())
         return;
     QString error;
     if (!CopyPictures(SetFolder(), chosen, &error)) {
-        ShowMessage(tr("The set was not copied: %1. Choose a folder without obr in it.")
-                        .arg(error), toError);
+        ShowMessage(tr("The set was not copied: %1. Choose a folder without obr in it.").arg(error),
+                    toError);
         return;
     }
     ShowMessage(tr("The set is copied to %1. On another computer, open it with \"Open another "
                    "set…\" or copy it into that user's own set; the guide says how to make it "
-                   "every user's set.").arg(Native(chosen + QStringLiteral("/obr"))),
-        toDone);
+                   "every user's set.")
+                    .arg(Native(chosen + QStringLiteral("/obr"))),
+                toDone);
 }
 
 void TWorkspaceWindow::ShowMessage(const QString& text, TTone tone)
@@ -495,9 +516,18 @@ void TWorkspaceWindow::ShowMessage(const QString& text, TTone tone)
     message_->show();
 }
 
-QString TWorkspaceWindow::Message() const { return message_->isVisible() ? message_->text() : QString(); }
-QString TWorkspaceWindow::Summary() const { return summary_->text(); }
-QString TWorkspaceWindow::Details() const { return details_->text(); }
+QString TWorkspaceWindow::Message() const
+{
+    return message_->isVisible() ? message_->text() : QString();
+}
+QString TWorkspaceWindow::Summary() const
+{
+    return summary_->text();
+}
+QString TWorkspaceWindow::Details() const
+{
+    return details_->text();
+}
 
 QString TWorkspaceWindow::SlotName(int seed, TPictureSlot slot) const
 {
@@ -541,8 +571,8 @@ void TWorkspaceWindow::UpdateDetails()
         for (const TFinding& f : *findings)
             if (f.Concerns(slot, edition))
                 lines << FindingText(f);
-        text += QLatin1Char('\n') +
-            (lines.isEmpty() ? tr("The quiz shows it as it should.") : lines.join(QLatin1Char('\n')));
+        text += QLatin1Char('\n') + (lines.isEmpty() ? tr("The quiz shows it as it should.")
+                                                     : lines.join(QLatin1Char('\n')));
     } else {
         text += QLatin1Char('\n') + tr("Being checked…");
     }
@@ -573,9 +603,10 @@ void TWorkspaceWindow::UpdateNames(const std::string& path)
                 description = texts.join(QLatin1Char('\n'));
             }
             TSlotSpot* spot = view_->Spot(n, slot);
-            spot->setAccessibleName(tr("%1. %2, slot %3: %4")
-                                        .arg(n).arg(SeedName(n)).arg(int(slot)).arg(state));
-            spot->setAccessibleDescription(QString::fromStdString(path) +
+            spot->setAccessibleName(
+                tr("%1. %2, slot %3: %4").arg(n).arg(SeedName(n)).arg(int(slot)).arg(state));
+            spot->setAccessibleDescription(
+                QString::fromStdString(path) +
                 (description.isEmpty() ? QString() : QLatin1Char('\n') + description));
         }
     }

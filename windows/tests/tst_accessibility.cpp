@@ -89,7 +89,7 @@ void Answer(bool advanced, const QString& name)
 QString WrongName()
 {
     return TQuizDriver::RightName() == QStringLiteral("Sezam") ? QStringLiteral("Lupina")
-                                                                : QStringLiteral("Sezam");
+                                                               : QStringLiteral("Sezam");
 }
 
 // The seed on show after the first, right answer: it has neither photographs nor a wide picture.
@@ -113,7 +113,7 @@ std::array<TPictureControl*, 4> Pictures()
     return {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4};
 }
 
-} // namespace
+}   // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -136,7 +136,8 @@ private slots:
                 for (const auto& [viewName, view] : views)
                     QTest::addRow("%s/%s/%s", editionName, advanced ? "advanced" : "beginner",
                                   viewName)
-                        << edition << advanced << int(view)
+                        << edition << advanced
+                        << int(view)
                         // The result view has the next game's first seed behind it.
                         << (view == vwResult ? OwnPictures : Placeholders);
     }
@@ -179,7 +180,8 @@ private slots:
                 QCOMPARE(announced.size(), 1);
                 QCOMPARE(announced.front().Role, QAccessible::Notification);
                 QCOMPARE(announced.front().Panel, QStringLiteral("Chybná odpověď"));
-                QCOMPARE(announced.front().Labels, (QStringList{right, QStringLiteral("Chyb: 1/2")}));
+                QCOMPARE(announced.front().Labels,
+                         (QStringList{right, QStringLiteral("Chyb: 1/2")}));
                 QCOMPARE(LabelOf(input), Form1->Label1);
             }
             if (view == vwResult) {
@@ -258,7 +260,8 @@ private slots:
                         continue;
                     const QString caption =
                         QString::fromUtf8(row.Caption.data(), qsizetype(row.Caption.size()));
-                    const QString name = Accessible(window->Control(row.Name))->text(QAccessible::Name);
+                    const QString name =
+                        Accessible(window->Control(row.Name))->text(QAccessible::Name);
                     if (caption.trimmed().isEmpty()) {
                         QVERIFY2(!name.trimmed().isEmpty(), row.Name.data());
                     } else {

@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -76,7 +76,7 @@ void OkFromTheStartPage()
     Form1->repaint();
 }
 
-} // namespace
+}   // namespace
 
 Q_DECLARE_METATYPE(TBadPicture)
 Q_DECLARE_METATYPE(TMoment)
@@ -92,16 +92,22 @@ private slots:
         QTest::addColumn<int>("slotNumber");
         QTest::addColumn<TBadPicture>("kind");
         QTest::addColumn<TMoment>("moment");
-        const std::pair<TBadPicture, const char*> kinds[] = {
-            {bpMissing, "missing"},   {bpUnreadable, "unreadable"}, {bpEmpty, "empty"},
-            {bpTruncated, "truncated"}, {bpGarbage, "garbage"},   {bpPng, "png named jpg"},
-            {bpHugeHeader, "65500 x 65500 header"}, {bpOversized, "3 GiB file"}};
-        const std::pair<TMoment, const char*> moments[] = {
-            {mmStart, "at start"}, {mmNextQuestion, "at the next question"}, {mmGameEnd, "at the game's end"}};
+        const std::pair<TBadPicture, const char*> kinds[] = {{bpMissing, "missing"},
+                                                             {bpUnreadable, "unreadable"},
+                                                             {bpEmpty, "empty"},
+                                                             {bpTruncated, "truncated"},
+                                                             {bpGarbage, "garbage"},
+                                                             {bpPng, "png named jpg"},
+                                                             {bpHugeHeader, "65500 x 65500 header"},
+                                                             {bpOversized, "3 GiB file"}};
+        const std::pair<TMoment, const char*> moments[] = {{mmStart, "at start"},
+                                                           {mmNextQuestion, "at the next question"},
+                                                           {mmGameEnd, "at the game's end"}};
         for (int slot = 1; slot <= 4; ++slot)
             for (const auto& [kind, kindName] : kinds)
                 for (const auto& [moment, momentName] : moments)
-                    QTest::addRow("slot %d, %s, %s", slot, kindName, momentName) << slot << kind << moment;
+                    QTest::addRow("slot %d, %s, %s", slot, kindName, momentName)
+                        << slot << kind << moment;
     }
 
     void badFileInOneSlot()
@@ -151,7 +157,8 @@ private slots:
                     QVERIFY(ShowsSomething(picture));
                 }
             }
-            QCOMPARE(Form1->Label6->text(), QStringLiteral("%1. semínko").arg(Form1->Game().QuestionNo()));
+            QCOMPARE(Form1->Label6->text(),
+                     QStringLiteral("%1. semínko").arg(Form1->Game().QuestionNo()));
 
             // The game goes on and ends normally.
             for (int press = 0; press < 39 && Form1->isVisible(); ++press)

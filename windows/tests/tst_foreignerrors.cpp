@@ -47,18 +47,48 @@ void* AllocateOrNull(size_t size) noexcept
         return nullptr;
     }
 }
-} // namespace
+}   // namespace
 
-void* operator new(size_t size) { return Allocate(size); }
-void* operator new[](size_t size) { return Allocate(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void* operator new(size_t size)
+{
+    return Allocate(size);
+}
+void* operator new[](size_t size)
+{
+    return Allocate(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    return AllocateOrNull(size);
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept
+{
+    return AllocateOrNull(size);
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
@@ -83,7 +113,7 @@ void Answer()
     TQuizDriver::Press(Qt::Key_Return);
 }
 
-} // namespace
+}   // namespace
 
 class TestForeignErrors : public QObject {
     Q_OBJECT
@@ -95,7 +125,8 @@ private slots:
     {
         QTest::addColumn<int>("breakage");
         QTest::addColumn<QString>("expected");
-        const QString internal = QStringLiteral("Internal error while trying to start the program.");
+        const QString internal =
+            QStringLiteral("Internal error while trying to start the program.");
         QTest::newRow("the quiz window's layout lacks a picture control") << 0 << internal;
         QTest::newRow("the start page's layout lacks its OK button") << 1 << internal;
         QTest::newRow("the start page's built-in picture is missing: our own text is kept")
@@ -197,7 +228,8 @@ private slots:
         FailFrom = 16 * MiB;
         const QImage drawn = control.grab().toImage();
         FailFrom = 0;
-        QCOMPARE(failures, QStringList{QString::fromStdString("Not enough memory to show " + path)});
+        QCOMPARE(failures,
+                 QStringList{QString::fromStdString("Not enough memory to show " + path)});
         QVERIFY(control.KeptImageSize().isEmpty());
         QVERIFY(!drawn.isNull());
     }

@@ -7,12 +7,12 @@
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,7 +51,7 @@ void Begin(bool advanced)
     QTRY_COMPARE(QApplication::activeWindow(), Form1);
 }
 
-} // namespace
+}   // namespace
 
 class TestQuizWindow : public QObject {
     Q_OBJECT
@@ -97,7 +97,8 @@ private slots:
                 QCOMPARE(seed, q == 1 ? 0 : 39 - (q - 1));
                 QCOMPARE(TQuizDriver::ShownSizes(), TQuizDriver::ExpectedSizes(seed));
                 if (q % 10 == 3) {
-                    Choose(QStringLiteral("Sezam") == TQuizDriver::RightName() ? "Lupina" : "Sezam");
+                    Choose(QStringLiteral("Sezam") == TQuizDriver::RightName() ? "Lupina"
+                                                                               : "Sezam");
                     TQuizDriver::Press(Qt::Key_Return);
                     QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("NEXT"));
                 } else {
@@ -241,14 +242,16 @@ private slots:
             Choose(TQuizDriver::RightName());
             TQuizDriver::Press(Qt::Key_Return);
             QCOMPARE(Form1->Game().CurrentSeed(), 21);
-            QCOMPARE(TQuizDriver::ShownSizes(),
-                     (QList<QSize>{{5, 7}, {5, 7}, {6, 8}, TPictureFolder::SizeOf("obr/3/21.jpg")}));
+            QCOMPARE(
+                TQuizDriver::ShownSizes(),
+                (QList<QSize>{{5, 7}, {5, 7}, {6, 8}, TPictureFolder::SizeOf("obr/3/21.jpg")}));
             Choose(TQuizDriver::RightName());
             TQuizDriver::Press(Qt::Key_Return);
             QCOMPARE(Form1->Game().CurrentSeed(), 17);
             QCOMPARE(TQuizDriver::ShownSizes(),
                      (QList<QSize>{TPictureFolder::SizeOf("obr/0/17.jpg"),
-                                   TPictureFolder::SizeOf("obr/1/17.jpg"), {6, 8},
+                                   TPictureFolder::SizeOf("obr/1/17.jpg"),
+                                   {6, 8},
                                    TPictureFolder::SizeOf("obr/3/17.jpg")}));
         });
     }
@@ -275,7 +278,8 @@ private slots:
                 }
                 QCOMPARE(questions, 39);
                 QCOMPARE(driver.Boxes().Seen().size(), 1 + game);
-                QCOMPARE(driver.Boxes().Texts().back(), QStringLiteral("Cannot open file obr/2/0.jpg."));
+                QCOMPARE(driver.Boxes().Texts().back(),
+                         QStringLiteral("Cannot open file obr/2/0.jpg."));
                 QTRY_COMPARE(QApplication::activeWindow(), Form2);
                 QCOMPARE(Form2->Label1->text(), QStringLiteral("Začátečník: Skore: 0 / 39"));
                 TQuizDriver::Press(Qt::Key_Return);   // Znovu
@@ -362,14 +366,16 @@ private slots:
                     auto* label = qobject_cast<QLabel*>(control);
                     if (label && label->text().isEmpty())
                         continue;   // shows nothing, so there is nothing to read
-                    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+                    QAccessibleInterface* accessible =
+                        QAccessible::queryAccessibleInterface(control);
                     QVERIFY(accessible);
                     QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
                              qPrintable(control->objectName()));
                 }
             QCOMPARE(QAccessible::queryAccessibleInterface(Form1->BitBtn1)->text(QAccessible::Name),
                      QStringLiteral("OK"));
-            QCOMPARE(Form1->Image1->accessibleName(), QStringLiteral("Obrázek semínka 1: fotografie"));
+            QCOMPARE(Form1->Image1->accessibleName(),
+                     QStringLiteral("Obrázek semínka 1: fotografie"));
         });
     }
 

@@ -41,7 +41,7 @@ void SwitchAwayAndBack(QWidget* window)
     QTRY_COMPARE(QApplication::activeWindow(), window);
 }
 
-} // namespace
+}   // namespace
 
 class TestStartPage : public QObject {
     Q_OBJECT

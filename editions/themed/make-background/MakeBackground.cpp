@@ -123,14 +123,14 @@ std::vector<uint32_t> GrainedPixels(const QImage& image, TSeedRandom& random)
             auto channel = [offset](int value) {
                 return uint32_t(std::clamp(value + offset, 0, 255));
             };
-            pixels.push_back(0xff000000u | channel(qRed(line[x])) << 16
-                             | channel(qGreen(line[x])) << 8 | channel(qBlue(line[x])));
+            pixels.push_back(0xff000000u | channel(qRed(line[x])) << 16 |
+                             channel(qGreen(line[x])) << 8 | channel(qBlue(line[x])));
         }
     }
     return pixels;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -60,8 +60,8 @@ void TstDesktopLaunch::initTestCase()
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(QStringLiteral(SEEDQUIZ_CMAKE),
-        {QStringLiteral("--install"), QStringLiteral(SEEDQUIZ_BUILD_DIR), QStringLiteral("--prefix"),
-         prefix_});
+                  {QStringLiteral("--install"), QStringLiteral(SEEDQUIZ_BUILD_DIR),
+                   QStringLiteral("--prefix"), prefix_});
     QVERIFY(install.waitForFinished(InstallMs));
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 }
@@ -77,10 +77,11 @@ void TstDesktopLaunch::EntriesValidate_data()
 void TstDesktopLaunch::EntriesValidate()
 {
     QFETCH(QString, entry);
-    const QString path = prefix_ + QStringLiteral("/share/applications/") + entry +
-        QStringLiteral(".desktop");
+    const QString path =
+        prefix_ + QStringLiteral("/share/applications/") + entry + QStringLiteral(".desktop");
     QVERIFY(QFileInfo::exists(path));
-    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    const QString validate =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validate.isEmpty())
         QSKIP("desktop-file-validate is not installed (Debian: desktop-file-utils)");
     QProcess run;
@@ -90,15 +91,17 @@ void TstDesktopLaunch::EntriesValidate()
     const QByteArray said = run.readAll();
     QVERIFY2(run.exitCode() == 0 && said.trimmed().isEmpty(), said.constData());
     // the program an entry runs is named by its absolute path and exists
-    const QString program = EntryKeys(path).value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
-    QVERIFY2(QFileInfo(program).isAbsolute() && QFileInfo(program).isExecutable(), qPrintable(program));
+    const QString program =
+        EntryKeys(path).value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
+    QVERIFY2(QFileInfo(program).isAbsolute() && QFileInfo(program).isExecutable(),
+             qPrintable(program));
 }
 
 void TstDesktopLaunch::QuizRunsInTheFirstSet_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QStringList>("sets");    // folders given an obr, relative to the root
-    QTest::addColumn<QString>("runsIn");      // relative to the root
+    QTest::addColumn<QStringList>("sets");   // folders given an obr, relative to the root
+    QTest::addColumn<QString>("runsIn");     // relative to the root
     const QString own = QStringLiteral("home/.local/share/seedquiz");
     const QString admin = QStringLiteral("usr-local/share/seedquiz");
     const QString packaged = QStringLiteral("usr/share/seedquiz");
@@ -129,9 +132,10 @@ void TstDesktopLaunch::QuizRunsInTheFirstSet()
     TXServer server;
     QString error;
     QVERIFY2(server.Start(&error), qPrintable(error));
-    const QMap<QString, QString> keys =
-        EntryKeys(prefix_ + QStringLiteral("/share/applications/") + entry + QStringLiteral(".desktop"));
-    QStringList exec = keys.value(QStringLiteral("Exec")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QMap<QString, QString> keys = EntryKeys(prefix_ + QStringLiteral("/share/applications/") +
+                                                  entry + QStringLiteral(".desktop"));
+    QStringList exec =
+        keys.value(QStringLiteral("Exec")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QVERIFY(!exec.isEmpty());
     for (const QString& arg : exec)
         QVERIFY2(!arg.contains(QLatin1Char('%')), "no field codes: the quiz takes no arguments");
@@ -140,7 +144,8 @@ void TstDesktopLaunch::QuizRunsInTheFirstSet()
     env.insert(QStringLiteral("DISPLAY"), server.DisplayName());
     env.insert(QStringLiteral("HOME"), place.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_DATA_DIRS"), place.filePath(QStringLiteral("usr-local/share")) +
-                                                   QLatin1Char(':') + prefix_ + QStringLiteral("/share"));
+                                                    QLatin1Char(':') + prefix_ +
+                                                    QStringLiteral("/share"));
     env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     QProcess quiz;
     DieWithParent(quiz);
@@ -151,7 +156,8 @@ void TstDesktopLaunch::QuizRunsInTheFirstSet()
     quiz.start();
     QVERIFY(quiz.waitForStarted());
     const auto window = server.WaitForWindow(QStringLiteral("Start page"), QDeadlineTimer(StartMs));
-    const QString cwd = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(quiz.processId())).symLinkTarget();
+    const QString cwd =
+        QFileInfo(QStringLiteral("/proc/%1/cwd").arg(quiz.processId())).symLinkTarget();
     quiz.kill();
     quiz.waitForFinished();
     QVERIFY2(window, quiz.readAllStandardError().constData());

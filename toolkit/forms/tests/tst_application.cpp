@@ -12,8 +12,13 @@
 #include <stdexcept>
 
 namespace {
-const TFormSpec EmptyForm{.Name = "Form9", .Caption = "Empty", .ClientWidth = 100,
-                          .ClientHeight = 50, .Color = clBlack, .Font = {}, .Icon = {},
+const TFormSpec EmptyForm{.Name = "Form9",
+                          .Caption = "Empty",
+                          .ClientWidth = 100,
+                          .ClientHeight = 50,
+                          .Color = clBlack,
+                          .Font = {},
+                          .Icon = {},
                           .Controls = {}};
 }
 
@@ -66,7 +71,8 @@ private slots:
             << std::make_exception_ptr(42) << QString()
             << "Internal error while trying to carry out this step.";
         QTest::newRow("our own error keeps its text wherever it is met")
-            << std::make_exception_ptr(TPictureError(pfOutOfMemory, "Not enough memory to load obr/3/12.jpg"))
+            << std::make_exception_ptr(
+                   TPictureError(pfOutOfMemory, "Not enough memory to load obr/3/12.jpg"))
             << starting << "Not enough memory to load obr/3/12.jpg.";
     }
 

@@ -26,35 +26,105 @@ const TFormSpec Sample{
     .Color = clNavy,
     .Font = Sans11,
     .Icon = {},
-    .Controls = {
-        {.Kind = ckGroupBox, .Name = "GroupBox1", .Parent = {}, .Left = 10, .Top = 20,
-         .Width = 300, .Height = 150, .Caption = "   Obtížnost   ", .Font = T16W,
-         .Background = clBlack},
-        {.Kind = ckRadioButton, .Name = "RadioButton1", .Parent = "GroupBox1", .Left = 16,
-         .Top = 32, .Width = 113, .Height = 17, .Caption = "Začátečník", .Font = T16W,
-         .Checked = true, .TabOrder = 0},
-        {.Kind = ckRadioButton, .Name = "RadioButton2", .Parent = "GroupBox1", .Left = 16,
-         .Top = 72, .Width = 113, .Height = 17, .Caption = "Pokročilý", .Font = T16W,
-         .TabOrder = 1},
-        {.Kind = ckButton, .Name = "Button1", .Parent = "GroupBox1", .Left = 200, .Top = 72,
-         .Width = 75, .Height = 25, .Caption = "OK", .Font = {"Times New Roman", 16, fsBoldItalic, clBtnText},
-         .Default = true, .TabOrder = 3},
-        {.Kind = ckButton, .Name = "Button2", .Parent = "GroupBox1", .Left = 120, .Top = 72,
-         .Width = 75, .Height = 25, .Caption = "Konec", .TabOrder = 2},
-        {.Kind = ckPicture, .Name = "Image1", .Parent = {}, .Left = 0, .Top = 0, .Width = 50,
-         .Height = 60, .Proportional = true, .Center = true},
-        {.Kind = ckLabel, .Name = "Label1", .Parent = {}, .Left = 320, .Top = 8, .Width = 40,
-         .Height = 19, .Caption = "Název", .Font = T16W, .Background = clNavy, .AutoSize = true},
-        {.Kind = ckEdit, .Name = "Edit1", .Parent = {}, .Left = 320, .Top = 40, .Width = 70,
-         .Height = 25, .Font = {"Times New Roman", 16, fsBoldItalic, clBlack},
-         .Background = clWhite, .Visible = false, .TabOrder = 4},
-        {.Kind = ckComboBox, .Name = "ComboBox1", .Parent = {}, .Left = 320, .Top = 40,
-         .Width = 70, .Height = 26, .Font = {"Times New Roman", 15, fsBoldItalic, clWhite},
-         .Background = clNavy, .DropDownRows = 30, .TabOrder = 5},
-    },
+    .Controls =
+        {
+            {.Kind = ckGroupBox,
+             .Name = "GroupBox1",
+             .Parent = {},
+             .Left = 10,
+             .Top = 20,
+             .Width = 300,
+             .Height = 150,
+             .Caption = "   Obtížnost   ",
+             .Font = T16W,
+             .Background = clBlack},
+            {.Kind = ckRadioButton,
+             .Name = "RadioButton1",
+             .Parent = "GroupBox1",
+             .Left = 16,
+             .Top = 32,
+             .Width = 113,
+             .Height = 17,
+             .Caption = "Začátečník",
+             .Font = T16W,
+             .Checked = true,
+             .TabOrder = 0},
+            {.Kind = ckRadioButton,
+             .Name = "RadioButton2",
+             .Parent = "GroupBox1",
+             .Left = 16,
+             .Top = 72,
+             .Width = 113,
+             .Height = 17,
+             .Caption = "Pokročilý",
+             .Font = T16W,
+             .TabOrder = 1},
+            {.Kind = ckButton,
+             .Name = "Button1",
+             .Parent = "GroupBox1",
+             .Left = 200,
+             .Top = 72,
+             .Width = 75,
+             .Height = 25,
+             .Caption = "OK",
+             .Font = {"Times New Roman", 16, fsBoldItalic, clBtnText},
+             .Default = true,
+             .TabOrder = 3},
+            {.Kind = ckButton,
+             .Name = "Button2",
+             .Parent = "GroupBox1",
+             .Left = 120,
+             .Top = 72,
+             .Width = 75,
+             .Height = 25,
+             .Caption = "Konec",
+             .TabOrder = 2},
+            {.Kind = ckPicture,
+             .Name = "Image1",
+             .Parent = {},
+             .Left = 0,
+             .Top = 0,
+             .Width = 50,
+             .Height = 60,
+             .Proportional = true,
+             .Center = true},
+            {.Kind = ckLabel,
+             .Name = "Label1",
+             .Parent = {},
+             .Left = 320,
+             .Top = 8,
+             .Width = 40,
+             .Height = 19,
+             .Caption = "Název",
+             .Font = T16W,
+             .Background = clNavy,
+             .AutoSize = true},
+            {.Kind = ckEdit,
+             .Name = "Edit1",
+             .Parent = {},
+             .Left = 320,
+             .Top = 40,
+             .Width = 70,
+             .Height = 25,
+             .Font = {"Times New Roman", 16, fsBoldItalic, clBlack},
+             .Background = clWhite,
+             .Visible = false,
+             .TabOrder = 4},
+            {.Kind = ckComboBox,
+             .Name = "ComboBox1",
+             .Parent = {},
+             .Left = 320,
+             .Top = 40,
+             .Width = 70,
+             .Height = 26,
+             .Font = {"Times New Roman", 15, fsBoldItalic, clWhite},
+             .Background = clNavy,
+             .DropDownRows = 30,
+             .TabOrder = 5},
+        },
 };
 
-} // namespace
+}   // namespace
 
 class TestFormBuilder : public QObject {
     Q_OBJECT
@@ -115,13 +185,16 @@ private slots:
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
         QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 0, 128));
         QVERIFY(label->autoFillBackground());
-        QCOMPARE(form.Find<QGroupBox>("GroupBox1")->palette().color(QPalette::Window), QColor(0, 0, 0));
-        QCOMPARE(form.Find<QLineEdit>("Edit1")->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(form.Find<QGroupBox>("GroupBox1")->palette().color(QPalette::Window),
+                 QColor(0, 0, 0));
+        QCOMPARE(form.Find<QLineEdit>("Edit1")->palette().color(QPalette::Base),
+                 QColor(255, 255, 255));
         QCOMPARE(form.Find<QLineEdit>("Edit1")->palette().color(QPalette::Text), QColor(0, 0, 0));
         const QPalette desktop = QApplication::palette();
         auto* button = form.Find<QPushButton>("Button1");
         QCOMPARE(button->palette().color(QPalette::Button), desktop.color(QPalette::Button));
-        QCOMPARE(button->palette().color(QPalette::ButtonText), desktop.color(QPalette::ButtonText));
+        QCOMPARE(button->palette().color(QPalette::ButtonText),
+                 desktop.color(QPalette::ButtonText));
     }
 
     void labelSizedToTextGrowsFromItsTopLeftCorner()
@@ -154,8 +227,8 @@ private slots:
         for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w->objectName();
-        QCOMPARE(chain, (QStringList{"RadioButton1", "RadioButton2", "Button2", "Button1",
-                                     "Edit1", "ComboBox1"}));
+        QCOMPARE(chain, (QStringList{"RadioButton1", "RadioButton2", "Button2", "Button1", "Edit1",
+                                     "ComboBox1"}));
     }
 
     void enterPressesTheFocusedButtonElseTheVisibleDefaultOne()
@@ -190,7 +263,8 @@ private slots:
         form.show();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint offset = form.geometry().center() - area.center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
         form.hide();
         form.move(5, 7);
         form.show();
@@ -219,9 +293,15 @@ private slots:
     void builtInPictureThatCannotBeFoundIsAnError()
     {
         TFormSpec layout = Sample;
-        layout.Controls = {{.Kind = ckPicture, .Name = "Image5", .Parent = {}, .Left = 0,
-                          .Top = 0, .Width = 10, .Height = 10, .Stretch = true,
-                          .Picture = ":/nowhere.jpg"}};
+        layout.Controls = {{.Kind = ckPicture,
+                            .Name = "Image5",
+                            .Parent = {},
+                            .Left = 0,
+                            .Top = 0,
+                            .Width = 10,
+                            .Height = 10,
+                            .Stretch = true,
+                            .Picture = ":/nowhere.jpg"}};
         QVERIFY_THROWS_EXCEPTION(TPictureError, TForm{layout});
     }
 };

@@ -13,11 +13,21 @@ private slots:
     {
         TApplication app;
         app.Initialize();
-        const TFormSpec layout{
-            .Name = "Form8", .Caption = "Scaled", .ClientWidth = 479, .ClientHeight = 160,
-            .Color = clNavy, .Font = {"MS Sans Serif", 11, fsRegular, clWindowText}, .Icon = {},
-            .Controls = {{.Kind = ckButton, .Name = "Button1", .Parent = {}, .Left = 248,
-                          .Top = 72, .Width = 75, .Height = 25, .Caption = "OK"}}};
+        const TFormSpec layout{.Name = "Form8",
+                               .Caption = "Scaled",
+                               .ClientWidth = 479,
+                               .ClientHeight = 160,
+                               .Color = clNavy,
+                               .Font = {"MS Sans Serif", 11, fsRegular, clWindowText},
+                               .Icon = {},
+                               .Controls = {{.Kind = ckButton,
+                                             .Name = "Button1",
+                                             .Parent = {},
+                                             .Left = 248,
+                                             .Top = 72,
+                                             .Width = 75,
+                                             .Height = 25,
+                                             .Caption = "OK"}}};
         TForm form(layout);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

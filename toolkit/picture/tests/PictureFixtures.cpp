@@ -8,8 +8,8 @@
 
 #include <vector>
 
-std::string WritePicture(const QTemporaryDir& dir, const std::string& name, int width,
-                         int height, const std::function<uint32_t(int, int)>& pixel)
+std::string WritePicture(const QTemporaryDir& dir, const std::string& name, int width, int height,
+                         const std::function<uint32_t(int, int)>& pixel)
 {
     std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
@@ -33,8 +33,7 @@ bool IsRed(QRgb pixel)
     return qRed(pixel) > 230 && qGreen(pixel) < 30 && qBlue(pixel) < 30;
 }
 
-THost::THost(QSize parentSize, QRect controlGeometry)
-    : control_(new TPictureControl(&parent_))
+THost::THost(QSize parentSize, QRect controlGeometry) : control_(new TPictureControl(&parent_))
 {
     QPalette palette = parent_.palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(HostColour));
@@ -57,8 +56,10 @@ QImage THost::WindowShot()
             return {};
     }
     parent_.repaint();
-    return parent_.screen()->grabWindow(parent_.winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return parent_.screen()
+        ->grabWindow(parent_.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QString FirstWrongPixel(const QImage& shot, QRect painted, const std::function<bool(QRgb)>& inside,
@@ -68,8 +69,7 @@ QString FirstWrongPixel(const QImage& shot, QRect painted, const std::function<b
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
             const QRgb pixel = shot.pixel(x, y);
-            const bool wanted = paintedDevice.contains(x, y) ? inside(pixel)
-                                                             : pixel == HostColour;
+            const bool wanted = paintedDevice.contains(x, y) ? inside(pixel) : pixel == HostColour;
             if (!wanted)
                 return QStringLiteral("pixel (%1, %2) is #%3, expected %4")
                     .arg(x)

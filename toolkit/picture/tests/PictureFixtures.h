@@ -16,8 +16,8 @@
 constexpr QRgb HostColour = 0xff20c040;   // green: shows wherever the control paints nothing
 
 // Writes a width x height picture whose pixels come from pixel(x, y) and returns its path.
-std::string WritePicture(const QTemporaryDir& dir, const std::string& name, int width,
-                         int height, const std::function<uint32_t(int, int)>& pixel);
+std::string WritePicture(const QTemporaryDir& dir, const std::string& name, int width, int height,
+                         const std::function<uint32_t(int, int)>& pixel);
 std::string WriteSolidPicture(const QTemporaryDir& dir, const std::string& name, int width,
                               int height, uint32_t colour);
 
@@ -48,10 +48,10 @@ QString FirstWrongPixel(const QImage& shot, QRect painted, const std::function<b
                         int scale = 1);
 
 // Fails the running test at the first wrong pixel, with FirstWrongPixel's arguments.
-#define VERIFY_PAINTED(...)                                                                   \
-    do {                                                                                      \
-        const QString wrongPixel = FirstWrongPixel(__VA_ARGS__);                              \
-        QVERIFY2(wrongPixel.isEmpty(), qPrintable(wrongPixel));                               \
+#define VERIFY_PAINTED(...)                                                                        \
+    do {                                                                                           \
+        const QString wrongPixel = FirstWrongPixel(__VA_ARGS__);                                   \
+        QVERIFY2(wrongPixel.isEmpty(), qPrintable(wrongPixel));                                    \
     } while (false)
 // Fails the running test unless the shot shows only the parent's colour.
 #define VERIFY_UNPAINTED(shot) VERIFY_PAINTED(shot, QRect(), [](QRgb) { return false; })

@@ -55,7 +55,7 @@ void ApplyMode(TPictureControl& control, int mode)
     control.SetCenter((mode & Center) != 0);
 }
 
-} // namespace
+}   // namespace
 
 void TPictureControlTest::initTestCase()
 {
@@ -114,9 +114,8 @@ void TPictureControlTest::cutOffPictureKeepsOnlyWhatTheControlShows()
     QFETCH(bool, leftEdgeRed);
     THost host(QSize(500, 300), QRect(10, 10, 460, 260));
     ApplyMode(host.Control(), mode);
-    host.Control().LoadFromFile(WritePicture(dir_, "columns.jpg", 600, 400, [](int x, int) {
-        return x < 40 ? Red : 0xff0000ffu;
-    }));
+    host.Control().LoadFromFile(WritePicture(
+        dir_, "columns.jpg", 600, 400, [](int x, int) { return x < 40 ? Red : 0xff0000ffu; }));
     const QImage shot = host.Shot();
     QCOMPARE(host.Control().KeptImageSize(), QSize(460, 260));
     QCOMPARE(IsRed(shot.pixel(12, 150)), leftEdgeRed);
@@ -136,9 +135,8 @@ void TPictureControlTest::shrinkingAveragesEverySourcePixel()
     ApplyMode(host.Control(), Proportional);
     host.Control().LoadFromFile(path);
 
-    VERIFY_PAINTED(host.Shot(), QRect(10, 10, 100, 100), [](QRgb pixel) {
-        return qAbs(qGray(pixel) - 64) <= 16;
-    });
+    VERIFY_PAINTED(host.Shot(), QRect(10, 10, 100, 100),
+                   [](QRgb pixel) { return qAbs(qGray(pixel) - 64) <= 16; });
 }
 
 // In a real window the parent paints under the control only if the control says it is not
@@ -191,10 +189,10 @@ void TPictureControlTest::decodesNoMoreThanTheDrawingNeeds()
 
     THost host(control + QSize(20, 20), QRect(QPoint(10, 10), control));
     ApplyMode(host.Control(), mode);
-    host.Control().LoadFromFile(picture == QSize(4000, 3000)
-                                    ? red4000x3000_
-                                    : WriteSolidPicture(dir_, "solid.jpg", picture.width(),
-                                                        picture.height(), Red));
+    host.Control().LoadFromFile(
+        picture == QSize(4000, 3000)
+            ? red4000x3000_
+            : WriteSolidPicture(dir_, "solid.jpg", picture.width(), picture.height(), Red));
     const QImage shot = host.Shot();
     QCOMPARE(host.Control().DecodedSize(), decoded);
     QCOMPARE(host.Control().KeptImageSize(), kept);
@@ -288,7 +286,7 @@ void TPictureControlTest::scalesOnlyTheDecodedRows_data()
 {
     QTest::addColumn<int>("rowsDecoded");   // of a 400 x 400 picture
     QTest::addColumn<QSize>("deviceSize");
-    QTest::addColumn<QSize>("keptSize");    // empty: nothing to draw
+    QTest::addColumn<QSize>("keptSize");   // empty: nothing to draw
     QTest::addColumn<bool>("sharesPixels");
 
     QTest::newRow("a complete picture is shrunk to the whole size")
@@ -315,7 +313,8 @@ void TPictureControlTest::scalesOnlyTheDecodedRows()
     QFETCH(QSize, keptSize);
     QFETCH(bool, sharesPixels);
 
-    TDecodedPicture decoded{400, 400, std::vector<uint32_t>(400 * 400, 0), rowsDecoded, "JPEG error #1"};
+    TDecodedPicture decoded{400, 400, std::vector<uint32_t>(400 * 400, 0), rowsDecoded,
+                            "JPEG error #1"};
     std::fill_n(decoded.Pixels.begin(), 400 * rowsDecoded, Red);
     const uint32_t* pixels = decoded.Pixels.data();
 
@@ -364,13 +363,15 @@ void TPictureControlTest::failedLoadKeepsThePicture_data()
     QTest::addColumn<QString>("name");   // in the fixture folder; only .jpg names are missing
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("a missing file") << "missing.jpg" << "Cannot open file %1";
-    QTest::newRow("a JPEG file named .png")
-        << "picture.png" << "Unknown picture file extension (.png)";
-    QTest::newRow("a JPEG file without an extension")
-        << "picture" << "Unknown picture file extension ()";
+    QTest::newRow("a missing file") << "missing.jpg"
+                                    << "Cannot open file %1";
+    QTest::newRow("a JPEG file named .png") << "picture.png"
+                                            << "Unknown picture file extension (.png)";
+    QTest::newRow("a JPEG file without an extension") << "picture"
+                                                      << "Unknown picture file extension ()";
     QTest::newRow("a JPEG file in a folder with a dot, without an extension")
-        << "v1.2/picture" << "Unknown picture file extension ()";
+        << "v1.2/picture"
+        << "Unknown picture file extension ()";
 }
 
 void TPictureControlTest::failedLoadKeepsThePicture()

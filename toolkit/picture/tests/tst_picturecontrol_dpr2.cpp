@@ -57,7 +57,9 @@ void TPictureControlScaledScreenTest::drawsEveryDevicePixelOfThePicture()
             const int contrast = qGray(shot.pixel(x, y)) - qGray(shot.pixel(x + 1, y));
             QVERIFY2(qAbs(contrast) > 128,
                      qPrintable(QStringLiteral("device pixels (%1, %2) and the next differ by %3")
-                                    .arg(x).arg(y).arg(contrast)));
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(contrast)));
         }
     }
 }

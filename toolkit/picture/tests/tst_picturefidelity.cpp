@@ -40,13 +40,17 @@ struct TFixture {
 const TFixture Fixtures[] = {
     {"a 300 x 200 photograph", 300, 200, {.Quality = 90}},
     {"a 1024 x 768 photograph", 1024, 768, {.Quality = 90}},
-    {"a 2400 x 1800 photograph with full colour detail (4:4:4)", 2400, 1800,
+    {"a 2400 x 1800 photograph with full colour detail (4:4:4)",
+     2400,
+     1800,
      {.Quality = 90, .Chroma = TJpegChroma::Full}},
     {"a 4000 x 3000 camera photograph (4:2:0)", 4000, 3000, {.Quality = 90}},
     {"a tall 1800 x 2400 photograph", 1800, 2400, {.Quality = 90}},
     {"a grey 1600 x 1200 photograph", 1600, 1200, {.Quality = 90, .StoredAs = TJpegStoredAs::Grey}},
     {"a CMYK 1200 x 900 photograph", 1200, 900, {.Quality = 90, .StoredAs = TJpegStoredAs::CMYK}},
-    {"a progressive 2000 x 1500 photograph", 2000, 1500,
+    {"a progressive 2000 x 1500 photograph",
+     2000,
+     1500,
      {.Quality = 90, .Encoding = TJpegEncoding::Progressive}},
 };
 
@@ -69,10 +73,10 @@ const TSlot Slots[] = {
 constexpr QPoint ControlAt(10, 10);   // in the host, so painting past the control would show
 
 struct TDifference {
-    double Mean = 0;            // over every channel of every pixel of the picture
-    int Percentile999 = 0;      // 99.9 % of channel differences are at most this
+    double Mean = 0;         // over every channel of every pixel of the picture
+    int Percentile999 = 0;   // 99.9 % of channel differences are at most this
     int Max = 0;
-    QString Outside;            // the first pixel outside the picture that is not the host's
+    QString Outside;   // the first pixel outside the picture that is not the host's
 };
 
 int Channel(QRgb pixel, int shift)
@@ -113,14 +117,15 @@ TDifference Compare(const QImage& shot, const QImage& expected, QPoint picture)
     return result;
 }
 
-} // namespace
+}   // namespace
 
 void TPictureFidelityTest::initTestCase()
 {
     for (const TFixture& fixture : Fixtures) {
-        const std::vector<uint8_t> bytes = EncodeJpeg(
-            fixture.Width, fixture.Height,
-            TexturedPixels(fixture.Width, fixture.Height, uint32_t(fixture.Width)), fixture.Options);
+        const std::vector<uint8_t> bytes =
+            EncodeJpeg(fixture.Width, fixture.Height,
+                       TexturedPixels(fixture.Width, fixture.Height, uint32_t(fixture.Width)),
+                       fixture.Options);
         pictures_.emplace(fixture.Name, TJpegPicture::LoadFromBytes(bytes, fixture.Name));
     }
 }

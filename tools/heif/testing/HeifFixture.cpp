@@ -34,8 +34,8 @@ std::vector<uint8_t> EncodeHeif(const QImage& stored, int orientation, THeifCode
 
     const QImage rgb = stored.convertToFormat(QImage::Format_RGB888);
     heif_image* image = nullptr;
-    heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
-                      heif_chroma_interleaved_RGB, &image);
+    heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                      &image);
     heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
     int stride = 0;
     uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);

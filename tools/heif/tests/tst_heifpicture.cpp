@@ -23,9 +23,15 @@ QImage Marked(int w, int h)
     return image;
 }
 
-bool Reddish(QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90; }
+bool Reddish(QRgb c)
+{
+    return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90;
+}
 
-const char* CodecName(THeifCodec codec) { return codec == THeifCodec::Hevc ? "HEVC" : "AV1"; }
+const char* CodecName(THeifCodec codec)
+{
+    return codec == THeifCodec::Hevc ? "HEVC" : "AV1";
+}
 
 }   // namespace
 
@@ -45,12 +51,23 @@ void TstHeifPicture::FormatIsToldByTheFirstBytes()
     const auto of = [](const char* head) {
         return HeifFormatOf(reinterpret_cast<const uint8_t*>(head), 12);
     };
-    QCOMPARE(of("\0\0\0\x18" "ftypheic"), QStringLiteral("HEIC"));
-    QCOMPARE(of("\0\0\0\x18" "ftypmif1"), QStringLiteral("HEIC"));
-    QCOMPARE(of("\0\0\0\x18" "ftypavif"), QStringLiteral("AVIF"));
-    QCOMPARE(of("\0\0\0\x18" "ftypmp42"), QString());
+    QCOMPARE(of("\0\0\0\x18"
+                "ftypheic"),
+             QStringLiteral("HEIC"));
+    QCOMPARE(of("\0\0\0\x18"
+                "ftypmif1"),
+             QStringLiteral("HEIC"));
+    QCOMPARE(of("\0\0\0\x18"
+                "ftypavif"),
+             QStringLiteral("AVIF"));
+    QCOMPARE(of("\0\0\0\x18"
+                "ftypmp42"),
+             QString());
     QCOMPARE(of("\xff\xd8\xff\xe0\0\x10JFIF\0\x01"), QString());
-    QCOMPARE(HeifFormatOf(reinterpret_cast<const uint8_t*>("\0\0\0\x18" "ftyp"), 8), QString());
+    QCOMPARE(HeifFormatOf(reinterpret_cast<const uint8_t*>("\0\0\0\x18"
+                                                           "ftyp"),
+                          8),
+             QString());
 }
 
 void TstHeifPicture::TurnedAsTheFileSays_data()
@@ -83,7 +100,9 @@ void TstHeifPicture::TurnedAsTheFileSays()
     QCOMPARE(picture.Image.size(), upright);
     QCOMPARE(picture.Image.format(), QImage::Format_RGB32);
     QVERIFY2(Reddish(picture.Image.pixel(redAt)),
-             qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(redAt.x()).arg(redAt.y())
+             qPrintable(QStringLiteral("pixel %1,%2 is %3")
+                            .arg(redAt.x())
+                            .arg(redAt.y())
                             .arg(picture.Image.pixel(redAt), 0, 16)));
 }
 
@@ -94,7 +113,8 @@ void TstHeifPicture::UnreadableFilesSayWhy_data()
     const std::vector<uint8_t> heic = EncodeHeif(Marked(64, 64), 1);
     const std::vector<uint8_t> avif = EncodeHeif(Marked(64, 64), 1, THeifCodec::Av1);
     const auto bytes = [](const std::vector<uint8_t>& v, size_t n = size_t(-1)) {
-        return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(std::min(n, v.size())));
+        return QByteArray(reinterpret_cast<const char*>(v.data()),
+                          qsizetype(std::min(n, v.size())));
     };
     if (!heic.empty()) {
         QTest::newRow("HEIC cut short") << bytes(heic, heic.size() / 2) << "damaged";
@@ -104,8 +124,10 @@ void TstHeifPicture::UnreadableFilesSayWhy_data()
     if (!avif.empty())
         QTest::newRow("AVIF in a codec this computer lacks")
             << bytes(WithUnknownCodec(avif)) << "AV1 decoder";
-    QTest::newRow("only the header of a HEIC")
-        << QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24) << "damaged";
+    QTest::newRow("only the header of a HEIC") << QByteArray("\0\0\0\x18"
+                                                             "ftypheic\0\0\0\0mif1heic",
+                                                             24)
+                                               << "damaged";
 }
 
 void TstHeifPicture::UnreadableFilesSayWhy()

@@ -55,8 +55,14 @@ std::vector<uint32_t> PixelsOf(const QImage& image)
     return pixels;
 }
 
-bool Red(QRgb c) { return qRed(c) > 150 && qBlue(c) < 100; }
-bool Blue(QRgb c) { return qBlue(c) > 150 && qRed(c) < 100; }
+bool Red(QRgb c)
+{
+    return qRed(c) > 150 && qBlue(c) < 100;
+}
+bool Blue(QRgb c)
+{
+    return qBlue(c) > 150 && qRed(c) < 100;
+}
 
 void Write(const QString& path, const QByteArray& bytes)
 {
@@ -111,8 +117,14 @@ private:
     // A window on the teacher's own set, begun from the drawings, every picture drawn and checked.
     std::unique_ptr<TWorkspaceWindow> OpenOwnSet();
     void WaitUntilSettled(TWorkspaceWindow& window);
-    QString Photo(const QString& name) const { return root_->filePath(QStringLiteral("photos/") + name); }
-    QString Own(const QString& relative) const { return OwnSetFolder() + QLatin1Char('/') + relative; }
+    QString Photo(const QString& name) const
+    {
+        return root_->filePath(QStringLiteral("photos/") + name);
+    }
+    QString Own(const QString& relative) const
+    {
+        return OwnSetFolder() + QLatin1Char('/') + relative;
+    }
     QString Trash() const { return root_->filePath(QStringLiteral("home/Trash/files")); }
 
     std::unique_ptr<QTemporaryDir> root_;
@@ -126,14 +138,18 @@ void TstWorkspace::init()
     qputenv("HOME", root_->path().toUtf8());
     qputenv("XDG_DATA_HOME", root_->filePath(QStringLiteral("home")).toUtf8());
     qputenv("XDG_DATA_DIRS", (root_->filePath(QStringLiteral("local")) + QLatin1Char(':') +
-                              root_->filePath(QStringLiteral("sys"))).toUtf8());
+                              root_->filePath(QStringLiteral("sys")))
+                                 .toUtf8());
     QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("sys/seedquiz"))));
     QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("photos"))));
     QVERIFY(QFile::link(QStringLiteral(SEEDQUIZ_PICTURES),
                         root_->filePath(QStringLiteral("sys/seedquiz/obr"))));
 }
 
-void TstWorkspace::cleanup() { root_.reset(); }
+void TstWorkspace::cleanup()
+{
+    root_.reset();
+}
 
 void TstWorkspace::WaitUntilSettled(TWorkspaceWindow& window)
 {
@@ -244,9 +260,12 @@ void TstWorkspace::DroppedPhotographReplacesTheSlot()
     QVERIFY(pixels.Error.empty());
     const QImage upright(reinterpret_cast<const uchar*>(pixels.Pixels.data()), pixels.Width,
                          pixels.Height, QImage::Format_RGB32);
-    QVERIFY2(Red(upright.pixel(upright.width() * 3 / 4, upright.height() / 2)), "not turned upright");
+    QVERIFY2(Red(upright.pixel(upright.width() * 3 / 4, upright.height() / 2)),
+             "not turned upright");
     QVERIFY(Blue(upright.pixel(upright.width() / 4, upright.height() / 2)));
-    QVERIFY(!QDir(Own(QStringLiteral("obr"))).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).size());
+    QVERIFY(!QDir(Own(QStringLiteral("obr")))
+                 .entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden)
+                 .size());
 
     WaitUntilSettled(*window);
     QVERIFY2(cell->grab().toImage() != before, "the slot was not drawn again");
@@ -287,7 +306,8 @@ void TstWorkspace::UndoBringsBackTheOldFileByteForByte()
 
 void TstWorkspace::RestoreTakesTheBundledDrawing()
 {
-    Write(Photo(QStringLiteral("seeds.jpg")), ToBytes(EncodeJpeg(600, 400, PixelsOf(StoredPhoto(600, 400)))));
+    Write(Photo(QStringLiteral("seeds.jpg")),
+          ToBytes(EncodeJpeg(600, 400, PixelsOf(StoredPhoto(600, 400)))));
     const auto window = OpenOwnSet();
     QVERIFY(window);
     const QString target = Own(QStringLiteral("obr/3/7.jpg"));
@@ -387,7 +407,8 @@ void TstWorkspace::KeyboardMovesReplacesAndRestores()
              qPrintable(asked));
 
     // Delete puts the drawing back after a replacement
-    Write(Photo(QStringLiteral("seeds.jpg")), ToBytes(EncodeJpeg(600, 400, PixelsOf(StoredPhoto(600, 400)))));
+    Write(Photo(QStringLiteral("seeds.jpg")),
+          ToBytes(EncodeJpeg(600, 400, PixelsOf(StoredPhoto(600, 400)))));
     const QByteArray drawing = *FileBytes(Own(QStringLiteral("obr/0/0.jpg")));
     QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
     window->ReplaceSlot(0, psSlot1, Photo(QStringLiteral("seeds.jpg")));
@@ -410,7 +431,8 @@ void TstWorkspace::SlotsTellScreenReadersTheirFindings()
     QVERIFY(window);
     // a picture the quiz cannot show, and one it shows cut off
     Write(Own(QStringLiteral("obr/3/2.jpg")), QByteArray("not a picture"));
-    Write(Own(QStringLiteral("obr/2/0.jpg")), ToBytes(EncodeJpeg(900, 600, PixelsOf(StoredPhoto(900, 600)))));
+    Write(Own(QStringLiteral("obr/2/0.jpg")),
+          ToBytes(EncodeJpeg(900, 600, PixelsOf(StoredPhoto(900, 600)))));
     window->OpenSet(OwnSetFolder());
     WaitUntilSettled(*window);
 
@@ -422,7 +444,10 @@ void TstWorkspace::SlotsTellScreenReadersTheirFindings()
     QCOMPARE(nameOf(0, psSlot3),
              QStringLiteral("0. Bob koňský, slot 3: ") + FindingLabel(TFindingKind::CutOff));
     QCOMPARE(nameOf(0, psSlot1), QStringLiteral("0. Bob koňský, slot 1: can be shown"));
-    QVERIFY(window->View().Spot(2, psSlot4)->accessibleDescription().contains(QStringLiteral("JPEG error")));
+    QVERIFY(window->View()
+                .Spot(2, psSlot4)
+                ->accessibleDescription()
+                .contains(QStringLiteral("JPEG error")));
     QCOMPARE(window->Summary(), QStringLiteral("1 cannot be shown, 1 warning"));
 }
 

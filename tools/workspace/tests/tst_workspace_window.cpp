@@ -51,7 +51,10 @@ std::optional<TTopLevel> WaitForTitle(const TXServer& server, const QString& tit
     return std::nullopt;
 }
 
-int FilesIn(const QString& folder) { return int(QDir(folder).entryList(QDir::Files).size()); }
+int FilesIn(const QString& folder)
+{
+    return int(QDir(folder).entryList(QDir::Files).size());
+}
 
 }   // namespace
 
@@ -68,8 +71,12 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("offer");
-    QTest::newRow("en") << "C.UTF-8" << "seedquiz pictures" << "Your own picture set";
-    QTest::newRow("cs") << "cs_CZ.UTF-8" << "Obrázky pro seedquiz" << "Vaše vlastní sada obrázků";
+    QTest::newRow("en") << "C.UTF-8"
+                        << "seedquiz pictures"
+                        << "Your own picture set";
+    QTest::newRow("cs") << "cs_CZ.UTF-8"
+                        << "Obrázky pro seedquiz"
+                        << "Vaše vlastní sada obrázků";
 }
 
 void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
@@ -91,8 +98,9 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
     env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_DATA_DIRS"), root.filePath(QStringLiteral("sys")));
     env.insert(QStringLiteral("LC_ALL"), locale);
-    env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(SEEDQUIZ_THEMED_PROGRAM)).absolutePath() +
-                                          QStringLiteral(":/usr/bin:/bin"));
+    env.insert(QStringLiteral("PATH"),
+               QFileInfo(QStringLiteral(SEEDQUIZ_THEMED_PROGRAM)).absolutePath() +
+                   QStringLiteral(":/usr/bin:/bin"));
     QProcess workspace;
     DieWithParent(workspace);
     workspace.setProcessEnvironment(env);
@@ -105,7 +113,8 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
         QStringList seen;
         for (const TTopLevel& w : server.TopLevels())
             seen << w.Name + QStringLiteral(" / ") + w.NetName;
-        QFAIL(qPrintable(QStringLiteral("no first-start offer; windows: ") + seen.join(QStringLiteral(", ")) +
+        QFAIL(qPrintable(QStringLiteral("no first-start offer; windows: ") +
+                         seen.join(QStringLiteral(", ")) +
                          QString::fromLocal8Bit(workspace.readAllStandardError())));
     }
     server.PressKey(question->Id, XK_Return);
@@ -120,7 +129,8 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
     const QImage shot = server.GrabSettled(window->Id, QDeadlineTimer(CheckMs));
     QVERIFY(!shot.isNull() && !IsOneColour(shot));
     QDir().mkpath(QStringLiteral(SEEDQUIZ_SCREENSHOTS));
-    shot.save(QStringLiteral(SEEDQUIZ_SCREENSHOTS "/workspace-%1.png").arg(QTest::currentDataTag()));
+    shot.save(
+        QStringLiteral(SEEDQUIZ_SCREENSHOTS "/workspace-%1.png").arg(QTest::currentDataTag()));
 
     server.PressKey(window->Id, XK_F5);
     QVERIFY2(server.WaitForWindow(QStringLiteral("Start page"), QDeadlineTimer(StartMs)),
