@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the whole test suite: the licence check, the normal build, a
+# Sets everything up and runs the whole test suite: the licence and layout checks, the normal build, a
 # packager's build (testing off, installed into a temporary folder), the sanitizer build, and
 # a short run of the JPEG fuzz target. The packager's and the sanitizer builds treat warnings
 # as errors; between them they compile everything.
@@ -10,6 +10,7 @@ cd "$root"
 scripts/setup.sh default
 echo "seedquiz: a licence on every file (reuse lint)"
 reuse lint --quiet || { reuse lint; exit 1; }
+scripts/format-check.sh
 ctest --preset default -j "$(nproc)"
 
 echo "seedquiz: a packager's build without tests, installed into a temporary folder"
