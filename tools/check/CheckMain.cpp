@@ -4,6 +4,7 @@
 
 #include "CheckText.h"
 #include "ContactSheet.h"
+#include "FileWrite.h"
 #include "PictureFolderCheck.h"
 #include "PlainLayout.h"
 #include "ThemedLayout.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -84,29 +84,6 @@ QByteArray SheetBytes(const QImage& image, const char* format)
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
         return {};
     return bytes;
-}
-
-// Writes the file whole; the system's reason (errno) when it cannot, else 0.
-int WriteFile(const std::string& path, const QByteArray& bytes)
-{
-    if (path.empty())
-        return EILSEQ;   // a name the locale's character set cannot spell
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0) {
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
-        done += wrote;
-    }
-    return ::close(fd) == 0 ? 0 : errno;
 }
 
 int CheckMain::Run(const QStringList& arguments)
@@ -201,7 +178,9 @@ int CheckMain::Run(const QStringList& arguments)
                                       : counts.join(QStringLiteral(", ")));
         const QImage image = DrawContactSheet(catalogue, places, report, title);
         const QByteArray bytes = SheetBytes(image, sheetFormat);
-        const int error = bytes.isEmpty() ? ENOMEM : WriteFile(LocalFileName(sheet), bytes);
+        const int error = bytes.isEmpty() ? ENOMEM
+                                          : WriteWholeFile(LocalFileName(sheet), bytes.constData(),
+                                                           size_t(bytes.size()), wmReplace);
         if (error != 0) {
             PrintLine(tr("%1: cannot write the sheet %2: %3").arg(name, sheet, SystemReason(error)),
                       true);

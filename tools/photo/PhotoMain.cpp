@@ -2,6 +2,7 @@
 // Prepares a photograph for one picture slot of one seed and checks the result.
 
 #include "CheckText.h"
+#include "FileWrite.h"
 #include "PhotoPreparer.h"
 #include "PictureFolderCheck.h"
 #include "PlainLayout.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,32 +76,6 @@ bool ParseNumber(const QString& text, int low, int high, int& value)
     bool ok = false;
     value = text.toInt(&ok, 10);
     return ok && !text.startsWith(QLatin1Char('+')) && value >= low && value <= high;
-}
-
-// Writes a file that must not be there yet; the system's reason (errno) when it cannot, else 0.
-int WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0) {
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
-        done += size_t(wrote);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return error;
-    }
-    return ::close(fd) == 0 ? 0 : errno;
 }
 
 int PhotoMain::Run(const QStringList& arguments)
@@ -176,7 +150,8 @@ int PhotoMain::Run(const QStringList& arguments)
     partName += '.';
     partName += std::to_string(getpid());
     const fs::path part = place.parent_path() / partName;
-    if (const int error = WriteNewFile(part.string(), PreparedJpeg(photo.Image, size))) {
+    const std::vector<uint8_t> jpeg = PreparedJpeg(photo.Image, size);
+    if (const int error = WriteWholeFile(part.string(), jpeg.data(), jpeg.size(), wmNewOnly)) {
         ::unlink(part.c_str());
         return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
     }

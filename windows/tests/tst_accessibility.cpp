@@ -108,11 +108,6 @@ const QStringList Placeholders{
     QStringLiteral("Obrázek semínka 4: obrázek na výšku"),
 };
 
-std::array<TPictureControl*, 4> Pictures()
-{
-    return {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4};
-}
-
 }   // namespace
 
 class TestAccessibility : public QObject {
@@ -199,12 +194,12 @@ private slots:
 
             // Which slot and what it shows, and never the answer.
             QStringList names;
-            for (int slot = 1; slot <= 4; ++slot) {
-                QAccessibleInterface* picture = Accessible(Pictures()[slot - 1]);
+            for (TPictureSlot slot : PictureSlots) {
+                QAccessibleInterface* picture = Accessible(Form1->PictureOf(slot));
                 QCOMPARE(picture->role(), QAccessible::Graphic);
                 names << picture->text(QAccessible::Name);
                 const QString description = picture->text(QAccessible::Description);
-                QVERIFY2(description.endsWith(QStringLiteral("Obrázek %1 ze 4.").arg(slot)),
+                QVERIFY2(description.endsWith(QStringLiteral("Obrázek %1 ze 4.").arg(int(slot))),
                          qPrintable(description));
                 for (std::string_view seed : TSeedCatalogue().ChoiceList()) {
                     const QString name = QString::fromUtf8(seed.data(), qsizetype(seed.size()));
