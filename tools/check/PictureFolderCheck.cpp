@@ -199,7 +199,11 @@ std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPict
     } catch (const TPictureError& e) {
         return {LoadFailure(path, e.Fault(), e.Variant(), e.what())};
     }
-    const TDecodedPicture decoded = picture.Decode();
+    // Damage shows while all of the file's data is read; the pixels themselves are never
+    // looked at, so they are made at an eighth of the size, which reads the same data for a
+    // fraction of the work.
+    const TDecodeArea eighth{1, 0, 0, picture.ScaledWidth(1), picture.ScaledHeight(1)};
+    const TDecodedPicture decoded = picture.IsEmpty() ? picture.Decode() : picture.Decode(eighth);
     if (!decoded.Error.empty())
         return {LoadFailure(path, decoded.Fault, decoded.Variant, decoded.Error)};
     shown = true;
