@@ -124,7 +124,10 @@ TCheckRun RunCheck(const QString& set)
         if (run.FirstLineMs == 0 && output.contains('\n'))
             run.FirstLineMs = double(MonotonicNs() - start) / 1e6;
     }
-    Check(process.waitForFinished(int(deadline.remainingTime())), "seedquiz-check did not finish");
+    // The read ends with the exit, which waitForFinished() then no longer reports.
+    Check(process.state() == QProcess::NotRunning ||
+              process.waitForFinished(int(deadline.remainingTime())),
+          "seedquiz-check did not finish");
     run.ExitMs = double(MonotonicNs() - start) / 1e6;
     output += process.readAllStandardOutput();
     // A line that only came with the exit counts as late as the exit.
