@@ -5,8 +5,8 @@
 # memory of a whole game; then the in-process breakdown (start-up, next question with the size
 # sweep and its plot, memory) and the growth over many games; last the teacher's tools on a set of
 # phone photographs (seedquiz-check to its first line and to its exit; the picture workspace's
-# start-up, every slot drawn, memory). Every figure is a ratio against a
-# floor measured in the same run. Ends with the goals, each met or missed.
+# start-up, every slot drawn, memory). Every figure is a ratio against a floor measured in the
+# same run. Ends with the goals, each met or missed.
 # Usage: scripts/bench.sh [--quick] [--plot FILE]
 #   --quick   fewer repeats, one game per picture size and 100 games instead of 1000
 #   --plot    where the next-question plot goes (default build/bench/next-question.png)
