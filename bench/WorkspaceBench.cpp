@@ -1,8 +1,11 @@
 // seedquiz-bench-workspace [--runs N] [--cache FOLDER]
-// The picture workspace on a set of 129 phone photographs (4032 x 3024, slot 4 upright):
-//   - seen from outside on its own Xvfb, against the label window started the same way: spawn
-//     to the window mapped and painted, and its peak resident memory once every picture is
-//     drawn and checked (the window stops changing);
+// The teacher's tools on a set of 129 phone photographs (4032 x 3024, slot 4 upright):
+//   - seedquiz-check run in the set's folder as a teacher runs it, its output read as it comes:
+//     spawn to its first line and to its exit, against libjpeg decoding the same 129 files at
+//     full size one after the other;
+//   - the picture workspace seen from outside on its own Xvfb, against the label window started
+//     the same way: spawn to the window mapped and painted, and its peak resident memory once every
+//     picture is drawn and checked (the window stops changing);
 //   - in this process, off screen: opening the set to every slot of all 39 seeds drawn, against
 //     libjpeg decoding the same 129 files at full size one after the other.
 // Prints ratios against floors measured in the same run, then each goal met or missed.
@@ -31,6 +34,7 @@ namespace {
 
 constexpr int StartMs = 30000;
 constexpr int SettleMs = 1500;   // unchanged this long: every picture drawn and checked
+constexpr int CheckMs = 300000;
 
 void Check(bool ok, const std::string& what)
 {
@@ -89,6 +93,52 @@ TRun StartAndPaint(const TXServer& server, const QString& program, const QString
     run.HwmMiB = double(ProcStatusBytes(process.processId(), "VmHWM")) / MiB;
     process.kill();
     process.waitForFinished();
+    return run;
+}
+
+struct TCheckRun {
+    double FirstLineMs = 0;
+    double ExitMs = 0;
+};
+
+// Runs seedquiz-check with no arguments in the set's folder, reading its standard output as it
+// comes: spawn to the first whole line, and to its exit once every file is checked.
+TCheckRun RunCheck(const QString& set)
+{
+    QProcess process;
+    DieWithParent(process);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(set);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const QString program = QStringLiteral(SEEDQUIZ_CHECK_PROGRAM);
+    const QDeadlineTimer deadline(CheckMs);
+    TCheckRun run;
+    QByteArray output;
+    const int64_t start = MonotonicNs();
+    process.start(program, {});
+    Check(process.waitForStarted(), "cannot start " + program.toStdString());
+    while (process.waitForReadyRead(int(deadline.remainingTime()))) {
+        output += process.readAllStandardOutput();
+        if (run.FirstLineMs == 0 && output.contains('\n'))
+            run.FirstLineMs = double(MonotonicNs() - start) / 1e6;
+    }
+    // The read ends with the exit, which waitForFinished() then no longer reports.
+    Check(process.state() == QProcess::NotRunning ||
+              process.waitForFinished(int(deadline.remainingTime())),
+          "seedquiz-check did not finish");
+    run.ExitMs = double(MonotonicNs() - start) / 1e6;
+    output += process.readAllStandardOutput();
+    // A line that only came with the exit counts as late as the exit.
+    if (run.FirstLineMs == 0 && output.contains('\n'))
+        run.FirstLineMs = run.ExitMs;
+    Check(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+          "seedquiz-check failed, exit status " + std::to_string(process.exitCode()));
+    // The summary, last, says how many pictures were read: all of them, or the run measured less.
+    const QByteArrayList lines = output.trimmed().split('\n');
+    Check(lines.last().contains(" 129 "),
+          "seedquiz-check did not read all 129 pictures: " + lines.last().toStdString());
     return run;
 }
 
@@ -161,7 +211,7 @@ int main(int argc, char** argv)
         env.insert(QStringLiteral("XDG_DATA_DIRS"), root.filePath(QStringLiteral("none")));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
-        TSamples decode, drawn, label, workspace, labelHwm, workspaceHwm;
+        TSamples decode, checkFirst, checkAll, drawn, label, workspace, labelHwm, workspaceHwm;
         DecodeAllMs(files);   // fills the page cache
         AllDrawnMs(set);
         StartAndPaint(server, QStringLiteral(SEEDQUIZ_LABEL_PROGRAM), QStringLiteral("Label"), bare,
@@ -169,6 +219,9 @@ int main(int argc, char** argv)
         for (int r = 0; r < runs; ++r) {
             std::cerr << "  run " << r + 1 << " of " << runs << std::endl;
             decode.Add(DecodeAllMs(files));
+            const TCheckRun c = RunCheck(set);
+            checkFirst.Add(c.FirstLineMs);
+            checkAll.Add(c.ExitMs);
             drawn.Add(AllDrawnMs(set));
             const TRun l = StartAndPaint(server, QStringLiteral(SEEDQUIZ_LABEL_PROGRAM),
                                          QStringLiteral("Label"), bare, false);
@@ -179,6 +232,13 @@ int main(int argc, char** argv)
             workspace.Add(w.PaintedMs);
             workspaceHwm.Add(w.HwmMiB);
         }
+        std::cout << RatioLine("check_all_files_ratio", checkAll, decode, "seedquiz-check",
+                               "full decode", "ms", "spawn to exit on 129 4032x3024 photographs")
+                  << std::endl;
+        std::cout << RatioLine("check_first_line_ratio", checkFirst, decode,
+                               "seedquiz-check first line", "full decode", "ms",
+                               "spawn to its first line on standard output")
+                  << std::endl;
         std::cout << RatioLine("workspace_startup_ratio", workspace, label, "seedquiz-pictures",
                                "label window", "ms", "spawn to window painted on Xvfb")
                   << std::endl;
@@ -192,6 +252,12 @@ int main(int argc, char** argv)
                                    " MiB median")
                   << std::endl;
         std::cout << "\n== goals (medians)" << std::endl;
+        const double checkAllRatio = checkAll.Median() / decode.Median();
+        std::cout << "goal check all files <= 0.5 x full decode: " << Fixed(checkAllRatio, 2) << " "
+                  << Goal(checkAllRatio <= 0.5) << std::endl;
+        const double checkFirstRatio = checkFirst.Median() / decode.Median();
+        std::cout << "goal check first line <= 0.05 x full decode: " << Fixed(checkFirstRatio, 3)
+                  << " " << Goal(checkFirstRatio <= 0.05) << std::endl;
         const double startup = workspace.Median() / label.Median();
         std::cout << "goal workspace painted <= 1.3 x label window: " << Fixed(startup, 2) << " "
                   << Goal(startup <= 1.3) << std::endl;

@@ -3,9 +3,10 @@
 # own Xvfb: start-up against a window with one label, the next question on folders of
 # 2400x1800 and 4000x3000 photographs against libjpeg decoding the same four files, and the peak
 # memory of a whole game; then the in-process breakdown (start-up, next question with the size
-# sweep and its plot, memory) and the growth over many games; last the picture workspace on a
-# set of phone photographs (start-up, every slot drawn, memory). Every figure is a ratio against a
-# floor measured in the same run. Ends with the goals, each met or missed.
+# sweep and its plot, memory) and the growth over many games; last the teacher's tools on a set of
+# phone photographs (seedquiz-check to its first line and to its exit; the picture workspace's
+# start-up, every slot drawn, memory). Every figure is a ratio against a floor measured in the
+# same run. Ends with the goals, each met or missed.
 # Usage: scripts/bench.sh [--quick] [--plot FILE]
 #   --quick   fewer repeats, one game per picture size and 100 games instead of 1000
 #   --plot    where the next-question plot goes (default build/bench/next-question.png)
@@ -70,7 +71,7 @@ QT_QPA_PLATFORM=offscreen "$bench" startup --runs "$startup_runs" \
 "$bench" memory --runs "$memory_runs" | tee -a "$log"
 "$bench" growth --games "$games" | tee -a "$log"
 
-echo "== the picture workspace, on a set of 129 phone photographs"
+echo "== the teacher's tools, on a set of 129 phone photographs"
 build/bench/bench/seedquiz-bench-workspace --runs "$workspace_runs" \
     --cache build/bench/bench-pictures | tee -a "$log"
 
