@@ -93,7 +93,12 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
     TXServer server;
     QString error;
     QVERIFY2(server.Start(&error), qPrintable(error));
+    // A clean environment, but for the sanitizers' options of the build under test.
     QProcessEnvironment env;
+    const QProcessEnvironment outside = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : outside.keys())
+        if (name.endsWith(QStringLiteral("SAN_OPTIONS")))
+            env.insert(name, outside.value(name));
     env.insert(QStringLiteral("DISPLAY"), server.DisplayName());
     env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_DATA_DIRS"), root.filePath(QStringLiteral("sys")));
