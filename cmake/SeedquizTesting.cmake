@@ -5,6 +5,15 @@
 # executable through a command, e.g. inside a session bus of its own.
 function(seedquiz_add_test name)
     cmake_parse_arguments(ARG "WIDGETS;XVFB" "TIMEOUT" "SOURCES;LIBRARIES;ENVIRONMENT;LAUNCHER" ${ARGN})
+    if(WIN32 AND (ARG_XVFB OR "testsupport_x" IN_LIST ARG_LIBRARIES))
+        # Drives the programs through an X server; on Windows they are run under Wine from
+        # outside instead. The target stays, so what other folders set on it still applies.
+        add_executable(${name} ${PROJECT_SOURCE_DIR}/cmake/NotOnWindows.cpp)
+        add_test(NAME "${name} drives X11 windows, not on Windows" COMMAND ${name})
+        set_tests_properties("${name} drives X11 windows, not on Windows" PROPERTIES
+            SKIP_RETURN_CODE 77)
+        return()
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
     add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Application.h"
+#include "BundledFonts.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -120,6 +121,7 @@ int RunProgram(int argc, char** argv, const TEdition& edition, const char* deskt
 {
     QApplication qt(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
+    AddBundledFonts();
     TApplication application;
     application.Initialize();
     return StartUp(edition);

@@ -1,16 +1,13 @@
 #include "JpegPicture.h"
 
 #include "JpegErrorJump.h"
+#include "PortableFile.h"
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <new>
 #include <stdexcept>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -242,7 +239,7 @@ public:
     ~TFileDescriptor()
     {
         if (fd_ >= 0)
-            ::close(fd_);
+            CloseFile(fd_);
     }
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
@@ -256,16 +253,16 @@ private:
 
 TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes)
 {
-    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0)
+    const TFileDescriptor file(OpenForReading(path));
+    TFileStatus status;
+    if (file.Get() < 0 || !StatusOf(file.Get(), status))
         return frCannotOpen;
-    if (!S_ISREG(status.st_mode))
+    if (!status.Regular)
         return frNotAFile;
-    if (status.st_size < 0 || static_cast<uintmax_t>(status.st_size) > maxBytes)
+    if (status.Size < 0 || static_cast<uintmax_t>(status.Size) > maxBytes)
         return frTooLarge;
     // One byte to spare, so the read that meets the end needs no growing.
-    bytes.resize(static_cast<size_t>(status.st_size) + 1);
+    bytes.resize(static_cast<size_t>(status.Size) + 1);
     size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
@@ -274,9 +271,7 @@ TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<ui
                 return frTooLarge;
             bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
         }
-        const ssize_t got = ::read(file.Get(), bytes.data() + used, bytes.size() - used);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ptrdiff_t got = ReadSome(file.Get(), bytes.data() + used, bytes.size() - used);
         if (got < 0)
             return frCannotOpen;
         if (got == 0)
@@ -308,13 +303,13 @@ TJpegPicture TJpegPicture::LoadFromFile(const std::string& path)
         outcome = ReadWholeFile(path, static_cast<size_t>(MaxFileBytes), bytes);
     } catch (const std::bad_alloc&) {
         // Named here, where the path is known; the error box shows no library's wording.
-        throw TPictureError(pfOutOfMemory, "Not enough memory to load " + path);
+        throw TPictureError(pfOutOfMemory, "Not enough memory to load " + ShownPath(path));
     }
     if (outcome == frCannotOpen || outcome == frNotAFile)
-        throw TPictureError(pfCannotOpen, "Cannot open file " + path);
+        throw TPictureError(pfCannotOpen, "Cannot open file " + ShownPath(path));
     if (outcome == frTooLarge)
-        throw TPictureError(pfTooLarge, "Picture too large: " + path);
-    return LoadFromBytes(std::move(bytes), path);
+        throw TPictureError(pfTooLarge, "Picture too large: " + ShownPath(path));
+    return LoadFromBytes(std::move(bytes), ShownPath(path));
 }
 
 TJpegPicture TJpegPicture::LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name)

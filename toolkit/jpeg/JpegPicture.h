@@ -87,7 +87,7 @@ struct TDecodeArea {
 enum TFileRead { frRead, frCannotOpen, frNotAFile, frTooLarge };
 
 // Reads a regular file whole, opened read-only and non-blocking, so a FIFO or device under the
-// name never hangs the caller. A file over maxBytes is refused by its size before anything is
+// name never hangs the caller (on Windows shared for reading, see OpenForReading). A file over maxBytes is refused by its size before anything is
 // read or allocated, and one that grows past it while being read when the limit is passed.
 TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes);
 
@@ -105,7 +105,7 @@ public:
     // whole, closes it, then reads the header unless the file is empty. Throws TPictureError:
     // "Cannot open file " + path, "Picture too large: " + path (by file size or pixel count),
     // "Not enough memory to load " + path, or "JPEG error #" + code (not JPEG, unsupported or
-    // damaged by the code).
+    // damaged by the code); the path in them with the system's directory separator.
     static TJpegPicture LoadFromFile(const std::string& path);
     // The same from bytes already in memory; `name` stands for the path in messages.
     static TJpegPicture LoadFromBytes(std::vector<uint8_t> bytes, const std::string& name);

@@ -2,10 +2,12 @@
 
 #include "ExifOrientation.h"
 #include "JpegPicture.h"
+#include "PortableFile.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QThread>
 #include <QThreadPool>
@@ -54,21 +56,38 @@ std::string LooseKey(const std::string& path)
 // is no regular file or folder.
 int ReadError(const std::string& path, bool folder)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+#ifdef _WIN32
+    // Windows opens no folder as a file; one that lists is one whose files can be opened.
+    if (folder) {
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (ec)
+            return ec.default_error_condition().value();
+        if (status.type() == fs::file_type::not_found)
+            return ENOENT;
+        if (status.type() != fs::file_type::directory)
+            return ENOTDIR;
+        fs::directory_iterator listing(path, ec);
+        return ec ? ec.default_error_condition().value() : 0;
+    }
+#endif
+    const int fd = OpenForReading(path);
     if (fd < 0)
         return errno;
-    struct stat st {};
+    TFileStatus st;
     int error = 0;
-    if (::fstat(fd, &st) != 0)
+    if (!StatusOf(fd, st))
         error = errno;
-    else if (S_ISDIR(st.st_mode) && !folder)
+    else if (st.Folder && !folder)
         error = EISDIR;
-    else if (folder && !S_ISDIR(st.st_mode))
+    else if (folder && !st.Folder)
         error = ENOTDIR;
-    ::close(fd);
+    CloseFile(fd);
+#ifndef _WIN32
     // a folder must also be searchable for its files to open
     if (error == 0 && folder && ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) != 0)
         error = errno;
+#endif
     return error;
 }
 
@@ -76,14 +95,14 @@ int ReadError(const std::string& path, bool folder)
 std::vector<uint8_t> Head(const std::string& path)
 {
     std::vector<uint8_t> head(16);
-    ssize_t got = -1;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ptrdiff_t got = -1;
+    const int fd = OpenForReading(path);
     if (fd < 0)
         return {};
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        got = ::read(fd, head.data(), head.size());
-    ::close(fd);
+    TFileStatus st;
+    if (StatusOf(fd, st) && st.Regular)
+        got = ReadSome(fd, head.data(), head.size());
+    CloseFile(fd);
     head.resize(got > 0 ? size_t(got) : 0);
     return head;
 }

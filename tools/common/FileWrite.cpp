@@ -1,7 +1,6 @@
 #include "FileWrite.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "PortableFile.h"
 
 #include <cerrno>
 
@@ -9,27 +8,23 @@ int WriteWholeFile(const std::string& path, const void* data, size_t size, TWrit
 {
     if (path.empty())
         return EILSEQ;
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == wmNewOnly ? O_EXCL : O_TRUNC);
-    const int fd = ::open(path.c_str(), flags, 0644);
+    const int fd = OpenForWriting(path, mode == wmNewOnly);
     if (fd < 0)
         return errno;
     const auto* bytes = static_cast<const uint8_t*>(data);
     size_t done = 0;
     while (done < size) {
-        const ssize_t wrote = ::write(fd, bytes + done, size - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
+        const ptrdiff_t wrote = WriteSome(fd, bytes + done, size - done);
         if (wrote < 0) {
             const int error = errno;
-            ::close(fd);
+            CloseFile(fd);
             return error;
         }
         done += size_t(wrote);
     }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
+    if (const int error = FlushToDisk(fd)) {
+        CloseFile(fd);
         return error;
     }
-    return ::close(fd) == 0 ? 0 : errno;
+    return CloseFile(fd);
 }

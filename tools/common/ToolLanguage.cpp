@@ -3,15 +3,47 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
 #include <langinfo.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+
+namespace {
+
+// The first of the variables that is set, as the C library reads them.
+const char* FirstSet(std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    return nullptr;
+}
+
+}   // namespace
+
+bool CzechWanted()
+{
+    if (const char* value = FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"}))
+        return std::strncmp(value, "cs", 2) == 0 &&
+               (value[2] == '\0' || value[2] == '_' || value[2] == '.' || value[2] == '@');
+#ifdef _WIN32
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH;
+#else
+    return false;
+#endif
+}
+
+#ifndef _WIN32
 
 namespace {
 
@@ -25,15 +57,6 @@ TToolLocale& Current()
 {
     static TToolLocale locale;
     return locale;
-}
-
-// The first of the variables that is set, as the C library reads them.
-const char* FirstSet(std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        if (const char* value = std::getenv(name); value && *value)
-            return value;
-    return nullptr;
 }
 
 // "cs_CZ.ISO-8859-2@euro" names ISO-8859-2; empty when the name gives none.
@@ -117,35 +140,6 @@ void SetUpToolLocale()
         std::setlocale(LC_MESSAGES, "C");
 }
 
-bool CzechWanted()
-{
-    if (const char* value = FirstSet({"LC_ALL", "LC_MESSAGES", "LANG"}))
-        return std::strncmp(value, "cs", 2) == 0 &&
-               (value[2] == '\0' || value[2] == '_' || value[2] == '.' || value[2] == '@');
-    return false;
-}
-
-bool SpeakingCzech()
-{
-    return Current().Czech;
-}
-
-void InstallToolLanguage(QCoreApplication& app)
-{
-    // English needs its own file only for the plural forms of counted texts
-    static QTranslator texts;
-    if (texts.load(SpeakingCzech() ? QStringLiteral(":/i18n/seedquiz-tools_cs.qm")
-                                   : QStringLiteral(":/i18n/seedquiz-tools_en.qm")))
-        app.installTranslator(&texts);
-}
-
-const QLocale& ToolLocale()
-{
-    static const QLocale locale(SpeakingCzech() ? QLocale::Czech : QLocale::English,
-                                SpeakingCzech() ? QLocale::CzechRepublic : QLocale::UnitedKingdom);
-    return locale;
-}
-
 QString LocalText(std::string_view bytes)
 {
     const TToolLocale& locale = Current();
@@ -170,6 +164,121 @@ std::string LocalFileName(const QString& name)
     return bytes;
 }
 
+void PrintText(const QString& text, bool toError)
+{
+    const TToolLocale& locale = Current();
+    const QByteArray utf8 = text.toUtf8();
+    std::string bytes;
+    if (locale.Utf8)
+        bytes = utf8.toStdString();
+    else if (!Convert("UTF-8", locale.Codeset + "//TRANSLIT",
+                      std::string_view(utf8.constData(), size_t(utf8.size())), bytes, "?", false))
+        bytes = text.toLatin1().toStdString();
+    std::FILE* out = toError ? stderr : stdout;
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fflush(out);
+}
+
+#else   // Windows: the console takes UTF-16, files and pipes the ANSI code page
+
+namespace {
+
+struct TToolLocale {
+    bool Czech = false;
+};
+
+TToolLocale& Current()
+{
+    static TToolLocale locale;
+    return locale;
+}
+
+// Text in the ANSI code page, what files and pipes take; characters the page lacks become '?',
+// or make `exact` fail.
+bool ToAnsi(const QString& text, std::string& out, bool exact)
+{
+    out.clear();
+    const std::wstring wide = text.toStdWString();
+    if (wide.empty())
+        return true;
+    const UINT page = GetACP();
+    // the UTF-8 page takes neither the flag nor the question
+    const DWORD flags = page == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL lost = FALSE;
+    BOOL* asked = page == CP_UTF8 ? nullptr : &lost;
+    const int length =
+        WideCharToMultiByte(page, flags, wide.data(), int(wide.size()), nullptr, 0, nullptr, asked);
+    out.resize(size_t(std::max(length, 0)));
+    if (length > 0)
+        WideCharToMultiByte(page, flags, wide.data(), int(wide.size()), out.data(), length, nullptr,
+                            asked);
+    return !(exact && lost);
+}
+
+}   // namespace
+
+void SetUpToolLocale()
+{
+    std::setlocale(LC_ALL, "");
+    std::string probe;
+    Current().Czech =
+        CzechWanted() &&
+        ToAnsi(QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy"), probe, true);
+}
+
+QString LocalText(std::string_view bytes)
+{
+    return QString::fromLocal8Bit(bytes.data(), qsizetype(bytes.size()));
+}
+
+std::string LocalFileName(const QString& name)
+{
+    // the files are opened through their UTF-16 names, which spell every name
+    return name.toStdString();
+}
+
+void PrintText(const QString& text, bool toError)
+{
+    std::FILE* out = toError ? stderr : stdout;
+    std::fflush(out);
+    // a console shows UTF-16 whatever its code page; files and pipes get the ANSI code page
+    const HANDLE handle = GetStdHandle(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (handle && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        const std::wstring wide = text.toStdWString();
+        DWORD written = 0;
+        WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr);
+        return;
+    }
+    std::string bytes;
+    ToAnsi(text, bytes, false);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fflush(out);
+}
+
+#endif
+
+bool SpeakingCzech()
+{
+    return Current().Czech;
+}
+
+void InstallToolLanguage(QCoreApplication& app)
+{
+    // English needs its own file only for the plural forms of counted texts
+    static QTranslator texts;
+    if (texts.load(SpeakingCzech() ? QStringLiteral(":/i18n/seedquiz-tools_cs.qm")
+                                   : QStringLiteral(":/i18n/seedquiz-tools_en.qm")))
+        app.installTranslator(&texts);
+}
+
+const QLocale& ToolLocale()
+{
+    static const QLocale locale(SpeakingCzech() ? QLocale::Czech : QLocale::English,
+                                SpeakingCzech() ? QLocale::CzechRepublic : QLocale::UnitedKingdom);
+    return locale;
+}
+
 QString SystemReason(int error)
 {
     // strerror's text comes in the locale's language and character set; inside a sentence it
@@ -186,21 +295,6 @@ void QuietQtMessages()
         if (type == QtFatalMsg)
             PrintLine(text, true);
     });
-}
-
-void PrintText(const QString& text, bool toError)
-{
-    const TToolLocale& locale = Current();
-    const QByteArray utf8 = text.toUtf8();
-    std::string bytes;
-    if (locale.Utf8)
-        bytes = utf8.toStdString();
-    else if (!Convert("UTF-8", locale.Codeset + "//TRANSLIT",
-                      std::string_view(utf8.constData(), size_t(utf8.size())), bytes, "?", false))
-        bytes = text.toLatin1().toStdString();
-    std::FILE* out = toError ? stderr : stdout;
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fflush(out);
 }
 
 void PrintLine(const QString& text, bool toError)

@@ -1,5 +1,6 @@
 #include "ToolMain.h"
 
+#include "BundledFonts.h"
 #include "ToolLanguage.h"
 
 #include <QCoreApplication>
@@ -35,18 +36,28 @@ int RunTool(int argc, char** argv, const QString& name, bool gui,
             const std::function<int(const QStringList& arguments)>& body)
 {
     SetUpToolLocale();
-    // drawing text and Qt's image readers need a GUI application, but never a screen
+    // drawing text and Qt's image readers need a GUI application, but never a screen; Windows'
+    // own platform needs none, and its offscreen one knows no fonts
+#ifndef Q_OS_WIN
     if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QuietQtMessages();
     try {
         const std::unique_ptr<QCoreApplication> app(gui ? new QGuiApplication(argc, argv)
                                                         : new QCoreApplication(argc, argv));
         InstallToolLanguage(*app);
+        if (gui)
+            AddBundledFonts();
         try {
             QStringList arguments;
+#ifdef Q_OS_WIN
+            // as typed, in UTF-16; argv holds the ANSI code page's approximation
+            arguments = app->arguments().mid(1);
+#else
             for (int i = 1; i < argc; ++i)
                 arguments << LocalText(argv[i]);
+#endif
             return body(arguments);
         } catch (const std::bad_alloc&) {
             PrintLine(ToolMain::tr("%1: stopped: there was not enough memory").arg(name), true);

@@ -14,9 +14,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 
@@ -142,26 +139,31 @@ int PhotoMain::Run(const QStringList& arguments)
 
     // written beside its place and renamed, so a failed run never leaves half a picture
     const fs::path place(target);
-    if (!fs::is_directory(place.parent_path(), ec) &&
-        ::mkdir(place.parent_path().c_str(), 0755) != 0)
-        return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(errno)));
+    if (!fs::is_directory(place.parent_path(), ec)) {
+        fs::create_directory(place.parent_path(), ec);
+        if (ec)
+            return Fail(tr("cannot write %1: %2")
+                            .arg(targetName, SystemReason(ec.default_error_condition().value())));
+    }
     std::string partName = ".";
     partName += place.filename().string();
     partName += '.';
-    partName += std::to_string(getpid());
+    partName += std::to_string(QCoreApplication::applicationPid());
     const fs::path part = place.parent_path() / partName;
     const std::vector<uint8_t> jpeg = PreparedJpeg(photo.Image, size);
     if (const int error = WriteWholeFile(part.string(), jpeg.data(), jpeg.size(), wmNewOnly)) {
-        ::unlink(part.c_str());
+        fs::remove(part, ec);
         return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
     }
     if (!force && fs::symlink_status(target, ec).type() != fs::file_type::not_found) {
-        ::unlink(part.c_str());
+        fs::remove(part, ec);
         return Fail(tr("%1 is there already; give --force to replace it").arg(targetName));
     }
-    if (::rename(part.c_str(), place.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(part.c_str());
+    // replaces a picture already there, on Windows too
+    fs::rename(part, place, ec);
+    if (ec) {
+        const int error = ec.default_error_condition().value();
+        fs::remove(part, ec);
         return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
     }
 

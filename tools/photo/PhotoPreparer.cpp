@@ -6,6 +6,7 @@
 #include "JpegPicture.h"
 #include "JpegWriter.h"
 #include "PictureFolderCheck.h"
+#include "PortableFile.h"
 #include "ToolLanguage.h"
 
 #include <QBuffer>
@@ -13,7 +14,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ public:
     {
         std::fflush(stderr);
         saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const int null = OpenForWriting(NullDevice, false);
         if (saved_ >= 0 && null >= 0)
             ::dup2(null, STDERR_FILENO);
         if (null >= 0)

@@ -1,5 +1,6 @@
 // seedquiz-pictures: the teacher's picture workspace.
 
+#include "BundledFonts.h"
 #include "ToolLanguage.h"
 #include "WorkspaceWindow.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QuietQtMessages();
     QApplication app(argc, argv);
     InstallToolLanguage(app);
+    AddBundledFonts();
     QGuiApplication::setDesktopFileName(QStringLiteral("seedquiz-pictures"));
     TWorkspaceWindow window;
     window.show();

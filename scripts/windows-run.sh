@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# windows-run.sh PROGRAM.exe [ARG...]: runs a cross-built Windows program under Wine, in the
+# build's own Wine prefix, finding Qt's and the libraries' DLLs where they were cross-built.
+# CTest runs every test of the windows preset through it. DISPLAY is the caller's (an Xvfb).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+prefix=${SEEDQUIZ_WINDOWS_PREFIX:-$("$root/scripts/windows-libs.sh" --prefix)}
+export WINEPREFIX=${WINEPREFIX:-$root/build/windows/wine-tests}
+export WINEDEBUG=${WINEDEBUG:--all}
+# no .NET or HTML engine to offer installing when the prefix is made
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Wine sees the whole file system as drive Z:
+windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
+dirs=("$prefix/encoders/bin" "$prefix/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix
+    /usr/x86_64-w64-mingw32/lib)
+path=
+for d in "${dirs[@]}"; do
+    [[ -d $d ]] && path+="$(windows_path "$d");"
+done
+export WINEPATH="$path${WINEPATH:-}"
+exec wine "$@"
