@@ -1,8 +1,9 @@
-// Stands in for a test of real X11 windows in the Windows build: says so and is skipped.
+// Stands in, in the Windows build, for a test whose subject Windows does not have (X11
+// windows, Linux locales); its name says which. Skipped.
 #include <cstdio>
 
 int main()
 {
-    std::puts("This test drives the programs through an X server, which Windows does not have.");
+    std::puts("This test's subject does not exist on Windows; its name says why.");
     return 77;
 }

@@ -5,20 +5,30 @@
 # executable through a command, e.g. inside a session bus of its own.
 function(seedquiz_add_test name)
     cmake_parse_arguments(ARG "WIDGETS;XVFB" "TIMEOUT" "SOURCES;LIBRARIES;ENVIRONMENT;LAUNCHER" ${ARGN})
-    if(WIN32 AND (ARG_XVFB OR "testsupport_x" IN_LIST ARG_LIBRARIES))
-        # Drives the programs through an X server; on Windows they are run under Wine from
-        # outside instead. The target stays, so what other folders set on it still applies.
+    set(not_on_windows)
+    if(ARG_XVFB OR "testsupport_x" IN_LIST ARG_LIBRARIES)
+        # on Windows the programs are run under Wine from outside instead
+        set(not_on_windows "drives X11 windows, not on Windows")
+    elseif(name STREQUAL "tst_toolsonteachersfiles")
+        set(not_on_windows "runs the tools in Linux locales through iconv, not on Windows")
+    endif()
+    if(WIN32 AND not_on_windows)
+        # The target stays, so what other folders set on it still applies.
         add_executable(${name} ${PROJECT_SOURCE_DIR}/cmake/NotOnWindows.cpp)
-        add_test(NAME "${name} drives X11 windows, not on Windows" COMMAND ${name})
-        set_tests_properties("${name} drives X11 windows, not on Windows" PROPERTIES
-            SKIP_RETURN_CODE 77)
+        add_test(NAME "${name} ${not_on_windows}" COMMAND ${name})
+        set_tests_properties("${name} ${not_on_windows}" PROPERTIES SKIP_RETURN_CODE 77)
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    if(WIN32)
+        # the QT_* variables Wine drops, passed on under another name by the emulator
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/WineEnvironment.cpp)
+    endif()
     add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
     set(env ${ARG_ENVIRONMENT})
-    if(ARG_WIDGETS)
+    # Windows' offscreen platform knows no fonts: there the windows go to Wine's X display.
+    if(ARG_WIDGETS AND NOT WIN32)
         list(APPEND env QT_QPA_PLATFORM=offscreen)
     endif()
     if(ARG_XVFB)

@@ -7,8 +7,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 prefix=${SEEDQUIZ_WINDOWS_PREFIX:-$("$root/scripts/windows-libs.sh" --prefix)}
 export WINEPREFIX=${WINEPREFIX:-$root/build/windows/wine-tests}
 export WINEDEBUG=${WINEDEBUG:--all}
-# no .NET or HTML engine to offer installing when the prefix is made
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# no .NET or HTML engine to offer installing when the prefix is made, no menu entries on the
+# Linux desktop for what is installed in the prefix
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 # Wine sees the whole file system as drive Z:
 windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
 dirs=("$prefix/encoders/bin" "$prefix/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix
@@ -18,4 +19,8 @@ for d in "${dirs[@]}"; do
     [[ -d $d ]] && path+="$(windows_path "$d");"
 done
 export WINEPATH="$path${WINEPATH:-}"
+# Wine hands the program no QT_* variable; the tests' WineEnvironment.cpp takes them back.
+while IFS='=' read -r name _; do
+    [[ $name == QT_* ]] && export "SEEDQUIZ_ENV_$name=${!name}"
+done < <(env)
 exec wine "$@"

@@ -52,7 +52,9 @@ cmake --build "$out/native" -j "$jobs" --target pictures >>"$out/native.log"
 say "cross-building the programs"
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 cmake --preset windows -DSEEDQUIZ_NATIVE_PICTURES="$out/native/obr" >"$out/cross.log"
-cmake --build --preset windows -j "$jobs" >>"$out/cross.log" || {
+# the installed programs only; scripts/windows-test.sh builds the tests
+cmake --build --preset windows -j "$jobs" --target seedquiz seedquiz-plain seedquiz-check \
+    seedquiz-photo seedquiz-pictures seedquiz-launch pictures >>"$out/cross.log" || {
     tail -n 30 "$out/cross.log" >&2
     exit 1
 }

@@ -1,6 +1,7 @@
 #include "BadPictures.h"
 #include "JpegPicture.h"
 #include "JpegWriter.h"
+#include "PortableFile.h"
 
 #include <QtTest>
 
@@ -10,12 +11,14 @@
 #include <memory>
 #include <optional>
 
-#include <grp.h>
 #include <jerror.h>
 #include <jpeglib.h>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -121,6 +124,7 @@ enum class TFixture {
     MarkerInProgressiveData
 };
 
+#ifndef _WIN32
 // Root opens any file whatever its permission bits say; the unreadable file is then owned by
 // nobody and opened in a child process that runs as nobody.
 constexpr uid_t Nobody = 65534;
@@ -160,6 +164,8 @@ void LoadAsNobody(const std::string& path, QString& message)
     message = QString::fromUtf8(said);
 }
 
+#endif
+
 void MakeFixture(TFixture fixture, const std::string& path)
 {
     const TPixels noise = NoisePixels(64, 48);
@@ -170,6 +176,12 @@ void MakeFixture(TFixture fixture, const std::string& path)
     case TFixture::Directory:
         QVERIFY(QDir().mkpath(QString::fromStdString(path)));
         break;
+#ifdef _WIN32
+    case TFixture::Fifo:
+    case TFixture::Unreadable:
+        QFAIL("Windows has no FIFOs in its folders, and no permission bits");
+        break;
+#else
     case TFixture::Fifo:
         QCOMPARE(::mkfifo(path.c_str(), 0644), 0);
         break;
@@ -183,6 +195,7 @@ void MakeFixture(TFixture fixture, const std::string& path)
             QCOMPARE(::chmod("obr/3", 0755), 0);
         }
         break;
+#endif
     case TFixture::Empty:
         WriteBytes(path, {});
         break;
@@ -255,17 +268,25 @@ private slots:
         QTest::addColumn<bool>("pixelsOut");
 
         const QString picture = "obr/3/12.jpg";
-        const QString cannotOpen = "Cannot open file " + picture;
+        // messages name the path with the system's separator: obr\3\12.jpg on Windows
+        const QString shown = QString::fromStdString(ShownPath(picture.toStdString()));
+        const QString cannotOpen = "Cannot open file " + shown;
         QTest::newRow("a missing file cannot be opened")
             << TFixture::Missing << picture << cannotOpen << "" << false;
         QTest::newRow("a directory named like a picture cannot be opened")
             << TFixture::Directory << "obr/x.jpg"
-            << "Cannot open file obr/x.jpg"
-            << "" << false;
+            << "Cannot open file " + QString::fromStdString(ShownPath("obr/x.jpg")) << "" << false;
+#ifdef _WIN32
+        QTest::newRow("a FIFO (none on Windows) cannot be opened and does not hang")
+            << TFixture::Fifo << picture << cannotOpen << "" << false;
+        QTest::newRow("a file without read permission (no mode bits on Windows) cannot be opened")
+            << TFixture::Unreadable << picture << cannotOpen << "" << false;
+#else
         QTest::newRow("a FIFO cannot be opened and does not hang")
             << TFixture::Fifo << picture << cannotOpen << "" << false;
         QTest::newRow("a file without read permission cannot be opened")
             << TFixture::Unreadable << picture << cannotOpen << "" << false;
+#endif
         QTest::newRow("an empty file loads but decodes to libjpeg's empty-input error")
             << TFixture::Empty << picture << "" << JpegError(JERR_INPUT_EMPTY) << false;
         QTest::newRow("a file cut in half decodes in full, libjpeg padding the missing end")
@@ -276,7 +297,7 @@ private slots:
         QTest::newRow("a PNG named .jpg is no JPEG")
             << TFixture::PngSignature << picture << JpegError(JERR_NO_SOI) << "" << false;
         QTest::newRow("a header announcing 65500 x 65500 pixels is refused at load")
-            << TFixture::HugeSof << picture << "Picture too large: " + picture << "" << false;
+            << TFixture::HugeSof << picture << "Picture too large: " + shown << "" << false;
         QTest::newRow("a marker inside baseline entropy data only warns")
             << TFixture::MarkerInBaselineData << picture << ""
             << "" << true;
@@ -293,14 +314,21 @@ private slots:
         QFETCH(QString, decodeError);
         QFETCH(bool, pixelsOut);
 
+#ifdef _WIN32
+        if (fixture == TFixture::Fifo || fixture == TFixture::Unreadable)
+            QSKIP("Windows has no FIFOs in its folders, and no permission bits");
+#endif
         MakeFixture(fixture, path.toStdString());
         std::optional<TJpegPicture> picture;
         QString loadMessage;
+#ifndef _WIN32
         if (fixture == TFixture::Unreadable && ::geteuid() == 0) {
             LoadAsNobody(path.toStdString(), loadMessage);
             if (QTest::currentTestFailed())
                 return;
-        } else {
+        } else
+#endif
+        {
             try {
                 picture = TJpegPicture::LoadFromFile(path.toStdString());
             } catch (const TPictureError& error) {

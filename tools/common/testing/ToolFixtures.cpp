@@ -12,12 +12,16 @@
 #include <QFileInfo>
 #include <QImage>
 
+#ifdef _WIN32
+#include <QProcess>
+#else
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -144,6 +148,35 @@ QStringList TToolRun::ErrLines() const
 TToolRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const QString& folder, const QStringList& environment, bool asNobody)
 {
+#ifdef _WIN32
+    // Windows has no other user to run as; the caller's tests of permissions do not apply
+    (void)asNobody;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
+            name.startsWith(QLatin1String("LC_")))
+            env.remove(name);
+    for (const QString& setting : environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QStringList args;
+    for (const std::string& a : arguments)
+        args << QString::fromStdString(a);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(QString::fromStdString(program), args);
+    TToolRun run;
+    if (!process.waitForStarted(60000))
+        return run;
+    const bool ended = process.waitForFinished(60000);
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    if (!ended)
+        process.kill();
+    else if (process.exitStatus() == QProcess::NormalExit)
+        run.ExitCode = process.exitCode();
+    return run;
+#else
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string setting(*e);
@@ -217,4 +250,5 @@ TToolRun RunProgram(const std::string& program, const std::vector<std::string>& 
     if (open == 0 && WIFEXITED(status))
         run.ExitCode = WEXITSTATUS(status);
     return run;
+#endif
 }

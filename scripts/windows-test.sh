@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The Windows build's tests under Wine: the project's unit and widget tests cross-built and run
+# through scripts/windows-run.sh on a private Xvfb, then the installer and the installed
+# programs seen from outside (tests/windows/tst_wine.cpp). Needs the cross-built libraries in
+# the cache; without them it says so in one line and passes, since building them is
+# scripts/windows.sh's long first run, not the test command's.
+# Usage: scripts/windows-test.sh [--if-cached]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+say() { echo "seedquiz windows: $*"; }
+jobs=${SEEDQUIZ_JOBS:-4}
+
+prefix=$(scripts/windows-libs.sh --prefix)
+if [[ ! -f $prefix/.complete ]]; then
+    if [[ ${1:-} == --if-cached ]]; then
+        say "the Windows tests under Wine are skipped: the cross-built libraries are not in" \
+            "${prefix%/*} (scripts/windows.sh builds them once, about 25 minutes at -j4)"
+        exit 0
+    fi
+    say "the cross-built libraries are missing: run scripts/windows.sh first" >&2
+    exit 1
+fi
+export SEEDQUIZ_WINDOWS_PREFIX=$prefix
+
+t0=$SECONDS
+scripts/windows.sh
+out=$root/build/windows
+version=$(sed -n 's/^project(seedquiz VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+# One Xvfb of this run's own for the tests' windows, on a display number it picks itself.
+rm -f "$out/xvfb.display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/xvfb.display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $out/xvfb.display ]] && break
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$out/xvfb.display")
+export WINEPREFIX=$out/wine-tests
+cleanup() {
+    WINEPREFIX=$out/wine-tests wineserver -k 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+# the prefix is made once, with the display up, before the tests start in parallel
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+HOME=$out/wine-home wineboot -i >/dev/null 2>&1 || true
+say "the unit and widget tests under Wine"
+t1=$SECONDS
+HOME=$out/wine-home ctest --preset windows -j "$jobs" --timeout 600
+say "unit and widget tests under Wine: $((SECONDS - t1)) s"
+
+say "the installer and the installed programs under Wine"
+t2=$SECONDS
+cmake --build build/default --target tst_wine -j "$jobs" >/dev/null
+SEEDQUIZ_WINDOWS_INSTALLER=$out/seedquiz-setup-$version.exe SEEDQUIZ_WINE_ROOT=$out/wine-install \
+    build/default/tests/windows/tst_wine
+say "installed programs under Wine: $((SECONDS - t2)) s; all Windows tests: $((SECONDS - t0)) s"
