@@ -55,5 +55,5 @@ say "the installer and the installed programs under Wine"
 t2=$SECONDS
 cmake --build build/default --target tst_wine -j "$jobs" >/dev/null
 SEEDQUIZ_WINDOWS_INSTALLER=$out/seedquiz-setup-$version.exe SEEDQUIZ_WINE_ROOT=$out/wine-install \
-    build/default/tests/windows/tst_wine
+    SEEDQUIZ_NATIVE_CHECK=$root/build/default/tools/check/seedquiz-check build/default/tests/windows/tst_wine
 say "installed programs under Wine: $((SECONDS - t2)) s; all Windows tests: $((SECONDS - t0)) s"

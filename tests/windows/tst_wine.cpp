@@ -4,14 +4,15 @@
 // quiz entry then running in it, seedquiz-check's Czech written to a file.
 //   SEEDQUIZ_WINDOWS_INSTALLER  the installer to try
 //   SEEDQUIZ_WINE_ROOT          a folder for the Wine prefix and the runs' files (emptied)
+//   SEEDQUIZ_NATIVE_CHECK       the native seedquiz-check, whose Czech the Windows one must match
 #include "XServer.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QClipboard>
+#include <QHash>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <X11/Xlib.h>
@@ -77,6 +78,24 @@ void PressWithControl(const QString& display, TXWindow window, unsigned long key
     XCloseDisplay(x);
 }
 
+// Windows-1250 as far as Czech goes; any other byte above 0x7f is read as U+FFFD.
+QString FromWindows1250(const QByteArray& bytes)
+{
+    static const QHash<uchar, QChar> czech = {
+        {0x8a, u'Š'}, {0x8d, u'Ť'}, {0x8e, u'Ž'}, {0x9a, u'š'}, {0x9d, u'ť'},     {0x9e, u'ž'},
+        {0xc1, u'Á'}, {0xc8, u'Č'}, {0xc9, u'É'}, {0xcc, u'Ě'}, {0xcd, u'Í'},     {0xcf, u'Ď'},
+        {0xd2, u'Ň'}, {0xd3, u'Ó'}, {0xd8, u'Ř'}, {0xd9, u'Ů'}, {0xda, u'Ú'},     {0xdd, u'Ý'},
+        {0xe1, u'á'}, {0xe8, u'č'}, {0xe9, u'é'}, {0xec, u'ě'}, {0xed, u'í'},     {0xef, u'ď'},
+        {0xf2, u'ň'}, {0xf3, u'ó'}, {0xf8, u'ř'}, {0xf9, u'ů'}, {0xfa, u'ú'},     {0xfd, u'ý'},
+        {0x84, u'„'}, {0x93, u'“'}, {0x96, u'–'}, {0xd7, u'×'}, {0xa0, u'\u00a0'}};
+    QString text;
+    for (const char c : bytes) {
+        const uchar b = uchar(c);
+        text += b < 0x80 ? QChar(b) : czech.value(b, QChar(0xfffd));
+    }
+    return text;
+}
+
 }   // namespace
 
 class TestWine : public QObject {
@@ -97,7 +116,9 @@ class TestWine : public QObject {
         env.insert(QStringLiteral("DISPLAY"), server_->DisplayName());
         // the prefix's profile folders link into HOME: keep them away from the real one
         env.insert(QStringLiteral("HOME"), root_ + QStringLiteral("/home"));
+        // Wine takes Windows' language and code pages from the locale: a Czech PC's
         env.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
+        env.insert(QStringLiteral("LOCPATH"), root_ + QStringLiteral("/locales"));
         env.remove(QStringLiteral("LC_ALL"));
         return env;
     }
@@ -158,8 +179,9 @@ class TestWine : public QObject {
         const auto result = server_->WaitForWindow(StartPage, QDeadlineTimer(StepMs));
         QVERIFY2(result, "no start page after the game");
         const QImage score =
-            server_->GrabSettled(result->Id, QDeadlineTimer(StepMs),
-                                 [](const QImage& shot) { return Contains(shot, qRgb(255, 0, 0)); });
+            server_->GrabSettled(result->Id, QDeadlineTimer(StepMs), [](const QImage& shot) {
+                return Contains(shot, qRgb(255, 0, 0));
+            });
         QVERIFY2(!score.isNull(), "the start page shows no red score after the game");
         QVERIFY(server_->RequestClose(result->Id));
         QVERIFY2(server_->WaitUntilGone(StartPage, QDeadlineTimer(StepMs)),
@@ -191,6 +213,13 @@ private slots:
         QVERIFY2(!root_.isEmpty(), "SEEDQUIZ_WINE_ROOT is not set");
         QDir(root_).removeRecursively();
         QVERIFY(QDir().mkpath(root_ + QStringLiteral("/home")));
+        QVERIFY(QDir().mkpath(root_ + QStringLiteral("/locales")));
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-i"), QStringLiteral("cs_CZ"), QStringLiteral("-f"),
+                         QStringLiteral("UTF-8"), root_ + QStringLiteral("/locales/cs_CZ.UTF-8")});
+        QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
+                 "localedef and the cs_CZ locale source are needed (Debian: locales)");
         prefix_ = root_ + QStringLiteral("/prefix");
         server_ = std::make_unique<TXServer>();
         QString error;
@@ -209,16 +238,15 @@ private slots:
         clock.start();
         QVERIFY2(RunWine({installer_, QStringLiteral("/S")}, InstallMs), "the installer failed");
         std::printf("silent install (with a new prefix): %lld ms\n", qint64(clock.elapsed()));
-        for (const char* file : {"seedquiz.exe", "seedquiz-plain.exe", "seedquiz-launch.exe",
-                                 "seedquiz-check.exe", "seedquiz-photo.exe",
-                                 "seedquiz-pictures.exe", "Qt6Widgets.dll", "libheif.dll",
-                                 "libde265.dll", "libdav1d.dll", "platforms/qwindows.dll",
-                                 "translations/qtbase_cs.qm", "data/seedquiz/obr/3/12.jpg",
-                                 "uninstall.exe"})
+        for (const char* file :
+             {"seedquiz.exe", "seedquiz-plain.exe", "seedquiz-launch.exe", "seedquiz-check.exe",
+              "seedquiz-photo.exe", "seedquiz-pictures.exe", "Qt6Widgets.dll", "libheif.dll",
+              "libde265.dll", "libdav1d.dll", "plugins/platforms/qwindows.dll",
+              "translations/qtbase_cs.qm", "data/seedquiz/obr/3/12.jpg", "uninstall.exe"})
             QVERIFY2(QFileInfo::exists(DriveC(Installed) + QLatin1String(file)), file);
-        for (const QString& entry : {QStringLiteral("Seedquiz.lnk"),
-                                     QStringLiteral("Seedquiz – jednoduchý vzhled.lnk"),
-                                     QStringLiteral("Obrázky pro seedquiz.lnk")})
+        for (const QString& entry :
+             {QStringLiteral("Seedquiz.lnk"), QStringLiteral("Seedquiz – jednoduchý vzhled.lnk"),
+              QStringLiteral("Obrázky pro seedquiz.lnk")})
             QVERIFY2(QFileInfo::exists(DriveC(StartMenu) + entry), qPrintable(entry));
     }
 
@@ -242,14 +270,15 @@ private slots:
         const QString folder = root_ + QStringLiteral("/missing");
         QVERIFY(QDir().mkpath(folder));
         QProcess copy;
-        copy.start(QStringLiteral("cp"), {QStringLiteral("-r"),
-                                          DriveC(Installed) + QStringLiteral("data/seedquiz/obr"),
-                                          folder});
+        copy.start(QStringLiteral("cp"),
+                   {QStringLiteral("-r"), DriveC(Installed) + QStringLiteral("data/seedquiz/obr"),
+                    folder});
         QVERIFY(copy.waitForFinished(StepMs) && copy.exitCode() == 0);
         QVERIFY(QFile::remove(folder + QStringLiteral("/obr/2/0.jpg")));
 
         const auto run = Wine({Installed + QStringLiteral("seedquiz.exe")}, folder);
-        const auto box = server_->WaitForWindow(QStringLiteral("seedquiz"), QDeadlineTimer(StartMs));
+        const auto box =
+            server_->WaitForWindow(QStringLiteral("seedquiz"), QDeadlineTimer(StartMs));
         QVERIFY2(box, "no error box titled seedquiz");
         QCOMPARE(ErrorBoxText(*box).contains(QStringLiteral("Cannot open file obr\\2\\0.jpg.")),
                  true);
@@ -270,6 +299,15 @@ private slots:
         QDir(own).removeRecursively();
         const auto workspace =
             Wine({QStringLiteral("start"), StartMenu + QStringLiteral("Obrázky pro seedquiz.lnk")});
+        // its first start offers to begin the own set from the drawings; Enter takes the offer
+        // Wine names windows in UTF-8 in _NET_WM_NAME only
+        std::optional<TTopLevel> offer;
+        for (QDeadlineTimer shown(StartMs); !offer && !shown.hasExpired(); QTest::qWait(250))
+            for (const TTopLevel& w : server_->TopLevels())
+                if (w.Viewable && w.NetName == QStringLiteral("Vaše vlastní sada obrázků"))
+                    offer = w;
+        QVERIFY2(offer, "the workspace offers no own set");
+        server_->PressKey(offer->Id, XK_Return);
         QDeadlineTimer made(StartMs);
         while (!QFileInfo::exists(own + QStringLiteral("/obr/3/12.jpg")) && !made.hasExpired())
             QTest::qWait(250);
@@ -281,8 +319,10 @@ private slots:
         QTest::qWait(2000);
 
         QVERIFY(QFile::remove(own + QStringLiteral("/obr/2/0.jpg")));
-        const auto quiz = Wine({QStringLiteral("start"), StartMenu + QStringLiteral("Seedquiz.lnk")});
-        const auto box = server_->WaitForWindow(QStringLiteral("seedquiz"), QDeadlineTimer(StartMs));
+        const auto quiz =
+            Wine({QStringLiteral("start"), StartMenu + QStringLiteral("Seedquiz.lnk")});
+        const auto box =
+            server_->WaitForWindow(QStringLiteral("seedquiz"), QDeadlineTimer(StartMs));
         QVERIFY2(box, "the quiz started from its entry does not run in the teacher's own set");
         server_->PressKey(box->Id, XK_Return);
         const auto page = server_->WaitForWindow(StartPage, QDeadlineTimer(StepMs));
@@ -292,26 +332,40 @@ private slots:
         QDir(own).removeRecursively();
     }
 
+    // A Czech Windows writes files in Windows-1250: the report read that way is the native
+    // check's Czech, line for line.
     void checkWritesCzechToFile()
     {
         const QString report = root_ + QStringLiteral("/check.txt");
         const QString folder = DriveC(Installed) + QStringLiteral("data/seedquiz");
-        QByteArray output;
-        // cmd does the redirection, as a teacher's "> check.txt" would
-        RunWine({QStringLiteral("cmd"), QStringLiteral("/c"),
-                 Installed + QStringLiteral("seedquiz-check.exe") + QStringLiteral(" > ") +
-                     QStringLiteral("Z:") + QString(report).replace(QLatin1Char('/'), QLatin1Char('\\'))},
-                StartMs, &output, folder);
+        const auto windowsPath = [](QString path) {
+            return QStringLiteral("Z:") + path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        };
+        // cmd does the redirection, as a teacher's "> check.txt" would, from a batch file
+        const QString batch = root_ + QStringLiteral("/check.bat");
+        QFile script(batch);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write((QStringLiteral("@\"") + Installed +
+                      QStringLiteral("seedquiz-check.exe\" > ") + windowsPath(report) +
+                      QStringLiteral("\r\n"))
+                         .toLatin1());
+        script.close();
+        RunWine({QStringLiteral("cmd"), QStringLiteral("/c"), windowsPath(batch)}, StartMs, nullptr,
+                folder);
         QFile file(report);
         QVERIFY2(file.open(QIODevice::ReadOnly), "no report written");
         const QByteArray bytes = file.readAll();
-        // Wine's Czech locale writes files in Windows-1250, as a Czech Windows does
-        const QString text = QString::fromLocal8Bit(bytes);
         QVERIFY2(!bytes.isEmpty(), "the report is empty");
-        QVERIFY2(!bytes.contains('?'), bytes.constData());
-        QVERIFY2(QRegularExpression(QStringLiteral("[ěščřžýáíéůú]")).match(QString::fromLatin1(bytes)).hasMatch() ||
-                     bytes.contains("\xe8") || bytes.contains("\xec") || bytes.contains("\x9a"),
-                 bytes.constData());
+
+        QProcess native;
+        QProcessEnvironment env = Environment();
+        native.setProcessEnvironment(env);
+        native.setWorkingDirectory(folder);
+        native.start(qEnvironmentVariable("SEEDQUIZ_NATIVE_CHECK"), {});
+        QVERIFY2(native.waitForFinished(StartMs), "the native seedquiz-check did not run");
+        const QString expected = QString::fromUtf8(native.readAllStandardOutput());
+        QVERIFY2(expected.contains(QStringLiteral("kvíz")), qPrintable(expected));
+        QCOMPARE(FromWindows1250(bytes).remove(QLatin1Char('\r')), expected);
     }
 };
 
