@@ -25,7 +25,12 @@ function(seedquiz_add_test name)
         # the QT_* variables Wine drops, passed on under another name by the emulator
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/WineEnvironment.cpp)
     endif()
-    add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
+    if(CMAKE_CROSSCOMPILING AND NOT ARG_LAUNCHER)
+        # named as a target, so CTest runs it through CMAKE_CROSSCOMPILING_EMULATOR
+        add_test(NAME ${name} COMMAND ${name})
+    else()
+        add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
+    endif()
     set(env ${ARG_ENVIRONMENT})
     # Windows' offscreen platform knows no fonts: there the windows go to Wine's X display.
     if(ARG_WIDGETS AND NOT WIN32)

@@ -40,3 +40,7 @@ if [[ -f fuzz/CMakeLists.txt ]]; then
     scripts/setup.sh fuzz
     scripts/fuzz.sh 60
 fi
+
+# The Windows build under Wine, when its cross-built libraries are in the cache (one line
+# otherwise: building them is scripts/windows.sh's first run, not this command's).
+scripts/windows-test.sh --if-cached

@@ -23,4 +23,14 @@ export WINEPATH="$path${WINEPATH:-}"
 while IFS='=' read -r name _; do
     [[ $name == QT_* ]] && export "SEEDQUIZ_ENV_$name=${!name}"
 done < <(env)
+# A QtTest program's log through Wine's standard output arrives empty; it writes it to a file
+# instead, shown once it ends.
+if [[ $(basename "$1") == tst_*.exe && " $* " != *" -o "* ]]; then
+    log=$(mktemp --suffix=.txt)
+    status=0
+    wine "$@" -o "$(windows_path "$log"),txt" || status=$?
+    cat "$log" 2>/dev/null
+    rm -f "$log"
+    exit "$status"
+fi
 exec wine "$@"

@@ -15,7 +15,7 @@ prefix=$(scripts/windows-libs.sh --prefix)
 if [[ ! -f $prefix/.complete ]]; then
     if [[ ${1:-} == --if-cached ]]; then
         say "the Windows tests under Wine are skipped: the cross-built libraries are not in" \
-            "${prefix%/*} (scripts/windows.sh builds them once, about 25 minutes at -j4)"
+            "${prefix%/*} (scripts/windows.sh builds them once: about 30 minutes at -j4)"
         exit 0
     fi
     say "the cross-built libraries are missing: run scripts/windows.sh first" >&2

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,7 +35,7 @@ QString Expected(TBadPicture kind, const QString& path)
     switch (kind) {
     case bpMissing:
     case bpUnreadable:
-        return "Cannot open file " + path + ".";
+        return "Cannot open file " + QDir::toNativeSeparators(path) + ".";
     case bpEmpty:
         return QStringLiteral("JPEG error #%1.").arg(int(JERR_INPUT_EMPTY));
     case bpGarbage:

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,7 +263,9 @@ private slots:
         folder.Remove("obr/2/0.jpg");
         TQuizDriver driver(ThemedEdition());
         driver.Run([&] {
-            QCOMPARE(driver.Boxes().Texts(), QStringList{"Cannot open file obr/2/0.jpg."});
+            QCOMPARE(
+                driver.Boxes().Texts(),
+                QStringList{"Cannot open file " + QDir::toNativeSeparators("obr/2/0.jpg") + "."});
             QCOMPARE(driver.Boxes().Seen().front().Title, app.Title());
             QCOMPARE(Form1->Label6->text(), QStringLiteral("1. semínko"));
             QList<QSize> expected = TQuizDriver::ExpectedSizes(0);
@@ -279,7 +282,7 @@ private slots:
                 QCOMPARE(questions, 39);
                 QCOMPARE(driver.Boxes().Seen().size(), 1 + game);
                 QCOMPARE(driver.Boxes().Texts().back(),
-                         QStringLiteral("Cannot open file obr/2/0.jpg."));
+                         "Cannot open file " + QDir::toNativeSeparators("obr/2/0.jpg") + ".");
                 QTRY_COMPARE(QApplication::activeWindow(), Form2);
                 QCOMPARE(Form2->Label1->text(), QStringLiteral("Začátečník: Skore: 0 / 39"));
                 TQuizDriver::Press(Qt::Key_Return);   // Znovu
@@ -297,7 +300,9 @@ private slots:
             Begin(false);
             Choose(TQuizDriver::RightName());
             TQuizDriver::Press(Qt::Key_Return);
-            QCOMPARE(driver.Boxes().Texts(), QStringList{"Cannot open file obr/0/5.jpg."});
+            QCOMPARE(
+                driver.Boxes().Texts(),
+                QStringList{"Cannot open file " + QDir::toNativeSeparators("obr/0/5.jpg") + "."});
             QList<QSize> expected = TQuizDriver::ExpectedSizes(5);
             expected[0] = QSize();
             QCOMPARE(TQuizDriver::ShownSizes(), expected);

@@ -395,7 +395,7 @@ void TPictureControlTest::failedLoadKeepsThePicture()
         QFAIL("the load should have failed");
     } catch (const TPictureError& error) {
         QCOMPARE(QString::fromStdString(error.what()),
-                 message.replace("%1", QString::fromStdString(path)));
+                 message.replace("%1", QDir::toNativeSeparators(QString::fromStdString(path))));
     }
     QVERIFY(control.HasPicture());
     QCOMPARE(control.FittedRect(), QRect(0, 58, 233, 116));

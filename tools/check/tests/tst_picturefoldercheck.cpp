@@ -245,9 +245,13 @@ private slots:
         QVERIFY(WriteGoodFolder(dir));
         const QString file = dir.filePath(QStringLiteral("obr/3/7.jpg"));
         QVERIFY(QFile::remove(file));
-        if (kind == "fifo")
+        if (kind == "fifo") {
+#ifdef _WIN32
+            QSKIP("Windows has no FIFOs in its folders");
+#else
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
-        else
+#endif
+        } else
             QVERIFY(QFile::link(kind == "loop" ? file : dir.filePath("nowhere.jpg"), file));
 
         const TRun run = RunCheckIn(dir.path());

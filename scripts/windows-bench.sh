@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The Windows build's benchmark under Wine (bench/WineStartup.cpp): the quiz's start page
+# mapped against a one-label Qt window built the same way, and the installer's size. Needs
+# the installer made by scripts/windows.sh. Usage: scripts/windows-bench.sh [RUNS]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+out=$root/build/windows
+version=$(sed -n 's/^project(seedquiz VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+if [[ ! -f $out/seedquiz-setup-$version.exe ]]; then
+    echo "seedquiz windows: no installer yet; scripts/windows.sh makes it" >&2
+    exit 1
+fi
+export SEEDQUIZ_WINDOWS_PREFIX=$(scripts/windows-libs.sh --prefix)
+export PKG_CONFIG_LIBDIR=$SEEDQUIZ_WINDOWS_PREFIX/lib/pkgconfig
+cmake --build --preset windows --target seedquiz-bench-label >/dev/null
+rm -rf "$out/bench-folder"
+cp -r "$out/seedquiz" "$out/bench-folder"
+cp "$out/cross/packaging/windows/seedquiz-bench-label.exe" "$out/bench-folder/"
+cmake --build build/default --target seedquiz-bench-wine >/dev/null
+build/default/tests/windows/seedquiz-bench-wine "$out/bench-folder" "$out/seedquiz-setup-$version.exe" \
+    "${1:-7}"
