@@ -87,8 +87,9 @@ struct TDecodeArea {
 enum TFileRead { frRead, frCannotOpen, frNotAFile, frTooLarge };
 
 // Reads a regular file whole, opened read-only and non-blocking, so a FIFO or device under the
-// name never hangs the caller (on Windows shared for reading, see OpenForReading). A file over maxBytes is refused by its size before anything is
-// read or allocated, and one that grows past it while being read when the limit is passed.
+// name never hangs the caller (on Windows shared for reading, see OpenForReading). A file over
+// maxBytes is refused by its size before anything is read or allocated, and one that grows past it
+// while being read when the limit is passed.
 TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes);
 
 class TJpegPicture {

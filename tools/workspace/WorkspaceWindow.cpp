@@ -56,7 +56,12 @@ int SeedsShowing(const std::string& path)
 // The quiz program beside this one, as installed, else the first on the PATH.
 QString QuizProgram(const QString& name)
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+#ifdef Q_OS_WIN
+    const QString file = name + QStringLiteral(".exe");
+#else
+    const QString& file = name;
+#endif
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + file;
     if (QFileInfo(beside).isExecutable())
         return beside;
     return QStandardPaths::findExecutable(name);

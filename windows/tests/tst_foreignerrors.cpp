@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -177,7 +178,8 @@ private slots:
         QFETCH(bool, memoryShort);
         const int32_t seed = atNextQuestion ? 5 : 0;
         const std::string path = TSeedCatalogue().PicturePaths(seed)[psSlot4];
-        const QString expected = QStringLiteral("Not enough memory to load %1.").arg(path.c_str());
+        const QString expected = QStringLiteral("Not enough memory to load %1.")
+                                     .arg(QDir::toNativeSeparators(QString::fromStdString(path)));
         const QStringList once = memoryShort ? QStringList{expected} : QStringList();
 
         TPictureFolder folder;

@@ -169,8 +169,13 @@ TToolRun RunProgram(const std::string& program, const std::vector<std::string>& 
     if (!process.waitForStarted(60000))
         return run;
     const bool ended = process.waitForFinished(60000);
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
+    // a pipe gets the ANSI code page and CRLF line ends, as Windows programs write them; the
+    // tests read UTF-8 lines, as on Linux
+    const auto asUtf8 = [](const QByteArray& bytes) {
+        return QString::fromLocal8Bit(bytes).remove(QLatin1Char('\r')).toUtf8();
+    };
+    run.Out = asUtf8(process.readAllStandardOutput());
+    run.Err = asUtf8(process.readAllStandardError());
     if (!ended)
         process.kill();
     else if (process.exitStatus() == QProcess::NormalExit)
