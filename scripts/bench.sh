@@ -75,6 +75,15 @@ echo "== the teacher's tools, on a set of 129 phone photographs"
 build/bench/bench/seedquiz-bench-workspace --runs "$workspace_runs" \
     --cache build/bench/bench-pictures | tee -a "$log"
 
+# The Windows build under Wine, when scripts/windows.sh has made its installer.
+if compgen -G "build/windows/seedquiz-setup-*.exe" >/dev/null; then
+    echo "== the Windows quiz under Wine"
+    scripts/windows-bench.sh | sed 's/^wine_startup/goal wine_startup/; s/^installer:/goal installer:/' |
+        tee -a "$log"
+else
+    echo "== the Windows quiz under Wine: no installer yet (scripts/windows.sh makes it)"
+fi
+
 echo
 echo "== goals"
 grep -E '^goal ' "$log"

@@ -16,7 +16,7 @@ export PKG_CONFIG_LIBDIR=$SEEDQUIZ_WINDOWS_PREFIX/lib/pkgconfig
 cmake --build --preset windows --target seedquiz-bench-label >/dev/null
 rm -rf "$out/bench-folder"
 cp -r "$out/seedquiz" "$out/bench-folder"
-cp "$out/cross/packaging/windows/seedquiz-bench-label.exe" "$out/bench-folder/"
+cp "$out/cross/seedquiz-bench-label.exe" "$out/bench-folder/"
 cmake --build build/default --target seedquiz-bench-wine >/dev/null
 build/default/tests/windows/seedquiz-bench-wine "$out/bench-folder" "$out/seedquiz-setup-$version.exe" \
     "${1:-7}"
