@@ -23,6 +23,10 @@ export WINEPATH="$path${WINEPATH:-}"
 while IFS='=' read -r name _; do
     [[ $name == QT_* ]] && export "SEEDQUIZ_ENV_$name=${!name}"
 done < <(env)
+# The Wine server outlives the program: started here with none of this run's output pipes,
+# since whoever reads them (CTest) would otherwise wait for the server to end as well.
+wineserver -p 60 </dev/null >/dev/null 2>&1 || true
+
 # A QtTest program's log through Wine's standard output arrives empty; it writes it to a file
 # instead, shown once it ends.
 if [[ $(basename "$1") == tst_*.exe && " $* " != *" -o "* ]]; then

@@ -46,6 +46,8 @@ trap cleanup EXIT
 # the prefix is made once, with the display up, before the tests start in parallel
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 HOME=$out/wine-home wineboot -i >/dev/null 2>&1 || true
+# the server stays up for the whole run, holding none of the tests' output pipes
+wineserver -p </dev/null >/dev/null 2>&1 || true
 say "the unit and widget tests under Wine"
 t1=$SECONDS
 HOME=$out/wine-home ctest --preset windows -j "$jobs" --timeout 600
