@@ -50,12 +50,15 @@ HOME=$out/wine-home wineboot -i >/dev/null 2>&1 || true
 wineserver -p </dev/null >/dev/null 2>&1 || true
 say "the unit and widget tests under Wine"
 t1=$SECONDS
-HOME=$out/wine-home ctest --preset windows -j "$jobs" --timeout 600
+failed=0
+HOME=$out/wine-home ctest --preset windows -j "$jobs" --timeout 600 || failed=1
 say "unit and widget tests under Wine: $((SECONDS - t1)) s"
 
 say "the installer and the installed programs under Wine"
 t2=$SECONDS
 cmake --build build/default --target tst_wine -j "$jobs" >/dev/null
 SEEDQUIZ_WINDOWS_INSTALLER=$out/seedquiz-setup-$version.exe SEEDQUIZ_WINE_ROOT=$out/wine-install \
-    SEEDQUIZ_NATIVE_CHECK=$root/build/default/tools/check/seedquiz-check build/default/tests/windows/tst_wine
+    SEEDQUIZ_NATIVE_CHECK=$root/build/default/tools/check/seedquiz-check \
+    build/default/tests/windows/tst_wine || failed=1
 say "installed programs under Wine: $((SECONDS - t2)) s; all Windows tests: $((SECONDS - t0)) s"
+exit "$failed"
