@@ -1,6 +1,6 @@
 #include "SlotChange.h"
 
-#include "PictureSet.h"
+#include "SetFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +17,21 @@ class ChangeText {
 QString Shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Why a file could not be written, in our own words rather than Qt's.
+QString WriteRefusal(const QString& path, QFileDevice::FileError error)
+{
+    switch (error) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return ChangeText::tr("%1 cannot be written: the folder does not allow it")
+            .arg(Shown(path));
+    case QFileDevice::ResourceError:
+        return ChangeText::tr("%1 cannot be written: the disk is full").arg(Shown(path));
+    default:
+        return ChangeText::tr("%1 cannot be written").arg(Shown(path));
+    }
 }
 
 }   // namespace
@@ -40,7 +55,7 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) {
-        *error = ChangeText::tr("%1 cannot be written (%2)").arg(Shown(path), file.errorString());
+        *error = WriteRefusal(path, file.error());
         file.cancelWriting();
         return false;
     }
@@ -55,38 +70,62 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
         // the old file goes back where it was
         if (!inTrash.isEmpty())
             QFile::copy(inTrash, path);
-        *error = ChangeText::tr("%1 cannot be written").arg(Shown(path));
+        *error = WriteRefusal(path, file.error());
         return false;
     }
     return true;
 }
 
-TSlotChange::TSlotChange(QString path, std::optional<QByteArray> before,
-                         std::optional<QByteArray> after, const QString& text, TDone done)
-    : path_(std::move(path)),
-      before_(std::move(before)),
-      after_(std::move(after)),
+TSlotChange::TSlotChange(std::vector<TFileChange> files, int seed, int slot, const QString& text,
+                         TDone done)
+    : files_(std::move(files)),
+      seed_(seed),
+      slot_(slot),
       done_(std::move(done))
 {
     setText(text);
 }
 
-void TSlotChange::undo()
+QString TSlotChange::PutAll(bool after)
 {
     QString error;
-    Put(path_, before_, &error);
+    for (size_t i = 0; i < files_.size(); ++i) {
+        const TFileChange& f = files_[i];
+        if (Put(f.Path, after ? f.After : f.Before, &error))
+            continue;
+        // what this direction wrote goes back, last first
+        for (size_t j = i; j-- > 0;) {
+            QString ignored;
+            Put(files_[j].Path, after ? files_[j].Before : files_[j].After, &ignored);
+        }
+        return error;
+    }
+    return {};
+}
+
+void TSlotChange::undo()
+{
+    if (skip_) {
+        skip_ = false;
+        return;
+    }
+    const QString error = PutAll(false);
+    refused_ = !error.isEmpty();
     if (done_)
-        done_(path_, error, true);
+        done_(*this, error, true);
 }
 
 void TSlotChange::redo()
 {
-    if (made_) {
-        made_ = false;
+    if (skip_) {
+        skip_ = false;
         return;
     }
-    QString error;
-    Put(path_, after_, &error);
+    const QString error = PutAll(true);
+    refused_ = !error.isEmpty();
+    if (refused_ && !pushed_)
+        setObsolete(true);
+    pushed_ = true;
     if (done_)
-        done_(path_, error, false);
+        done_(*this, error, false);
 }

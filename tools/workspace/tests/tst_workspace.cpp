@@ -8,7 +8,7 @@
 #include "JpegPicture.h"
 #include "JpegWriter.h"
 #include "PhoneExif.h"
-#include "PictureSet.h"
+#include "SetFolders.h"
 #include "ToolLanguage.h"
 #include "WorkspaceWindow.h"
 

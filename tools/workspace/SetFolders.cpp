@@ -1,4 +1,4 @@
-#include "PictureSet.h"
+#include "SetFolders.h"
 
 #include "SeedCatalogue.h"
 
