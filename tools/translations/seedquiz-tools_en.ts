@@ -71,14 +71,66 @@
     </message>
 </context>
 <context>
-    <name>TWorkspaceWindow</name>
+    <name>TSetModel</name>
     <message numerus="yes">
-        <source>Note: %1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
+        <source>, shared by %n seed(s)</source>
         <translation>
-            <numerusform>Note: %1 stands in for %n seed without a picture of its own, and it now shows it.</numerusform>
-            <numerusform>Note: %1 stands in for %n seeds without a picture of their own, and all of them now show it.</numerusform>
+            <numerusform>, shared by %n seed</numerusform>
+            <numerusform>, shared by %n seeds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 is a placeholder that %n seed(s) show: %2.</source>
+        <translation>
+            <numerusform>%1 is a placeholder that %n seed shows: %2.</numerusform>
+            <numerusform>%1 is a placeholder that %n seeds show: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
+        <translation>
+            <numerusform>%1 stands in for %n seed without a picture of their own, and all of them now show it.</numerusform>
+            <numerusform>%1 stands in for %n seeds without a picture of their own, and all of them now show it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n photograph(s)…</source>
+        <translation>
+            <numerusform>Preparing %n photograph…</numerusform>
+            <numerusform>Preparing %n photographs…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) placed</source>
+        <translation>
+            <numerusform>%n photograph placed</numerusform>
+            <numerusform>%n photographs placed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) left: %1.</source>
+        <translation>
+            <numerusform>%n file left: %1.</numerusform>
+            <numerusform>%n files left: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) imported</source>
+        <translation>
+            <numerusform>%n photograph imported</numerusform>
+            <numerusform>%n photographs imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shared by %n seed(s)</source>
+        <translation>
+            <numerusform>shared by %n seed</numerusform>
+            <numerusform>shared by %n seeds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWorkspaceWindow</name>
     <message numerus="yes">
         <source>All %n picture(s) can be shown</source>
         <translation>
@@ -105,6 +157,20 @@
         <translation>
             <numerusform>, shared by %n seed</numerusform>
             <numerusform>, shared by %n seeds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
+        <translation>
+            <numerusform>%n photograph goes straight to its place. Choose the seed and slot of these, or leave them out:</numerusform>
+            <numerusform>%n photographs go straight to their place. Choose the seed and slot of these, or leave them out:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n picture(s) are your photographs</source>
+        <translation>
+            <numerusform>%1 of %n picture is your photograph</numerusform>
+            <numerusform>%1 of %n pictures are your photographs</numerusform>
         </translation>
     </message>
 </context>

@@ -230,7 +230,7 @@ void TWorkspaceWindow::BuildActions()
             needSet_ << a;
         return a;
     };
-    QAction* own = add(set, tr("Begin your own set from the &drawings…"),
+    QAction* own = add(set, tr("&Begin your own set from the drawings…"),
                        &TWorkspaceWindow::OfferOwnSet, false);
     own->setToolTip(tr("The first-start offer again: a copy of the bundled drawings as your own "
                        "set"));

@@ -145,7 +145,7 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte_data()
     QTest::newRow("a photograph replaces the placeholder nine seeds share")
         << "shared" << QStringList{"neni.jpg"} << "21. Proso šedé";
     QTest::newRow("a batch of named and unnamed photographs")
-        << "batch" << QStringList{"0/5.jpg", "2/5.jpg", "0/7.jpg", "1/7.jpg", "3/8.jpg"} << "";
+        << "batch" << QStringList{"0/5.jpg", "2/5.jpg", "0/12.jpg", "1/12.jpg", "3/8.jpg"} << "";
     QTest::newRow("another set becomes the own one, the old one to the trash")
         << "mine" << QStringList{} << "";
     QTest::newRow("another set becomes the own one, the old one kept beside")
@@ -162,8 +162,8 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
     Write(single, Photo(900, 600, 0xc02020));
     Write(photos + QStringLiteral("/5-1.jpg"), Photo(900, 600, 0x20c020));
     Write(photos + QStringLiteral("/05_3.jpg"), Photo(1200, 500, 0x2020c0));
-    Write(photos + QStringLiteral("/7/a.jpg"), Photo(800, 600, 0x808020));
-    Write(photos + QStringLiteral("/7/b.jpg"), Photo(800, 600, 0x208080));
+    Write(photos + QStringLiteral("/12/a.jpg"), Photo(800, 600, 0x808020));
+    Write(photos + QStringLiteral("/12/b.jpg"), Photo(800, 600, 0x208080));
     Write(photos + QStringLiteral("/holiday.jpg"), Photo(600, 900, 0x802080));
     Write(photos + QStringLiteral("/notes.txt"), "not a photograph");
     // a colleague's set on a stick: the drawings with one photograph of theirs
