@@ -59,7 +59,7 @@ TXServer::~TXServer()
     }
 }
 
-bool TXServer::Start(QString* error)
+bool TXServer::Start(QString* error, QSize screen)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) {
@@ -72,7 +72,7 @@ bool TXServer::Start(QString* error)
     // connections, so nothing here guesses a number or waits for a socket to appear.
     xvfb_.start(program,
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                 QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
+                 QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                  QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
                  QStringLiteral("tcp")});
     QDeadlineTimer deadline(10000);

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -39,7 +40,7 @@ public:
     TXServer& operator=(const TXServer&) = delete;
 
     // Starts the server on a display number it picks itself; false with a reason on failure.
-    bool Start(QString* error);
+    bool Start(QString* error, QSize screen = QSize(ScreenWidth, ScreenHeight));
     QString DisplayName() const { return display_; }
 
     QList<TTopLevel> TopLevels() const;

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>ChangeText</name>
+    <message>
+        <source>%1 could not be moved to the trash, so it was left as it was</source>
+        <translation>%1 se nepodařilo přesunout do koše, a proto zůstal, jak byl</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 nelze zapsat</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the folder does not allow it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckMain</name>
     <message numerus="yes">
         <source>%n warning(s)</source>
@@ -24,7 +43,7 @@ too large). Warnings are pictures it will show, but not as they should look (cut
 small, on its side, incomplete, slow), and pictures it will not find because of how
 they are named. Notes are files the quiz never reads.
 
-  --sheet FILE.png   also draws the folder as the quiz shows it: every seed's four
+  --sheet FILE.png   also draws the folder as the quiz shows it: every seed&apos;s four
                      pictures with its number and name, places with a finding marked;
                      a PNG picture, or a JPEG one when FILE ends in .jpg
   --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)
@@ -430,6 +449,33 @@ Návratový kód:
     </message>
 </context>
 <context>
+    <name>HeifText</name>
+    <message>
+        <source>save it as JPEG in the program that made it, or install the AV1 decoder (Debian package libheif-plugin-dav1d or libheif-plugin-aomdec)</source>
+        <translation>uložte ji jako JPEG v programu, který ji vytvořil, nebo ať správce počítače nainstaluje dekodér AV1 (balíček libheif-plugin-dav1d nebo libheif-plugin-aomdec)</translation>
+    </message>
+    <message>
+        <source>set the phone&apos;s camera to &quot;Most Compatible&quot; (on an iPhone: Settings, Camera, Formats) so that it takes JPEG photographs, or install the HEVC decoder (Debian package libheif-plugin-libde265)</source>
+        <translation>v telefonu nastavte fotoaparát na „Nejkompatibilnější“ (na iPhonu: Nastavení, Fotoaparát, Formáty), aby fotil do JPEG, nebo ať správce počítače nainstaluje dekodér HEVC (balíček libheif-plugin-libde265)</translation>
+    </message>
+    <message>
+        <source>%1 (a photograph in %2 format) is damaged or was not copied whole; copy it from the phone again</source>
+        <translation>%1 (fotografie ve formátu %2) je poškozená nebo se nezkopírovala celá; zkopírujte ji z telefonu znovu</translation>
+    </message>
+    <message>
+        <source>%1 is a photograph in %2 format, which this computer cannot read: %3</source>
+        <translation>%1 je fotografie ve formátu %2, který tento počítač neumí přečíst: %3</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a photograph (%2 × %3 pixels)</source>
+        <translation>%1 je na fotografii příliš velký (%2 × %3 pixelů)</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to read %1</source>
+        <translation>na přečtení %1 nebylo dost paměti</translation>
+    </message>
+</context>
+<context>
     <name>PhotoMain</name>
     <message>
         <source>there is no seed %1; seeds are numbered 0 to 38</source>
@@ -576,78 +622,6 @@ Návratový kód:
     </message>
 </context>
 <context>
-    <name>ToolArguments</name>
-    <message>
-        <source>%1: %2; try %1 --help</source>
-        <translation>%1: %2; nápovědu vypíše %1 --help</translation>
-    </message>
-    <message>
-        <source>there is no option %1</source>
-        <translation>volba %1 neexistuje</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>za %1 chybí hodnota</translation>
-    </message>
-    <message>
-        <source>the command line cannot be read</source>
-        <translation>příkazový řádek nelze přečíst</translation>
-    </message>
-</context>
-<context>
-    <name>ToolMain</name>
-    <message>
-        <source>%1: stopped: there was not enough memory</source>
-        <translation>%1: skončil, nebylo dost paměti</translation>
-    </message>
-    <message>
-        <source>%1: stopped on an unexpected failure</source>
-        <translation>%1: skončil kvůli nečekané chybě</translation>
-    </message>
-</context>
-<context>
-    <name>ChangeText</name>
-    <message>
-        <source>%1 could not be moved to the trash, so it was left as it was</source>
-        <translation>%1 se nepodařilo přesunout do koše, a proto zůstal, jak byl</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written (%2)</source>
-        <translation>%1 nelze zapsat (%2)</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written</source>
-        <translation>%1 nelze zapsat</translation>
-    </message>
-</context>
-<context>
-    <name>HeifText</name>
-    <message>
-        <source>save it as JPEG in the program that made it, or install the AV1 decoder (Debian package libheif-plugin-dav1d or libheif-plugin-aomdec)</source>
-        <translation>uložte ji jako JPEG v programu, který ji vytvořil, nebo ať správce počítače nainstaluje dekodér AV1 (balíček libheif-plugin-dav1d nebo libheif-plugin-aomdec)</translation>
-    </message>
-    <message>
-        <source>set the phone&apos;s camera to &quot;Most Compatible&quot; (on an iPhone: Settings, Camera, Formats) so that it takes JPEG photographs, or install the HEVC decoder (Debian package libheif-plugin-libde265)</source>
-        <translation>v telefonu nastavte fotoaparát na „Nejkompatibilnější“ (na iPhonu: Nastavení, Fotoaparát, Formáty), aby fotil do JPEG, nebo ať správce počítače nainstaluje dekodér HEVC (balíček libheif-plugin-libde265)</translation>
-    </message>
-    <message>
-        <source>%1 (a photograph in %2 format) is damaged or was not copied whole; copy it from the phone again</source>
-        <translation>%1 (fotografie ve formátu %2) je poškozená nebo se nezkopírovala celá; zkopírujte ji z telefonu znovu</translation>
-    </message>
-    <message>
-        <source>%1 is a photograph in %2 format, which this computer cannot read: %3</source>
-        <translation>%1 je fotografie ve formátu %2, který tento počítač neumí přečíst: %3</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a photograph (%2 × %3 pixels)</source>
-        <translation>%1 je na fotografii příliš velký (%2 × %3 pixelů)</translation>
-    </message>
-    <message>
-        <source>there was not enough memory to read %1</source>
-        <translation>na přečtení %1 nebylo dost paměti</translation>
-    </message>
-</context>
-<context>
     <name>SetText</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -660,6 +634,313 @@ Návratový kód:
     <message>
         <source>there is a folder %1 already</source>
         <translation>složka %1 už existuje</translation>
+    </message>
+</context>
+<context>
+    <name>TSetModel</name>
+    <message>
+        <source>your own set could not be moved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your own set could not be moved to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set could not be copied into %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy in %1 could not be moved to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your former set could not be put back in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another photograph takes the same place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name says no seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than four photographs of the seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every slot is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seed %1 (%2), slot %3</source>
+        <translation type="unfinished">semínko %1 (%2), místo %3</translation>
+    </message>
+    <message>
+        <source>being checked</source>
+        <translation type="unfinished">kontroluje se</translation>
+    </message>
+    <message>
+        <source>can be shown</source>
+        <translation type="unfinished">v pořádku</translation>
+    </message>
+    <message>
+        <source>drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2, slot %3: %4</source>
+        <translation type="unfinished">%1. %2, místo %3: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shared by %n seed(s)</source>
+        <translation type="unfinished">
+            <numerusform>, sdílí ho %n semínko</numerusform>
+            <numerusform>, sdílí ho %n semínka</numerusform>
+            <numerusform>, sdílí ho %n semínek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Slot 1: a close photograph, for example two seeds beside a ruler.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 2: a second close photograph, for example a handful of seeds in a dish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 3: a wide picture, for example a row of seeds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot 4: a tall picture, for example the seed from the top, from the side and cut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is drawn %1 × %2 px in the themed look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its left part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its right part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>part of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The themed look hides %1 (about %2 %): keep the seeds out of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there was not enough memory for the photograph</source>
+        <translation type="unfinished">na fotografii nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>the photograph could not be prepared</source>
+        <translation type="unfinished">fotografii se nepodařilo připravit</translation>
+    </message>
+    <message>
+        <source>%1 it is enlarged to %2 × %3 px and looks blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 it fills %2 × %3 px of the slot&apos;s %4 × %5 px, black around it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a placeholder that %n seed(s) show: %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your photograph will stand for all of them. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace a shared placeholder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace for all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the placeholder stays for all its seeds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing %1…</source>
+        <translation type="unfinished">Připravuje se %1…</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1</source>
+        <translation type="unfinished">Nic se nezměnilo: %1</translation>
+    </message>
+    <message>
+        <source>The photograph is only %1 × %2 px, smaller than the slot: %3. Use it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A small photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the small photograph was not used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2 (%3 × %4)</source>
+        <translation type="unfinished">%1 z %2 (%3 × %4)</translation>
+    </message>
+    <message>
+        <source>Done: %1. The replaced file is in the trash; Undo (Ctrl+Z) takes the change back.</source>
+        <translation type="unfinished">Hotovo: %1. Nahrazený soubor je v koši; tlačítko Zpět (Ctrl+Z) změnu vrátí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no bundled drawing of %1 on this computer, so it was left as it is.</source>
+        <translation type="unfinished">Dodaná kresba %1 na tomto počítači není, a proto zůstal soubor, jak je.</translation>
+    </message>
+    <message>
+        <source>%1 is the bundled drawing already.</source>
+        <translation type="unfinished">%1 už je dodaná kresba.</translation>
+    </message>
+    <message>
+        <source>%1: the bundled drawing</source>
+        <translation type="unfinished">%1: dodaná kresba</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the placeholders stay for all their seeds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n photograph(s)…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another photograph takes the same file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (small: %1 × %2 px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) placed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) left: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) imported</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z) takes the whole import back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1.</source>
+        <translation type="unfinished">Nic se nezměnilo: %1.</translation>
+    </message>
+    <message>
+        <source>Undone: %1. The files are back as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done again: %1.</source>
+        <translation type="unfinished">Znovu provedeno: %1.</translation>
+    </message>
+    <message>
+        <source>this set made your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undone: your former own set is back in %1; this set is open again from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This set is now your own set, in %1: the quiz from the application menu shows it. Undo (Ctrl+Z) brings your former set back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>shared by %n seed(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -681,56 +962,12 @@ Návratový kód:
         <translation>Obrázky</translation>
     </message>
     <message>
-        <source>Replace with a photograph…</source>
-        <translation>Nahradit fotografií…</translation>
-    </message>
-    <message>
-        <source>Replace the chosen picture with a photograph (Enter); you can also drag a photograph from the file manager onto a picture</source>
-        <translation>Nahradí vybraný obrázek fotografií (Enter); fotografii můžete na obrázek také přetáhnout ze správce souborů</translation>
-    </message>
-    <message>
-        <source>Restore the drawing</source>
-        <translation>Vrátit kresbu</translation>
-    </message>
-    <message>
         <source>Put the bundled drawing back in place of the chosen picture (Delete)</source>
         <translation>Vrátí na místo vybraného obrázku dodanou kresbu (Delete)</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Znovu</translation>
-    </message>
-    <message>
-        <source>Show as in:</source>
-        <translation>Ukázat jako v:</translation>
-    </message>
-    <message>
-        <source>Show as in</source>
-        <translation>Ukázat jako v</translation>
-    </message>
-    <message>
-        <source>Try in the quiz</source>
-        <translation>Vyzkoušet v kvízu</translation>
-    </message>
-    <message>
-        <source>Start the quiz on this set, as the students will see it (F5)</source>
-        <translation>Spustí kvíz s touto sadou, jak ji uvidí žáci (F5)</translation>
-    </message>
-    <message>
-        <source>Open another set…</source>
-        <translation>Otevřít jinou sadu…</translation>
-    </message>
-    <message>
         <source>Work on the pictures in another folder, for example on a USB stick</source>
         <translation>Pracovat s obrázky v jiné složce, třeba na flash disku</translation>
-    </message>
-    <message>
-        <source>Copy the set to…</source>
-        <translation>Zkopírovat sadu do…</translation>
     </message>
     <message>
         <source>Copy this set into a folder of your choice, for other computers</source>
@@ -759,14 +996,6 @@ Your set will be kept in %1, where the quiz started from its desktop icon finds 
         <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vlastních vzorků semen.
 
 Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše.</translation>
-    </message>
-    <message>
-        <source>Begin from the drawings</source>
-        <translation>Začít z kreseb</translation>
-    </message>
-    <message>
-        <source>No set is open. Use &quot;Open another set…&quot; to choose one.</source>
-        <translation>Není otevřená žádná sada. Vyberte ji tlačítkem „Otevřít jinou sadu…“.</translation>
     </message>
     <message>
         <source>The bundled drawings are not installed on this computer.</source>
@@ -805,54 +1034,6 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
         <translation>Načítá se…</translation>
     </message>
     <message>
-        <source>Preparing %1…</source>
-        <translation>Připravuje se %1…</translation>
-    </message>
-    <message>
-        <source>there was not enough memory for the photograph</source>
-        <translation>na fotografii nebylo dost paměti</translation>
-    </message>
-    <message>
-        <source>the photograph could not be prepared</source>
-        <translation>fotografii se nepodařilo připravit</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: %1</source>
-        <translation>Nic se nezměnilo: %1</translation>
-    </message>
-    <message>
-        <source>%1 from %2 (%3 × %4)</source>
-        <translation>%1 z %2 (%3 × %4)</translation>
-    </message>
-    <message>
-        <source>There is no bundled drawing of %1 on this computer, so it was left as it is.</source>
-        <translation>Dodaná kresba %1 na tomto počítači není, a proto zůstal soubor, jak je.</translation>
-    </message>
-    <message>
-        <source>%1 is the bundled drawing already.</source>
-        <translation>%1 už je dodaná kresba.</translation>
-    </message>
-    <message>
-        <source>%1: the bundled drawing</source>
-        <translation>%1: dodaná kresba</translation>
-    </message>
-    <message>
-        <source>Nothing was changed: %1.</source>
-        <translation>Nic se nezměnilo: %1.</translation>
-    </message>
-    <message>
-        <source>Done: %1. The replaced file is in the trash; Undo (Ctrl+Z) takes the change back.</source>
-        <translation>Hotovo: %1. Nahrazený soubor je v koši; tlačítko Zpět (Ctrl+Z) změnu vrátí.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Note: %1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
-        <translation>
-            <numerusform>Pozor: %1 zastupuje chybějící obrázek u %n semínka a to ho teď ukazuje.</numerusform>
-            <numerusform>Pozor: %1 zastupuje chybějící obrázek u %n semínek a všechna ho teď ukazují.</numerusform>
-            <numerusform>Pozor: %1 zastupuje chybějící obrázek u %n semínek a všechna ho teď ukazují.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 could not be started; is it installed?</source>
         <translation>%1 se nepodařilo spustit; je nainstalovaný?</translation>
     </message>
@@ -875,14 +1056,6 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
     <message>
         <source>The set was not copied: %1. Choose a folder without obr in it.</source>
         <translation>Sada se nezkopírovala: %1. Vyberte složku, ve které obr ještě není.</translation>
-    </message>
-    <message>
-        <source>The set is copied to %1. On another computer, open it with &quot;Open another set…&quot; or copy it into that user&apos;s own set; the guide says how to make it every user&apos;s set.</source>
-        <translation>Sada je zkopírovaná do %1. Na jiném počítači ji otevřete tlačítkem „Otevřít jinou sadu…“ nebo ji zkopírujte do vlastní sady tamního uživatele; jak z ní udělat sadu všech uživatelů, popisuje návod.</translation>
-    </message>
-    <message>
-        <source>seed %1 (%2), slot %3</source>
-        <translation>semínko %1 (%2), místo %3</translation>
     </message>
     <message>
         <source>Checking the pictures: %1 of %2…</source>
@@ -933,40 +1106,306 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
         <translation>Kontroluje se…</translation>
     </message>
     <message>
-        <source>being checked</source>
-        <translation>kontroluje se</translation>
+        <source>&amp;Show as in:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>can be shown</source>
-        <translation>v pořádku</translation>
+        <source>S&amp;eeds:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1. %2, slot %3: %4</source>
-        <translation>%1. %2, místo %3: %4</translation>
+        <source>all</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing to undo</source>
-        <translation>Není co vrátit</translation>
+        <source>only drawings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undo: %1 (Ctrl+Z)</source>
-        <translation>Zpět: %1 (Ctrl+Z)</translation>
+        <source>with findings</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing to redo</source>
-        <translation>Není co zopakovat</translation>
+        <source>&amp;Set</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Redo: %1 (Ctrl+Shift+Z)</source>
-        <translation>Znovu: %1 (Ctrl+Shift+Z)</translation>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undone: %1. The file is back as it was.</source>
-        <translation>Vráceno zpět: %1. Soubor je zase takový, jaký byl.</translation>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Done again: %1.</source>
-        <translation>Znovu provedeno: %1.</translation>
+        <source>&amp;Begin your own set from the drawings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first-start offer again: a copy of the bundled drawings as your own set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open another set…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy the set to…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Use this set as mine…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make this set your own set, the one the quiz from the application menu shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print the contact sheet…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the contact sheet as P&amp;DF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try in the quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the quiz on this set, as the pupils will see it (F5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace with a &amp;photograph…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the chosen picture with a photograph (Enter); you can also drag photographs from the file manager onto a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add photographs from a folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photographs named by seed and slot, such as 5-1.jpg, or in a folder per seed, go straight to their place; the rest you place in a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the &amp;drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Themed look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Plain look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All seeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only seeds with &amp;drawings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only seeds with &amp;findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to the chosen picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have a picture set of your own already, in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open it, or another set?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;your set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Begin from the drawings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set is open. &quot;Begin your own set from the drawings…&quot; in the Set menu offers it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be read as a photograph.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add photographs from a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place the photographs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the import was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another photograph takes the same place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set is copied to %1. On another computer, open it with &quot;Open another set…&quot; and choose &quot;Use this set as mine…&quot; in the Set menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this set as mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have an own set already, in %1. What becomes of it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Either way Undo (Ctrl+Z) brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move it to the &amp;trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep it beside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seedquiz contact sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact sheet went to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the contact sheet as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/contact-sheet.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact sheet is saved in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact sheet could not be saved in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n picture(s) are your photographs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ToolArguments</name>
+    <message>
+        <source>%1: %2; try %1 --help</source>
+        <translation>%1: %2; nápovědu vypíše %1 --help</translation>
+    </message>
+    <message>
+        <source>there is no option %1</source>
+        <translation>volba %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>za %1 chybí hodnota</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>příkazový řádek nelze přečíst</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMain</name>
+    <message>
+        <source>%1: stopped: there was not enough memory</source>
+        <translation>%1: skončil, nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>%1: stopped on an unexpected failure</source>
+        <translation>%1: skončil kvůli nečekané chybě</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "PhotoPreparer.h"
 #include "SetFolders.h"
+#include "SetOverview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -136,7 +137,10 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent)
     MarkAnnounced(*message_);
     column->addWidget(message_);
     view_ = new TSetView(model_);
-    column->addWidget(view_, 1);
+    auto* beside = new QHBoxLayout;
+    beside->addWidget(new TSetOverview(*view_));
+    beside->addWidget(view_, 1);
+    column->addLayout(beside, 1);
     details_ = new QLabel;
     details_->setWordWrap(true);
     details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
