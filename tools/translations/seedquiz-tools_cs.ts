@@ -5,7 +5,7 @@
     <name>ChangeText</name>
     <message>
         <source>%1 could not be moved to the trash, so it was left as it was</source>
-        <translation>%1 se nepodařilo přesunout do koše, a proto zůstal, jak byl</translation>
+        <translation>%1 se nepodařilo přesunout do koše, a proto zůstal, jak byl</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>%1 cannot be written: the folder does not allow it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zapsat: složka to nedovoluje</translation>
     </message>
     <message>
         <source>%1 cannot be written: the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zapsat: disk je plný</translation>
     </message>
 </context>
 <context>
@@ -640,75 +640,75 @@ Návratový kód:
     <name>TSetModel</name>
     <message>
         <source>your own set could not be moved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vlastní sadu se nepodařilo přesunout do %1</translation>
     </message>
     <message>
         <source>your own set could not be moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>vlastní sadu se nepodařilo přesunout do koše</translation>
     </message>
     <message>
         <source>the set could not be copied into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sadu se nepodařilo zkopírovat do %1: %2</translation>
     </message>
     <message>
         <source>the copy in %1 could not be moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>kopii v %1 se nepodařilo přesunout do koše</translation>
     </message>
     <message>
         <source>your former set could not be put back in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dřívější sadu se nepodařilo vrátit do %1</translation>
     </message>
     <message>
         <source>another photograph takes the same place</source>
-        <translation type="unfinished"></translation>
+        <translation>na stejné místo patří jiná fotografie</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>není to soubor</translation>
     </message>
     <message>
         <source>not a photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>není to fotografie</translation>
     </message>
     <message>
         <source>its name says no seed</source>
-        <translation type="unfinished"></translation>
+        <translation>z názvu není poznat semínko</translation>
     </message>
     <message>
         <source>more than four photographs of the seed</source>
-        <translation type="unfinished"></translation>
+        <translation>víc než čtyři fotografie semínka</translation>
     </message>
     <message>
         <source>every slot is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>všechna místa jsou obsazená</translation>
     </message>
     <message>
         <source>seed %1 (%2), slot %3</source>
-        <translation type="unfinished">semínko %1 (%2), místo %3</translation>
+        <translation>semínko %1 (%2), místo %3</translation>
     </message>
     <message>
         <source>being checked</source>
-        <translation type="unfinished">kontroluje se</translation>
+        <translation>kontroluje se</translation>
     </message>
     <message>
         <source>can be shown</source>
-        <translation type="unfinished">v pořádku</translation>
+        <translation>v pořádku</translation>
     </message>
     <message>
         <source>drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>kresba</translation>
     </message>
     <message>
         <source>photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>fotografie</translation>
     </message>
     <message>
         <source>%1. %2, slot %3: %4</source>
-        <translation type="unfinished">%1. %2, místo %3: %4</translation>
+        <translation>%1. %2, místo %3: %4</translation>
     </message>
     <message numerus="yes">
         <source>, shared by %n seed(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>, sdílí ho %n semínko</numerusform>
             <numerusform>, sdílí ho %n semínka</numerusform>
             <numerusform>, sdílí ho %n semínek</numerusform>
@@ -716,231 +716,238 @@ Návratový kód:
     </message>
     <message>
         <source>Slot 1: a close photograph, for example two seeds beside a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo 1: fotografie zblízka, třeba dvě semínka vedle pravítka.</translation>
     </message>
     <message>
         <source>Slot 2: a second close photograph, for example a handful of seeds in a dish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo 2: druhá fotografie zblízka, třeba hrst semínek v misce.</translation>
     </message>
     <message>
         <source>Slot 3: a wide picture, for example a row of seeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo 3: obrázek na šířku, třeba řada semínek.</translation>
     </message>
     <message>
         <source>Slot 4: a tall picture, for example the seed from the top, from the side and cut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo 4: obrázek na výšku, třeba semínko shora, z boku a v řezu.</translation>
     </message>
     <message>
         <source>It is drawn %1 × %2 px in the themed look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve vzhledu s pozadím se kreslí v rozměru %1 × %2 px.</translation>
     </message>
     <message>
         <source>its left part</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho levou část</translation>
     </message>
     <message>
         <source>its right part</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho pravou část</translation>
     </message>
     <message>
         <source>its top</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho horní část</translation>
     </message>
     <message>
         <source>its bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho dolní část</translation>
     </message>
     <message>
         <source>part of it</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho část</translation>
     </message>
     <message>
         <source>The themed look hides %1 (about %2 %): keep the seeds out of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzhled s pozadím zakryje %1 (asi %2 %): semínka tam nedávejte.</translation>
     </message>
     <message>
         <source>there was not enough memory for the photograph</source>
-        <translation type="unfinished">na fotografii nebylo dost paměti</translation>
+        <translation>na fotografii nebylo dost paměti</translation>
     </message>
     <message>
         <source>the photograph could not be prepared</source>
-        <translation type="unfinished">fotografii se nepodařilo připravit</translation>
+        <translation>fotografii se nepodařilo připravit</translation>
     </message>
     <message>
         <source>%1 it is enlarged to %2 × %3 px and looks blurred</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se zvětší na %2 × %3 px a bude rozmazaná</translation>
     </message>
     <message>
         <source>%1 it fills %2 × %3 px of the slot&apos;s %4 × %5 px, black around it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zabere %2 × %3 px z %4 × %5 px místa a kolem bude černá</translation>
     </message>
     <message numerus="yes">
         <source>%1 is a placeholder that %n seed(s) show: %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 je zástupný obrázek, který ukazuje %n semínko: %2.</numerusform>
+            <numerusform>%1 je zástupný obrázek, který ukazují %n semínka: %2.</numerusform>
+            <numerusform>%1 je zástupný obrázek, který ukazuje %n semínek: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your photograph will stand for all of them. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše fotografie se ukáže u všech. Nahradit ho?</translation>
     </message>
     <message>
         <source>Replace a shared placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit společný zástupný obrázek</translation>
     </message>
     <message>
         <source>Replace for all</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit u všech</translation>
     </message>
     <message>
         <source>Nothing was changed: the placeholder stays for all its seeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic se nezměnilo: zástupný obrázek zůstává u všech jeho semínek.</translation>
     </message>
     <message>
         <source>Preparing %1…</source>
-        <translation type="unfinished">Připravuje se %1…</translation>
+        <translation>Připravuje se %1…</translation>
     </message>
     <message>
         <source>Nothing was changed: %1</source>
-        <translation type="unfinished">Nic se nezměnilo: %1</translation>
+        <translation>Nic se nezměnilo: %1</translation>
     </message>
     <message>
         <source>The photograph is only %1 × %2 px, smaller than the slot: %3. Use it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie má jen %1 × %2 px, je menší než místo: %3. Přesto ji použít?</translation>
     </message>
     <message>
         <source>A small photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Malá fotografie</translation>
     </message>
     <message>
         <source>Use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Nothing was changed: the small photograph was not used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic se nezměnilo: malá fotografie se nepoužila.</translation>
     </message>
     <message>
         <source>%1 from %2 (%3 × %4)</source>
-        <translation type="unfinished">%1 z %2 (%3 × %4)</translation>
+        <translation>%1 z %2 (%3 × %4)</translation>
     </message>
     <message>
         <source>Done: %1. The replaced file is in the trash; Undo (Ctrl+Z) takes the change back.</source>
-        <translation type="unfinished">Hotovo: %1. Nahrazený soubor je v koši; tlačítko Zpět (Ctrl+Z) změnu vrátí.</translation>
+        <translation>Hotovo: %1. Nahrazený soubor je v koši; Zpět (Ctrl+Z) změnu vrátí.</translation>
     </message>
     <message numerus="yes">
         <source>%1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zastupuje chybějící obrázek u %n semínka a to ho teď ukazuje.</numerusform>
+            <numerusform>%1 zastupuje chybějící obrázek u %n semínek a všechna ho teď ukazují.</numerusform>
+            <numerusform>%1 zastupuje chybějící obrázek u %n semínek a všechna ho teď ukazují.</numerusform>
         </translation>
     </message>
     <message>
         <source>There is no bundled drawing of %1 on this computer, so it was left as it is.</source>
-        <translation type="unfinished">Dodaná kresba %1 na tomto počítači není, a proto zůstal soubor, jak je.</translation>
+        <translation>Dodaná kresba %1 na tomto počítači není, a proto soubor zůstal, jak je.</translation>
     </message>
     <message>
         <source>%1 is the bundled drawing already.</source>
-        <translation type="unfinished">%1 už je dodaná kresba.</translation>
+        <translation>%1 už je dodaná kresba.</translation>
     </message>
     <message>
         <source>%1: the bundled drawing</source>
-        <translation type="unfinished">%1: dodaná kresba</translation>
+        <translation>%1: dodaná kresba</translation>
     </message>
     <message>
         <source>Nothing was changed: the placeholders stay for all their seeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic se nezměnilo: zástupné obrázky zůstávají u všech jejich semínek.</translation>
     </message>
     <message numerus="yes">
         <source>Preparing %n photograph(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Připravuje se %n fotografie…</numerusform>
+            <numerusform>Připravují se %n fotografie…</numerusform>
+            <numerusform>Připravuje se %n fotografií…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>another photograph takes the same file</source>
-        <translation type="unfinished"></translation>
+        <translation>stejný soubor už zabírá jiná fotografie</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source> (small: %1 × %2 px)</source>
-        <translation type="unfinished"></translation>
+        <translation> (malá: %1 × %2 px)</translation>
     </message>
     <message numerus="yes">
         <source>%n photograph(s) placed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na místo přišla %n fotografie</numerusform>
+            <numerusform>Na místo přišly %n fotografie</numerusform>
+            <numerusform>Na místo přišlo %n fotografií</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) left: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zůstal %n soubor: %1.</numerusform>
+            <numerusform>Zůstaly %n soubory: %1.</numerusform>
+            <numerusform>Zůstalo %n souborů: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic se nezměnilo.</translation>
     </message>
     <message numerus="yes">
         <source>%n photograph(s) imported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>přidána %n fotografie</numerusform>
+            <numerusform>přidány %n fotografie</numerusform>
+            <numerusform>přidáno %n fotografií</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z) takes the whole import back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět (Ctrl+Z) vrátí celé přidání najednou.</translation>
     </message>
     <message>
         <source>Nothing was changed: %1.</source>
-        <translation type="unfinished">Nic se nezměnilo: %1.</translation>
+        <translation>Nic se nezměnilo: %1.</translation>
     </message>
     <message>
         <source>Undone: %1. The files are back as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vráceno zpět: %1. Soubory jsou zase takové, jaké byly.</translation>
     </message>
     <message>
         <source>Done again: %1.</source>
-        <translation type="unfinished">Znovu provedeno: %1.</translation>
+        <translation>Znovu provedeno: %1.</translation>
     </message>
     <message>
         <source>this set made your own</source>
-        <translation type="unfinished"></translation>
+        <translation>tato sada jako vlastní</translation>
     </message>
     <message>
         <source>Undone: your former own set is back in %1; this set is open again from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vráceno zpět: dřívější vlastní sada je zase v %1; tato sada je znovu otevřená z %2.</translation>
     </message>
     <message>
         <source>This set is now your own set, in %1: the quiz from the application menu shows it. Undo (Ctrl+Z) brings your former set back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato sada je teď vaše vlastní sada, v %1: ukáže ji kvíz spuštěný z nabídky aplikací. Zpět (Ctrl+Z) vrátí dřívější sadu.</translation>
     </message>
     <message numerus="yes">
         <source>shared by %n seed(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>společný pro %n semínko</numerusform>
+            <numerusform>společný pro %n semínka</numerusform>
+            <numerusform>společný pro %n semínek</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TSetOverview</name>
+    <message>
+        <source>Grey: a drawing; green: your photograph; a red or orange frame: a finding. Click a square to show its picture.</source>
+        <translation>Šedá: kresba; zelená: vaše fotografie; červený nebo oranžový rámeček: zjištění. Kliknutím na čtvereček se ukáže jeho obrázek.</translation>
     </message>
 </context>
 <context>
@@ -963,11 +970,11 @@ Návratový kód:
     </message>
     <message>
         <source>Put the bundled drawing back in place of the chosen picture (Delete)</source>
-        <translation>Vrátí na místo vybraného obrázku dodanou kresbu (Delete)</translation>
+        <translation>Obnoví na místě vybraného obrázku dodanou kresbu (Delete)</translation>
     </message>
     <message>
         <source>Work on the pictures in another folder, for example on a USB stick</source>
-        <translation>Pracovat s obrázky v jiné složce, třeba na flash disku</translation>
+        <translation>Pracovat s obrázky v jiné složce, třeba na flash disku</translation>
     </message>
     <message>
         <source>Copy this set into a folder of your choice, for other computers</source>
@@ -979,7 +986,7 @@ Návratový kód:
     </message>
     <message>
         <source>The bundled drawings are not installed on this computer, so there is nothing to begin your own set from.</source>
-        <translation>Dodané kresby nejsou na tomto počítači nainstalované, takže není z čeho vlastní sadu začít.</translation>
+        <translation>Dodané kresby nejsou na tomto počítači nainstalované, takže není z čeho vlastní sadu začít.</translation>
     </message>
     <message>
         <source>Open a set you already have (a folder that holds obr), for example on a USB stick.</source>
@@ -993,9 +1000,9 @@ Návratový kód:
         <source>Begin with a copy of the bundled drawings? You then replace them one by one with photographs of your own seed samples.
 
 Your set will be kept in %1, where the quiz started from its desktop icon finds it.</source>
-        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vlastních vzorků semen.
+        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vlastních vzorků semínek.
 
-Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše.</translation>
+Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z nabídky aplikací.</translation>
     </message>
     <message>
         <source>The bundled drawings are not installed on this computer.</source>
@@ -1003,7 +1010,7 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
     </message>
     <message>
         <source>Your own set could not be made in %1: %2</source>
-        <translation>Vlastní sadu se nepodařilo vytvořit v %1: %2</translation>
+        <translation>Vlastní sadu se nepodařilo vytvořit v %1: %2</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
@@ -1011,15 +1018,15 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
     </message>
     <message>
         <source>Your own set is ready in %1, a copy of the bundled drawings. Replace any picture with a photograph: choose it and press Enter, or drag a photograph onto it.</source>
-        <translation>Vaše vlastní sada je připravená v %1 jako kopie dodaných kreseb. Kterýkoli obrázek nahradíte fotografií tak, že ho vyberete a stisknete Enter, nebo na něj fotografii přetáhnete.</translation>
+        <translation>Vaše vlastní sada je připravena v %1 jako kopie dodaných kreseb. Kterýkoli obrázek nahradíte fotografií: vyberte ho a stiskněte Enter, nebo na něj fotografii přetáhněte.</translation>
     </message>
     <message>
         <source>Your own picture set, in %1</source>
-        <translation>Vaše vlastní sada obrázků, v %1</translation>
+        <translation>Vaše vlastní sada obrázků, v %1</translation>
     </message>
     <message>
         <source>Picture set in %1</source>
-        <translation>Sada obrázků v %1</translation>
+        <translation>Sada obrázků v %1</translation>
     </message>
     <message>
         <source>Replace %1 with a photograph</source>
@@ -1039,7 +1046,7 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
     </message>
     <message>
         <source>%1 started on this set.</source>
-        <translation>%1 běží s touto sadou.</translation>
+        <translation>%1 běží s touto sadou.</translation>
     </message>
     <message>
         <source>Open a picture set: choose the folder that holds obr</source>
@@ -1047,11 +1054,11 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
     </message>
     <message>
         <source>%1 is not a picture set: it holds no folder obr.</source>
-        <translation>%1 není sada obrázků: není v ní složka obr.</translation>
+        <translation>%1 není sada obrázků: není v ní složka obr.</translation>
     </message>
     <message>
         <source>Copy the set into a folder (the copy is made in it as obr)</source>
-        <translation>Zkopírovat sadu do složky (kopie v ní vznikne jako obr)</translation>
+        <translation>Zkopírovat sadu do složky (kopie v ní vznikne jako obr)</translation>
     </message>
     <message>
         <source>The set was not copied: %1. Choose a folder without obr in it.</source>
@@ -1059,7 +1066,7 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
     </message>
     <message>
         <source>Checking the pictures: %1 of %2…</source>
-        <translation>Obrázky se kontrolují: %1 z %2…</translation>
+        <translation>Obrázky se kontrolují: %1 z %2…</translation>
     </message>
     <message numerus="yes">
         <source>All %n picture(s) can be shown</source>
@@ -1107,274 +1114,274 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
     </message>
     <message>
         <source>&amp;Show as in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukázat &amp;jako v:</translation>
     </message>
     <message>
         <source>S&amp;eeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;emínka:</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>všechna</translation>
     </message>
     <message>
         <source>only drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>jen s kresbami</translation>
     </message>
     <message>
         <source>with findings</source>
-        <translation type="unfinished"></translation>
+        <translation>se zjištěními</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sada</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpr&amp;avy</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobrazení</translation>
     </message>
     <message>
         <source>&amp;Begin your own set from the drawings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Začít vlastní sadu z kreseb…</translation>
     </message>
     <message>
         <source>The first-start offer again: a copy of the bundled drawings as your own set</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu nabídka z prvního spuštění: kopie dodaných kreseb jako vaše vlastní sada</translation>
     </message>
     <message>
         <source>&amp;Open another set…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otevřít jinou sadu…</translation>
     </message>
     <message>
         <source>&amp;Copy the set to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zko&amp;pírovat sadu do…</translation>
     </message>
     <message>
         <source>&amp;Use this set as mine…</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít tuto sadu jako &amp;vlastní…</translation>
     </message>
     <message>
         <source>Make this set your own set, the one the quiz from the application menu shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Udělá z této sady vaši vlastní sadu, kterou ukazuje kvíz spuštěný z nabídky aplikací</translation>
     </message>
     <message>
         <source>&amp;Print the contact sheet…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tisknout přehledový arch…</translation>
     </message>
     <message>
         <source>Save the contact sheet as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit přehledový arch jako P&amp;DF…</translation>
     </message>
     <message>
         <source>&amp;Try in the quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;yzkoušet v kvízu</translation>
     </message>
     <message>
         <source>Start the quiz on this set, as the pupils will see it (F5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustí kvíz s touto sadou, jak ji uvidí žáci (F5)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ukončit</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;novu</translation>
     </message>
     <message>
         <source>Replace with a &amp;photograph…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit &amp;fotografií…</translation>
     </message>
     <message>
         <source>Replace the chosen picture with a photograph (Enter); you can also drag photographs from the file manager onto a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradí vybraný obrázek fotografií (Enter); fotografie můžete na obrázek také přetáhnout ze správce souborů</translation>
     </message>
     <message>
         <source>&amp;Add photographs from a folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Př&amp;idat fotografie ze složky…</translation>
     </message>
     <message>
         <source>Photographs named by seed and slot, such as 5-1.jpg, or in a folder per seed, go straight to their place; the rest you place in a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie pojmenované podle semínka a místa, třeba 5-1.jpg, nebo ve složce pro každé semínko přijdou rovnou na své místo; ostatní umístíte v seznamu</translation>
     </message>
     <message>
         <source>Restore the &amp;drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obnovit kresbu</translation>
     </message>
     <message>
         <source>&amp;Themed look</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzhled s &amp;pozadím</translation>
     </message>
     <message>
         <source>&amp;Plain look</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jednoduchý vzhled</translation>
     </message>
     <message>
         <source>&amp;All seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Všechna semínka</translation>
     </message>
     <message>
         <source>Only seeds with &amp;drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen semínka s &amp;kresbami</translation>
     </message>
     <message>
         <source>Only seeds with &amp;findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen semínka se &amp;zjištěními</translation>
     </message>
     <message>
         <source>&amp;Go to the chosen picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejít na vybraný &amp;obrázek</translation>
     </message>
     <message>
         <source>You have a picture set of your own already, in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní sadu obrázků už máte, v %1.</translation>
     </message>
     <message>
         <source>Open it, or another set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít ji, nebo jinou sadu?</translation>
     </message>
     <message>
         <source>Open &amp;your set</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít &amp;vlastní sadu</translation>
     </message>
     <message>
         <source>&amp;Begin from the drawings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Začít z kreseb</translation>
     </message>
     <message>
         <source>No set is open. &quot;Begin your own set from the drawings…&quot; in the Set menu offers it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není otevřená žádná sada. V nabídce Sada ji znovu nabídne „Začít vlastní sadu z kreseb…“.</translation>
     </message>
     <message>
         <source>This file cannot be read as a photograph.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor nelze přečíst jako fotografii.</translation>
     </message>
     <message>
         <source>Add photographs from a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat fotografie ze složky</translation>
     </message>
     <message>
         <source>Place the photographs</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístit fotografie</translation>
     </message>
     <message numerus="yes">
         <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fotografie přijde rovnou na své místo. U těchto vyberte semínko a místo, nebo je vynechte:</numerusform>
+            <numerusform>%n fotografie přijdou rovnou na své místo. U těchto vyberte semínko a místo, nebo je vynechte:</numerusform>
+            <numerusform>%n fotografií přijde rovnou na své místo. U těchto vyberte semínko a místo, nebo je vynechte:</numerusform>
         </translation>
     </message>
     <message>
         <source>Photograph</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografie</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Semínko</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo</translation>
     </message>
     <message>
         <source>leave out</source>
-        <translation type="unfinished"></translation>
+        <translation>vynechat</translation>
     </message>
     <message>
         <source>Seed for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Semínko pro %1</translation>
     </message>
     <message>
         <source>slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>místo %1</translation>
     </message>
     <message>
         <source>Slot for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo pro %1</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přidat</translation>
     </message>
     <message>
         <source>Nothing was changed: the import was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic se nezměnilo: přidání bylo zrušeno.</translation>
     </message>
     <message>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>vynechaná</translation>
     </message>
     <message>
         <source>another photograph takes the same place</source>
-        <translation type="unfinished"></translation>
+        <translation>na stejné místo patří jiná fotografie</translation>
     </message>
     <message>
         <source>The set is copied to %1. On another computer, open it with &quot;Open another set…&quot; and choose &quot;Use this set as mine…&quot; in the Set menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sada je zkopírovaná do %1. Na jiném počítači ji otevřete přes „Otevřít jinou sadu…“ a v nabídce Sada zvolte „Použít tuto sadu jako vlastní…“.</translation>
     </message>
     <message>
         <source>Use this set as mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít tuto sadu jako vlastní</translation>
     </message>
     <message>
         <source>You have an own set already, in %1. What becomes of it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní sadu už máte, v %1. Co s ní?</translation>
     </message>
     <message>
         <source>Either way Undo (Ctrl+Z) brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>V obou případech ji Zpět (Ctrl+Z) vrátí.</translation>
     </message>
     <message>
         <source>Move it to the &amp;trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout ji do &amp;koše</translation>
     </message>
     <message>
         <source>&amp;Keep it beside</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nechat ji vedle</translation>
     </message>
     <message>
         <source>seedquiz contact sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>přehledový arch seedquiz</translation>
     </message>
     <message>
         <source>The contact sheet went to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehledový arch se odeslal na tiskárnu.</translation>
     </message>
     <message>
         <source>Save the contact sheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit přehledový arch jako PDF</translation>
     </message>
     <message>
         <source>/contact-sheet.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>/prehledovy-arch.pdf</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The contact sheet is saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehledový arch je uložený v %1.</translation>
     </message>
     <message>
         <source>The contact sheet could not be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehledový arch se nepodařilo uložit do %1.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n picture(s) are your photographs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>%n of %1 pictures are your photograph(s)</source>
+        <translation>
+            <numerusform>%n ze %1 obrázků je vaše fotografie</numerusform>
+            <numerusform>%n ze %1 obrázků jsou vaše fotografie</numerusform>
+            <numerusform>%n ze %1 obrázků jsou vaše fotografie</numerusform>
         </translation>
     </message>
 </context>

@@ -167,10 +167,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n picture(s) are your photographs</source>
+        <source>%n of %1 pictures are your photograph(s)</source>
         <translation>
-            <numerusform>%1 of %n picture is your photograph</numerusform>
-            <numerusform>%1 of %n pictures are your photographs</numerusform>
+            <numerusform>%n of %1 pictures is your photograph</numerusform>
+            <numerusform>%n of %1 pictures are your photographs</numerusform>
         </translation>
     </message>
 </context>

@@ -796,8 +796,8 @@ void TWorkspaceWindow::UpdateSummary()
     }
     const TSetPictures& pictures = model_.Pictures();
     const int named = pictures.Named(), checked = pictures.Checked();
-    count_->setText(tr("%1 of %n picture(s) are your photographs", nullptr, named)
-                        .arg(model_.OwnPictures()));
+    count_->setText(tr("%n of %1 pictures are your photograph(s)", nullptr, model_.OwnPictures())
+                        .arg(named));
     if (checked < named) {
         summary_->setText(tr("Checking the pictures: %1 of %2…").arg(checked).arg(named));
         return;

@@ -202,22 +202,33 @@ private slots:
         const auto dialog = WaitForTitle(server, QStringLiteral("Nahradit "), StartMs);
         QVERIFY(dialog);
         QVERIFY(QRect(QPoint(0, 0), Screen).contains(dialog->Geometry));
+        // the dialog's own buttons, read from its window among the application's
         QStringList buttons;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                buttons.clear();
-                for (const TNode& n : Tree(app.get()))
-                    if (n.Role == QLatin1String("push button"))
+        QDeadlineTimer deadline(StartMs);
+        do {
+            atspi_accessible_clear_cache(app.get());
+            const gint count = atspi_accessible_get_child_count(app.get(), nullptr);
+            for (gint i = 0; i < count && buttons.isEmpty(); ++i) {
+                auto top = Own(atspi_accessible_get_child_at_index(app.get(), i, nullptr));
+                if (!top || !Take(atspi_accessible_get_name(top.get(), nullptr))
+                                 .startsWith(QStringLiteral("Nahradit ")))
+                    continue;
+                QList<TNode> nodes;
+                Collect(top.get(), nodes);
+                for (const TNode& n : nodes)
+                    if (n.Role == QLatin1String("push button") && !n.Name.isEmpty())
                         buttons << n.Name;
-                return buttons.contains(QStringLiteral("Zrušit"));
-            }(),
-            StartMs);
+            }
+            if (buttons.isEmpty())
+                QTest::qWait(200);
+        } while (buttons.isEmpty() && !deadline.hasExpired());
         QVERIFY2(buttons.contains(QStringLiteral("Otevřít")) &&
                      buttons.contains(QStringLiteral("Zrušit")) &&
                      !buttons.contains(QStringLiteral("Open")) &&
                      !buttons.contains(QStringLiteral("Cancel")),
                  qPrintable(buttons.join(QStringLiteral(", "))));
         server.PressKey(dialog->Id, XK_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!WaitForTitle(server, QStringLiteral("Nahradit "), 0), StartMs);
         QVERIFY(server.RequestClose(window->Id));
         QVERIFY(workspace.waitForFinished(StartMs));
         QCOMPARE(workspace.exitCode(), 0);
