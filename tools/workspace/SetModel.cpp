@@ -529,7 +529,8 @@ void TSetModel::Replace(int seed, TPictureSlot slot, const QString& photo)
                     Refused(tr("Nothing was changed: %1").arg(prepared->Error));
                     return;
                 }
-                if (const QString small = SmallPhotoText(prepared->Size, slot); !small.isEmpty()) {
+                const QString small = SmallPhotoText(prepared->Size, slot);
+                if (!small.isEmpty()) {
                     const QString text =
                         tr("The photograph is only %1 × %2 px, smaller than the slot: %3. Use it "
                            "anyway?")
@@ -557,8 +558,11 @@ void TSetModel::Replace(int seed, TPictureSlot slot, const QString& photo)
                                "all of them now show it.",
                                nullptr, seeds)
                                 .arg(QString::fromStdString(path));
+                if (!small.isEmpty())
+                    done += QLatin1Char(' ') +
+                            tr("It is smaller than the slot: %1.").arg(small);
                 Push({{Absolute(path), FileBytes(Absolute(path)), prepared->Jpeg}}, seed, slot,
-                     what, done);
+                     what, done, small.isEmpty() ? toDone : toWarning);
             },
             Qt::QueuedConnection);
     });
@@ -681,14 +685,14 @@ void TSetModel::Import(const std::vector<TImportItem>& items, const std::vector<
 }
 
 void TSetModel::Push(std::vector<TFileChange> files, int seed, TPictureSlot slot,
-                     const QString& what, const QString& done)
+                     const QString& what, const QString& done, TTone tone)
 {
     const QString folder = Folder();
     auto made = std::make_shared<bool>(false);
     auto* change = new TSlotChange(
         std::move(files), seed, int(slot), what,
-        [this, folder, what, done, seed, slot, made](TSlotChange& c, const QString& error,
-                                                     bool undone) {
+        [this, folder, what, done, tone, seed, slot, made](TSlotChange& c, const QString& error,
+                                                           bool undone) {
             if (folder != Folder())
                 return;
             for (const TFileChange& f : c.Files())
@@ -714,7 +718,7 @@ void TSetModel::Push(std::vector<TFileChange> files, int seed, TPictureSlot slot
             else if (*made)
                 emit message(tr("Done again: %1.").arg(what), toDone);
             else
-                emit message(done, toDone);
+                emit message(done, tone);
             *made = true;
         });
     changes_.push(change);

@@ -142,8 +142,9 @@ private:
     // when it fills it.
     QString SmallPhotoText(QSize size, TPictureSlot slot) const;
     bool AskShared(const std::vector<std::pair<int, TPictureSlot>>& places);
+    // Pushes the change, which writes it; `done` is said in `tone` once it is written.
     void Push(std::vector<struct TFileChange> files, int seed, TPictureSlot slot,
-              const QString& what, const QString& done);
+              const QString& what, const QString& done, TTone tone = toDone);
     void Refused(const QString& text);
     void AfterChange(const QString& absolute);
     void LearnDrawing(const std::string& path);

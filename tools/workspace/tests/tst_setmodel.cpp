@@ -93,6 +93,8 @@ private slots:
     void ChangeIsUndoneAndRedoneByteForByte_data();
     void ChangeIsUndoneAndRedoneByteForByte();
     void RefusedWriteLeavesTheStackWhereItWas();
+    void SmallPhotographIsAskedAbout_data();
+    void SmallPhotographIsAskedAbout();
     void NamesSayTheirPlace_data();
     void NamesSayTheirPlace();
 
@@ -305,6 +307,50 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
     QCOMPARE(*FileBytes(target), drawing);
     model.Changes().redo();
     QCOMPARE(*FileBytes(target), replaced);
+    WaitSettled(model);
+}
+
+void TstSetModel::SmallPhotographIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("use");
+    QTest::newRow("the teacher keeps the drawing") << false;
+    QTest::newRow("the teacher uses it, warned how it looks") << true;
+}
+
+void TstSetModel::SmallPhotographIsAskedAbout()
+{
+    QFETCH(bool, use);
+    const QString photo = Root(QStringLiteral("photos/tiny.jpg"));
+    Write(photo, Photo(80, 60, 0xc02020));
+    TSetModel model;
+    QStringList asked;
+    model.SetAsker([&](const QString&, const QString& text, const QString&) {
+        asked << text;
+        return use;
+    });
+    QList<std::pair<QString, TTone>> said;
+    connect(&model, &TSetModel::message, this,
+            [&](const QString& text, TTone tone) { said.push_back({text, tone}); });
+    model.Open(Own());
+    WaitSettled(model);
+    const TTree before = TreeOf(Own());
+    model.Replace(12, psSlot1, photo);
+    QTRY_VERIFY_WITH_TIMEOUT(model.JobsRunning() == 0 && said.size() >= 2, WaitMs);
+    QCOMPARE(asked.size(), 1);
+    // it says how the quiz will draw it, in each look where it is smaller than the slot
+    QVERIFY2(asked.first().contains(QStringLiteral("80 × 60 px")) &&
+                 asked.first().contains(QStringLiteral("black around it")),
+             qPrintable(asked.first()));
+    QCOMPARE(said.back().second, toWarning);   // never a plain "Done"
+    if (use) {
+        QCOMPARE(model.Changes().count(), 1);
+        QVERIFY2(said.back().first.contains(QStringLiteral("smaller than the slot")),
+                 qPrintable(said.back().first));
+        QVERIFY(TreeOf(Own()) != before);
+    } else {
+        QCOMPARE(model.Changes().count(), 0);
+        QCOMPARE(TreeOf(Own()), before);
+    }
     WaitSettled(model);
 }
 

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -124,6 +125,7 @@ private slots:
     void KeyboardMovesReplacesAndRestores();
     void EveryActionHasAKeyboardPath();
     void SlotsKeepTheirNamesAcrossEditions();
+    void ContactSheetPrintsAsPdf();
     void SlotsTellScreenReadersTheirFindings();
 
 private:
@@ -538,6 +540,23 @@ void TstWorkspace::SlotsKeepTheirNamesAcrossEditions()
                 QVERIFY(spot->isVisible() && spot->width() > 0);
             }
     }
+}
+
+void TstWorkspace::ContactSheetPrintsAsPdf()
+{
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    const QString file = root_->filePath(QStringLiteral("sheet.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    window->PrintSheet(printer);
+    const QByteArray pdf = *FileBytes(file);
+    QVERIFY(pdf.startsWith("%PDF"));
+    // 39 cells three a row: more than one page, with the pictures in it
+    const qsizetype pages = pdf.count("/Type /Page") - pdf.count("/Type /Pages");
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    QVERIFY(pdf.contains("/Image"));
 }
 
 void TstWorkspace::SlotsTellScreenReadersTheirFindings()
