@@ -70,11 +70,11 @@ bool TXServer::Start(QString* error, QSize screen)
     DieWithParent(xvfb_);
     // -displayfd: the server picks a free display and writes its number once it accepts
     // connections, so nothing here guesses a number or waits for a socket to appear.
-    xvfb_.start(program,
-                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                 QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                 QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                 QStringLiteral("tcp")});
+    xvfb_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
     QDeadlineTimer deadline(10000);
     QByteArray out;
     while (!out.contains('\n') && xvfb_.state() != QProcess::NotRunning && !deadline.hasExpired())

@@ -31,7 +31,6 @@ QRect ControlRect(const TFormSpec& window, const TControlSpec& control)
 // placeholders and the background stand in many cells and are decoded once.
 using TKeptPictures = std::map<std::string, TKeptPicture>;
 
-
 }   // namespace
 
 std::string CellPictureKey(const TCellPicture& p)

@@ -35,11 +35,10 @@ const QString Obr = QString::fromLatin1(PictureFolder.data(), qsizetype(PictureF
 
 bool IsPhotoName(const QString& name)
 {
-    static const QStringList suffixes{QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-                                      QStringLiteral("heic"), QStringLiteral("heif"),
-                                      QStringLiteral("avif"), QStringLiteral("png"),
-                                      QStringLiteral("tif"),  QStringLiteral("tiff"),
-                                      QStringLiteral("webp")};
+    static const QStringList suffixes{
+        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("heic"),
+        QStringLiteral("heif"), QStringLiteral("avif"), QStringLiteral("png"),
+        QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("webp")};
     return suffixes.contains(QFileInfo(name).suffix().toLower());
 }
 
@@ -97,10 +96,12 @@ private:
         if (QFileInfo::exists(own)) {
             if (keepOld_) {
                 if (kept_.isEmpty())
-                    kept_ = OwnSetFolder() + QStringLiteral("-") +
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+                    kept_ =
+                        OwnSetFolder() + QStringLiteral("-") +
+                        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
                 if (!QDir().mkpath(kept_) || !QDir().rename(own, kept_ + QLatin1Char('/') + Obr))
-                    return TSetModel::tr("your own set could not be moved to %1").arg(Native(kept_));
+                    return TSetModel::tr("your own set could not be moved to %1")
+                        .arg(Native(kept_));
             } else if (!QFile::moveToTrash(own, &oldInTrash_)) {
                 return TSetModel::tr("your own set could not be moved to the trash");
             }
@@ -156,8 +157,8 @@ std::optional<std::pair<int, TPictureSlot>> PlaceFromName(const QString& path)
         if (const auto seed = SeedNumber(m.captured(1)))
             return std::make_pair(*seed, *PictureSlotOf(m.captured(2).toInt()));
     static const QRegularExpression digit(QStringLiteral("^[1-4]$"));
-    if (const auto seed = SeedNumber(info.dir().dirName().remove(QRegularExpression(
-            QStringLiteral("^0+(?=\\d)")))))
+    if (const auto seed = SeedNumber(
+            info.dir().dirName().remove(QRegularExpression(QStringLiteral("^0+(?=\\d)")))))
         if (digit.match(info.completeBaseName()).hasMatch())
             return std::make_pair(*seed, *PictureSlotOf(info.completeBaseName().toInt()));
     return std::nullopt;
@@ -179,16 +180,15 @@ TImportPlan PlanImport(const QStringList& given)
     }
     QCollator collator;
     collator.setNumericMode(true);
-    std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
-    });
+    std::sort(files.begin(), files.end(),
+              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
 
     std::set<std::pair<int, int>> taken;
     std::map<QString, std::vector<QString>> perSeedFolder;   // folder named by a seed -> files
     const auto place = [&](const QString& file, int seed, int slot) {
         if (!taken.insert({seed, slot}).second) {
-            plan.Left.push_back({file, seed, slot,
-                                 TSetModel::tr("another photograph takes the same place")});
+            plan.Left.push_back(
+                {file, seed, slot, TSetModel::tr("another photograph takes the same place")});
             return;
         }
         plan.Placed.push_back({file, seed, slot, {}});
@@ -201,16 +201,16 @@ TImportPlan PlanImport(const QStringList& given)
             plan.Left.push_back({file, -1, 0, TSetModel::tr("not a photograph")});
         } else if (const auto at = PlaceFromName(file)) {
             place(file, at->first, int(at->second));
-        } else if (const auto seed = SeedNumber(
-                       info.dir().dirName().remove(QRegularExpression(QStringLiteral("^0+(?=\\d)"))))) {
+        } else if (const auto seed = SeedNumber(info.dir().dirName().remove(
+                       QRegularExpression(QStringLiteral("^0+(?=\\d)"))))) {
             perSeedFolder[info.absolutePath()].push_back(file);
         } else {
             plan.Unplaced.push_back({file, -1, 0, TSetModel::tr("its name says no seed")});
         }
     }
     for (const auto& [folder, inFolder] : perSeedFolder) {
-        const int seed =
-            *SeedNumber(QFileInfo(folder).fileName().remove(QRegularExpression(QStringLiteral("^0+(?=\\d)"))));
+        const int seed = *SeedNumber(
+            QFileInfo(folder).fileName().remove(QRegularExpression(QStringLiteral("^0+(?=\\d)"))));
         if (inFolder.size() > 4) {
             for (const QString& file : inFolder)
                 plan.Unplaced.push_back(
@@ -238,9 +238,8 @@ TSetModel::TSetModel(QObject* parent)
 {
     // one photograph per core, but leave one to drawing
     preparing_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-    connect(&pictures_, &TSetPictures::findingsReady, this, [this](const QString& path) {
-        LearnDrawing(path.toStdString());
-    });
+    connect(&pictures_, &TSetPictures::findingsReady, this,
+            [this](const QString& path) { LearnDrawing(path.toStdString()); });
 }
 
 TSetModel::~TSetModel()
@@ -365,7 +364,8 @@ QString TSetModel::AccessibleName(int seed, TPictureSlot slot, int edition) cons
         state = worst ? FindingLabel(worst->Kind) : tr("can be shown");
         state += QStringLiteral(", ") + (IsDrawing(path) ? tr("drawing") : tr("photograph"));
     }
-    QString name = tr("%1. %2, slot %3: %4").arg(seed).arg(SeedName(seed)).arg(int(slot)).arg(state);
+    QString name =
+        tr("%1. %2, slot %3: %4").arg(seed).arg(SeedName(seed)).arg(int(slot)).arg(state);
     if (const int seeds = int(SeedsShowing(path).size()); seeds > 1)
         name += tr(", shared by %n seed(s)", nullptr, seeds);
     return name;
@@ -414,9 +414,8 @@ QString TSetModel::Purpose(TPictureSlot slot) const
         visible += qint64(r.width()) * r.height();
     const qint64 area = qint64(rect.width()) * rect.height();
     const int hidden = area > 0 ? int((area - visible) * 100 / area) : 0;
-    what += QLatin1Char(' ') + tr("It is drawn %1 × %2 px in the themed look.")
-                                   .arg(place.Width)
-                                   .arg(place.Height);
+    what += QLatin1Char(' ') +
+            tr("It is drawn %1 × %2 px in the themed look.").arg(place.Width).arg(place.Height);
     if (hidden >= 5) {
         const QRect bounds = seen.boundingRect();
         QString side;
@@ -559,8 +558,7 @@ void TSetModel::Replace(int seed, TPictureSlot slot, const QString& photo)
                                nullptr, seeds)
                                 .arg(QString::fromStdString(path));
                 if (!small.isEmpty())
-                    done += QLatin1Char(' ') +
-                            tr("It is smaller than the slot: %1.").arg(small);
+                    done += QLatin1Char(' ') + tr("It is smaller than the slot: %1.").arg(small);
                 Push({{Absolute(path), FileBytes(Absolute(path)), prepared->Jpeg}}, seed, slot,
                      what, done, small.isEmpty() ? toDone : toWarning);
             },
@@ -640,8 +638,8 @@ void TSetModel::Import(const std::vector<TImportItem>& items, const std::vector<
                 continue;
             }
             files.push_back({path, FileBytes(path), p.Jpeg});
-            QString line = tr("%1 → %2").arg(QFileInfo(item.Photo).fileName(),
-                                             SlotTitle(item.Seed, slot));
+            QString line =
+                tr("%1 → %2").arg(QFileInfo(item.Photo).fileName(), SlotTitle(item.Seed, slot));
             if (!SmallPhotoText(p.Size, slot).isEmpty())
                 line += tr(" (small: %1 × %2 px)").arg(p.Size.width()).arg(p.Size.height());
             went << line;
@@ -655,9 +653,8 @@ void TSetModel::Import(const std::vector<TImportItem>& items, const std::vector<
             report += QStringLiteral(": ") + went.join(QStringLiteral(", "));
         report += QStringLiteral(".");
         if (!stayed.isEmpty())
-            report += QLatin1Char(' ') +
-                      tr("%n file(s) left: %1.", nullptr, int(stayed.size()))
-                          .arg(stayed.join(QStringLiteral(", ")));
+            report += QLatin1Char(' ') + tr("%n file(s) left: %1.", nullptr, int(stayed.size()))
+                                             .arg(stayed.join(QStringLiteral(", ")));
         if (files.empty()) {
             Refused(tr("Nothing was changed.") + QLatin1Char(' ') + report);
             emit imported(report);
@@ -713,8 +710,7 @@ void TSetModel::Push(std::vector<TFileChange> files, int seed, TPictureSlot slot
                 return;
             }
             if (undone)
-                emit message(tr("Undone: %1. The files are back as they were.").arg(what),
-                             toDone);
+                emit message(tr("Undone: %1. The files are back as they were.").arg(what), toDone);
             else if (*made)
                 emit message(tr("Done again: %1.").arg(what), toDone);
             else

@@ -56,8 +56,8 @@ class TSetModel : public QObject {
 public:
     // Asked before a change the teacher may not expect: the title, the question, the caption of
     // the button that goes ahead. True goes ahead.
-    using TAsker = std::function<bool(const QString& title, const QString& text,
-                                      const QString& proceed)>;
+    using TAsker =
+        std::function<bool(const QString& title, const QString& text, const QString& proceed)>;
 
     explicit TSetModel(QObject* parent = nullptr);
     ~TSetModel() override;   // drops every job and waits for the workers

@@ -15,9 +15,7 @@ constexpr int Gap = 2;
 
 }   // namespace
 
-TSetOverview::TSetOverview(TSetView& view, QWidget* parent)
-    : QWidget(parent),
-      view_(view)
+TSetOverview::TSetOverview(TSetView& view, QWidget* parent) : QWidget(parent), view_(view)
 {
     setFocusPolicy(Qt::NoFocus);
     setToolTip(tr("Grey: a drawing; green: your photograph; a red or orange frame: a finding. "

@@ -35,10 +35,7 @@ QStringList DraggedFiles(const QMimeData* mime)
 // they are right after any redraw or switch of the edition.
 class TSlotAccessible : public QAccessibleWidget {
 public:
-    explicit TSlotAccessible(TSlotSpot* spot)
-        : QAccessibleWidget(spot, QAccessible::Graphic)
-    {
-    }
+    explicit TSlotAccessible(TSlotSpot* spot) : QAccessibleWidget(spot, QAccessible::Graphic) {}
     QString text(QAccessible::Text t) const override
     {
         const auto* spot = static_cast<const TSlotSpot*>(widget());
@@ -135,8 +132,8 @@ void TSeedCell::Arrange()
     const TEditionPlaces& edition = view_.Edition();
     setFixedSize(SizeFor(edition));
     const QRect shown = SheetGeometryFor(edition).Shown;
-    const QPoint origin = QPoint(0, SheetGeometryFor(edition).Cell.height() - shown.height()) -
-                          shown.topLeft();
+    const QPoint origin =
+        QPoint(0, SheetGeometryFor(edition).Cell.height() - shown.height()) - shown.topLeft();
     // raised in the order the window draws them, so the one drawn on top takes the click
     std::vector<TPictureSlot> order(PictureSlots.begin(), PictureSlots.end());
     std::stable_sort(order.begin(), order.end(), [&](TPictureSlot a, TPictureSlot b) {
@@ -371,9 +368,9 @@ bool TSetView::Key(int key)
 {
     const std::vector<TPictureSlot> order = ScreenOrder();
     const int at = int(std::find(order.begin(), order.end(), slot_) - order.begin());
-    const int page = std::max(columns_, columns_ * std::max(1, viewport()->height() /
-                                                                   TSeedCell::SizeFor(Edition())
-                                                                       .height()));
+    const int page =
+        std::max(columns_, columns_ * std::max(1, viewport()->height() /
+                                                      TSeedCell::SizeFor(Edition()).height()));
     switch (key) {
     case Qt::Key_Left:
         if (at > 0)

@@ -99,8 +99,7 @@ QSettings ToolSettings()
 
 }   // namespace
 
-TWorkspaceWindow::TWorkspaceWindow(QWidget* parent)
-    : QMainWindow(parent)
+TWorkspaceWindow::TWorkspaceWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("seedquiz pictures"));
     model_.SetAsker([this](const QString& title, const QString& text, const QString& proceed) {
@@ -185,9 +184,8 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent)
     });
     connect(&model_, &TSetModel::opened, this, [this] {
         view_->RedrawAll();
-        where_->setText(model_.IsOwn()
-                            ? tr("Your own picture set, in %1").arg(Native(SetFolder()))
-                            : tr("Picture set in %1").arg(Native(SetFolder())));
+        where_->setText(model_.IsOwn() ? tr("Your own picture set, in %1").arg(Native(SetFolder()))
+                                       : tr("Picture set in %1").arg(Native(SetFolder())));
         UpdateEnabled();
         UpdateSummary();
         UpdateDetails();
@@ -251,7 +249,8 @@ void TWorkspaceWindow::BuildActions()
     print->setShortcut(QKeySequence::Print);
     add(set, tr("Save the contact sheet as P&DF…"), &TWorkspaceWindow::SaveAsPdf, true);
     set->addSeparator();
-    QAction* tryQuiz = add(set, tr("&Try in the quiz"), [this] { TryInQuiz(); }, true);
+    QAction* tryQuiz = add(
+        set, tr("&Try in the quiz"), [this] { TryInQuiz(); }, true);
     tryQuiz->setShortcut(QKeySequence(Qt::Key_F5));
     tryQuiz->setToolTip(tr("Start the quiz on this set, as the pupils will see it (F5)"));
     set->addSeparator();
@@ -264,18 +263,18 @@ void TWorkspaceWindow::BuildActions()
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    QAction* replace = add(edit, tr("Replace with a &photograph…"), [this] {
-        ChoosePhoto(view_->CurrentSeed(), view_->CurrentSlot());
-    }, true);
+    QAction* replace = add(
+        edit, tr("Replace with a &photograph…"),
+        [this] { ChoosePhoto(view_->CurrentSeed(), view_->CurrentSlot()); }, true);
     replace->setToolTip(tr("Replace the chosen picture with a photograph (Enter); you can also "
                            "drag photographs from the file manager onto a picture"));
     QAction* folder = add(edit, tr("&Add photographs from a folder…"),
                           &TWorkspaceWindow::ChoosePhotoFolder, true);
     folder->setToolTip(tr("Photographs named by seed and slot, such as 5-1.jpg, or in a folder "
                           "per seed, go straight to their place; the rest you place in a list"));
-    QAction* restore = add(edit, tr("Restore the &drawing"), [this] {
-        RestoreSlot(view_->CurrentSeed(), view_->CurrentSlot());
-    }, true);
+    QAction* restore = add(
+        edit, tr("Restore the &drawing"),
+        [this] { RestoreSlot(view_->CurrentSeed(), view_->CurrentSlot()); }, true);
     restore->setToolTip(tr("Put the bundled drawing back in place of the chosen picture "
                            "(Delete)"));
 
@@ -349,8 +348,8 @@ void TWorkspaceWindow::OfferOwnSet()
         return;
     }
     if (HoldsPictures(OwnSetFolder())) {
-        box.setText(tr("You have a picture set of your own already, in %1.")
-                        .arg(Native(OwnSetFolder())));
+        box.setText(
+            tr("You have a picture set of your own already, in %1.").arg(Native(OwnSetFolder())));
         box.setInformativeText(tr("Open it, or another set?"));
         QPushButton* mine = box.addButton(tr("Open &your set"), QMessageBox::AcceptRole);
         QPushButton* other = box.addButton(tr("&Open another set…"), QMessageBox::ActionRole);
@@ -450,7 +449,8 @@ void TWorkspaceWindow::ChoosePhoto(int seed, TPictureSlot slot)
 {
     if (!model_.IsOpen())
         return;
-    QFileDialog dialog(this, tr("Replace %1 with a photograph").arg(TSetModel::SlotTitle(seed, slot)));
+    QFileDialog dialog(this,
+                       tr("Replace %1 with a photograph").arg(TSetModel::SlotTitle(seed, slot)));
     dialog.setOption(QFileDialog::DontUseNativeDialog);   // the preview needs Qt's own dialog
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(PhotoFilters());
@@ -796,8 +796,8 @@ void TWorkspaceWindow::UpdateSummary()
     }
     const TSetPictures& pictures = model_.Pictures();
     const int named = pictures.Named(), checked = pictures.Checked();
-    count_->setText(tr("%n of %1 pictures are your photograph(s)", nullptr, model_.OwnPictures())
-                        .arg(named));
+    count_->setText(
+        tr("%n of %1 pictures are your photograph(s)", nullptr, model_.OwnPictures()).arg(named));
     if (checked < named) {
         summary_->setText(tr("Checking the pictures: %1 of %2…").arg(checked).arg(named));
         return;

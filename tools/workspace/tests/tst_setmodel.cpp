@@ -116,7 +116,8 @@ void TstSetModel::init()
     qputenv("XDG_DATA_HOME", Root(QStringLiteral("home")).toUtf8());
     qputenv("XDG_DATA_DIRS", Root(QStringLiteral("sys")).toUtf8());
     QVERIFY(QDir().mkpath(Root(QStringLiteral("sys/seedquiz"))));
-    QVERIFY(QFile::link(QStringLiteral(SEEDQUIZ_PICTURES), Root(QStringLiteral("sys/seedquiz/obr"))));
+    QVERIFY(
+        QFile::link(QStringLiteral(SEEDQUIZ_PICTURES), Root(QStringLiteral("sys/seedquiz/obr"))));
     QVERIFY(QDir().mkpath(Own()));
     QString error;
     QVERIFY2(CopyPictures(Root(QStringLiteral("sys/seedquiz")), Own(), &error), qPrintable(error));
@@ -132,9 +133,8 @@ void TstSetModel::cleanup()
 
 void TstSetModel::WaitSettled(TSetModel& model)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(model.JobsRunning() == 0 && model.Pictures().Checked() ==
-                                                             model.Pictures().Named(),
-                             WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        model.JobsRunning() == 0 && model.Pictures().Checked() == model.Pictures().Named(), WaitMs);
 }
 
 void TstSetModel::ChangeIsUndoneAndRedoneByteForByte_data()
@@ -257,7 +257,9 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
     QCOMPARE(TreeOf(Own()), before);
     if (mine) {
         QCOMPARE(model.Folder(), stick);
-        QVERIFY(QDir(Root(QStringLiteral("home"))).entryList({QStringLiteral("seedquiz-*")}, QDir::Dirs).isEmpty());
+        QVERIFY(QDir(Root(QStringLiteral("home")))
+                    .entryList({QStringLiteral("seedquiz-*")}, QDir::Dirs)
+                    .isEmpty());
     }
     model.Changes().redo();
     QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
@@ -329,8 +331,9 @@ void TstSetModel::SmallPhotographIsAskedAbout()
         return use;
     });
     QList<std::pair<QString, TTone>> said;
-    connect(&model, &TSetModel::message, this,
-            [&](const QString& text, TTone tone) { said.push_back({text, tone}); });
+    connect(&model, &TSetModel::message, this, [&](const QString& text, TTone tone) {
+        said.push_back({text, tone});
+    });
     model.Open(Own());
     WaitSettled(model);
     const TTree before = TreeOf(Own());

@@ -18,8 +18,8 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QMimeData>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -531,8 +531,7 @@ void TstWorkspace::SlotsKeepTheirNamesAcrossEditions()
                                              .arg(TSetModel::SeedName(n))
                                              .arg(int(slot))),
                          qPrintable(name));
-                QCOMPARE(QAccessible::queryAccessibleInterface(spot)->role(),
-                         QAccessible::Graphic);
+                QCOMPARE(QAccessible::queryAccessibleInterface(spot)->role(), QAccessible::Graphic);
                 // the path once, in the description
                 const QString path = QString::fromStdString(TSetModel::Path(n, slot));
                 QVERIFY2(!name.contains(path), qPrintable(name));
@@ -573,9 +572,9 @@ void TstWorkspace::SlotsTellScreenReadersTheirFindings()
     const auto nameOf = [&](int seed, TPictureSlot slot) {
         return Said(window->View().Spot(seed, slot));
     };
-    QCOMPARE(nameOf(2, psSlot4),
-             QStringLiteral("2. Čirok cukrový, slot 4: ") + FindingLabel(TFindingKind::NotJpeg) +
-                 QStringLiteral(", photograph"));
+    QCOMPARE(nameOf(2, psSlot4), QStringLiteral("2. Čirok cukrový, slot 4: ") +
+                                     FindingLabel(TFindingKind::NotJpeg) +
+                                     QStringLiteral(", photograph"));
     QCOMPARE(nameOf(0, psSlot3), QStringLiteral("0. Bob koňský, slot 3: ") +
                                      FindingLabel(TFindingKind::CutOff) +
                                      QStringLiteral(", photograph"));

@@ -63,7 +63,8 @@ void OnShowing(AtspiEvent* event, void* seen)
             QLatin1String("notification"))
         return;
     atspi_accessible_clear_cache(event->source);
-    static_cast<QStringList*>(seen)->append(Take(atspi_accessible_get_name(event->source, nullptr)));
+    static_cast<QStringList*>(seen)->append(
+        Take(atspi_accessible_get_name(event->source, nullptr)));
 }
 
 std::optional<TTopLevel> WaitForTitle(const TXServer& server, const QString& start, int ms)
@@ -158,7 +159,8 @@ private slots:
         const auto app = Application(workspace.processId());
         QVERIFY2(app, "the workspace is not on the accessibility bus");
 
-        const auto offer = WaitForTitle(server, QStringLiteral("Vaše vlastní sada obrázků"), StartMs);
+        const auto offer =
+            WaitForTitle(server, QStringLiteral("Vaše vlastní sada obrázků"), StartMs);
         QVERIFY2(offer, qPrintable(QString::fromLocal8Bit(workspace.readAllStandardError())));
         QVERIFY(QRect(QPoint(0, 0), Screen).contains(offer->Geometry));
         server.PressKey(offer->Id, XK_Return);
