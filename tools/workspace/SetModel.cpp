@@ -236,8 +236,9 @@ TSetModel::TSetModel(QObject* parent)
                 PicturePlacesOf("plain", PlainQuizWindow())},
       pictures_(editions_)
 {
-    // one photograph per core, but leave one to drawing
-    preparing_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    // a batch is prepared side by side, four photographs at most: each holds a whole decoded
+    // photograph (48 MB for 4032 x 3024) while it is fitted
+    preparing_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
     connect(&pictures_, &TSetPictures::findingsReady, this,
             [this](const QString& path) { LearnDrawing(path.toStdString()); });
 }
@@ -517,6 +518,8 @@ void TSetModel::Replace(int seed, TPictureSlot slot, const QString& photo)
     const uint64_t epoch = epoch_;
     ++running_;
     preparing_.start([this, seed, slot, photo, editions, epoch] {
+        if (epoch != epoch_)
+            return;
         auto prepared = std::make_shared<TPrepared>(Prepare(photo, slot, editions));
         QMetaObject::invokeMethod(
             this,
@@ -661,10 +664,9 @@ void TSetModel::Import(const std::vector<TImportItem>& items, const std::vector<
             return;
         }
         const QString what = tr("%n photograph(s) imported", nullptr, int(files.size()));
-        const int index = changes_.index();
         Push(std::move(files), firstSeed, firstSlot, what,
              report + QLatin1Char(' ') + tr("Undo (Ctrl+Z) takes the whole import back."));
-        emit imported(changes_.index() != index ? report : Folder());
+        emit imported(report);
     };
     if (items.empty()) {
         finish();
@@ -673,12 +675,12 @@ void TSetModel::Import(const std::vector<TImportItem>& items, const std::vector<
     for (size_t i = 0; i < items.size(); ++i) {
         const TImportItem item = items[i];
         preparing_.start([this, i, item, results, remaining, editions, epoch, finish] {
-            (*results)[i] = Prepare(item.Photo, *PictureSlotOf(item.Slot), editions);
+            if (epoch == epoch_)
+                (*results)[i] = Prepare(item.Photo, *PictureSlotOf(item.Slot), editions);
             if (--*remaining == 0)
                 QMetaObject::invokeMethod(this, finish, Qt::QueuedConnection);
         });
     }
-    Q_UNUSED(epoch);
 }
 
 void TSetModel::Push(std::vector<TFileChange> files, int seed, TPictureSlot slot,

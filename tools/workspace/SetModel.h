@@ -3,6 +3,7 @@
 #include "PicturePlaces.h"
 #include "SeedCatalogue.h"
 #include "SetPictures.h"
+#include "SlotChange.h"
 
 #include <QObject>
 #include <QSize>
@@ -11,6 +12,7 @@
 #include <QThreadPool>
 #include <QUndoStack>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -143,8 +145,8 @@ private:
     QString SmallPhotoText(QSize size, TPictureSlot slot) const;
     bool AskShared(const std::vector<std::pair<int, TPictureSlot>>& places);
     // Pushes the change, which writes it; `done` is said in `tone` once it is written.
-    void Push(std::vector<struct TFileChange> files, int seed, TPictureSlot slot,
-              const QString& what, const QString& done, TTone tone = toDone);
+    void Push(std::vector<TFileChange> files, int seed, TPictureSlot slot, const QString& what,
+              const QString& done, TTone tone = toDone);
     void Refused(const QString& text);
     void AfterChange(const QString& absolute);
     void LearnDrawing(const std::string& path);
@@ -154,7 +156,8 @@ private:
     TSetPictures pictures_;
     QUndoStack changes_;
     QThreadPool preparing_;
-    uint64_t epoch_ = 0;   // bumped at every open and cancel: late preparations are dropped
+    // bumped at every open and cancel: preparations not begun are skipped, late ones dropped
+    std::atomic<uint64_t> epoch_ = 0;
     int running_ = 0;
     TAsker asker_;
     std::map<std::string, bool> drawing_;
