@@ -102,7 +102,7 @@ private:
                 if (!QDir().mkpath(kept_) || !QDir().rename(own, kept_ + QLatin1Char('/') + Obr))
                     return TSetModel::tr("your own set could not be moved to %1")
                         .arg(Native(kept_));
-            } else if (!QFile::moveToTrash(own, &oldInTrash_)) {
+            } else if (!MoveToTrash(own, &oldInTrash_)) {
                 return TSetModel::tr("your own set could not be moved to the trash");
             }
         }
@@ -118,7 +118,7 @@ private:
     QString TakeBack()
     {
         QString copyInTrash;
-        if (!QFile::moveToTrash(Own(), &copyInTrash))
+        if (!MoveToTrash(Own(), &copyInTrash))
             return TSetModel::tr("the copy in %1 could not be moved to the trash")
                 .arg(Native(Own()));
         if (!PutOldBack()) {

@@ -42,7 +42,7 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
     if (FileBytes(path) == bytes && (bytes || !there))
         return true;
     if (!bytes) {
-        if (!QFile::moveToTrash(path)) {
+        if (!MoveToTrash(path)) {
             *error = ChangeText::tr("%1 could not be moved to the trash, so it was left as it was")
                          .arg(Shown(path));
             return false;
@@ -60,7 +60,7 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
         return false;
     }
     QString inTrash;
-    if (there && !QFile::moveToTrash(path, &inTrash)) {
+    if (there && !MoveToTrash(path, &inTrash)) {
         file.cancelWriting();
         *error = ChangeText::tr("%1 could not be moved to the trash, so it was left as it was")
                      .arg(Shown(path));

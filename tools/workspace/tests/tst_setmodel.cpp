@@ -92,6 +92,7 @@ private slots:
     void cleanup();
     void ChangeIsUndoneAndRedoneByteForByte_data();
     void ChangeIsUndoneAndRedoneByteForByte();
+    void RefusedWriteLeavesTheStackWhereItWas_data();
     void RefusedWriteLeavesTheStackWhereItWas();
     void SmallPhotographIsAskedAbout_data();
     void SmallPhotographIsAskedAbout();
@@ -268,8 +269,16 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
     WaitSettled(model);
 }
 
+void TstSetModel::RefusedWriteLeavesTheStackWhereItWas_data()
+{
+    QTest::addColumn<bool>("readOnly");   // else the trash refuses the replaced file
+    QTest::newRow("a read-only folder of the set") << true;
+    QTest::newRow("a trash that takes nothing") << false;
+}
+
 void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
 {
+    QFETCH(bool, readOnly);
     const QString photo = Root(QStringLiteral("photos/IMG_1.jpg"));
     Write(photo, Photo(900, 600, 0xc02020));
     TSetModel model;
@@ -284,8 +293,25 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
     const QByteArray replaced = *FileBytes(target);
     QVERIFY(replaced != drawing);
 
-    refusing_ = Own() + QStringLiteral("/obr/0");
-    QVERIFY2(SetRefusing(refusing_, true), "cannot make the folder refuse changes");
+    const QString trash = Root(QStringLiteral("home/Trash"));
+    const auto refuse = [&](bool on) {
+        if (readOnly)
+            return SetRefusing(Own() + QStringLiteral("/obr/0"), on);
+        // a file where the trash's folder belongs: nothing can be moved into it
+        return on ? QDir().rename(trash, trash + QStringLiteral(".kept")) &&
+                        QFile(trash).open(QIODevice::WriteOnly)
+                  : QFile::remove(trash) && QDir().rename(trash + QStringLiteral(".kept"), trash);
+    };
+    if (readOnly) {
+        refusing_ = Own() + QStringLiteral("/obr/0");
+        if (!SetRefusing(refusing_, true)) {
+            refusing_.clear();
+            // root writes past the permission bits; only the immutable flag stops it
+            QSKIP("running as root without the right to make a folder immutable");
+        }
+    } else {
+        QVERIFY(refuse(true));
+    }
     const TTree before = TreeOf(Own());
     // a new change: refused at its first redo, dropped from the history
     model.Replace(5, psSlot1, photo);
@@ -302,7 +328,7 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
     QVERIFY2(refused.last().first().toString().contains(QStringLiteral("obr/0/3.jpg")),
              qPrintable(refused.last().first().toString()));
 
-    QVERIFY(SetRefusing(refusing_, false));
+    QVERIFY(refuse(false));
     refusing_.clear();
     model.Changes().undo();
     QCOMPARE(model.Changes().index(), 0);
