@@ -107,6 +107,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> root_;
     QString refusing_;
+    QString previous_;   // the working folder before a test moved it
 };
 
 void TstSetModel::init()
@@ -129,6 +130,9 @@ void TstSetModel::cleanup()
     if (!refusing_.isEmpty())
         SetRefusing(refusing_, false);
     refusing_.clear();
+    if (!previous_.isEmpty())
+        QDir::setCurrent(previous_);
+    previous_.clear();
     root_.reset();
 }
 
@@ -310,6 +314,9 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
             QSKIP("running as root without the right to make a folder immutable");
         }
     } else {
+        // without a trash Qt falls back on the working folder: keep that inside the test's own
+        previous_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root_->path()));
         QVERIFY(refuse(true));
     }
     const TTree before = TreeOf(Own());
