@@ -142,7 +142,7 @@ void TSeedCell::Arrange()
     for (TPictureSlot slot : order) {
         spots_[slot]->setGeometry(SlotRect(edition, slot).translated(origin) & rect());
         spots_[slot]->raise();
-        spots_[slot]->setToolTip(view_.Model().Purpose(slot));
+        spots_[slot]->setToolTip(view_.Purpose(slot));
     }
 }
 
@@ -241,6 +241,13 @@ TSetView::TSetView(TSetModel& model, QWidget* parent)
             previous = cell->Spot(slot);
         }
     SetEdition(0);
+}
+
+QString TSetView::Purpose(TPictureSlot slot) const
+{
+    if (purposes_[slot].isEmpty())
+        purposes_[slot] = model_.Purpose(slot);
+    return purposes_[slot];
 }
 
 const TEditionPlaces& TSetView::Edition() const

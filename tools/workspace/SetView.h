@@ -79,6 +79,8 @@ public:
     int EditionIndex() const { return edition_; }
     const TEditionPlaces& Edition() const;
     int Columns() const { return columns_; }
+    // What the slot is for, as its tooltip says it; the same in every edition.
+    QString Purpose(TPictureSlot slot) const;
 
     TSeedCell* Cell(int seed) const { return cells_.at(size_t(seed)); }
     TSlotSpot* Spot(int seed, TPictureSlot slot) const { return Cell(seed)->Spot(slot); }
@@ -115,6 +117,7 @@ private:
     QWidget* canvas_;
     std::vector<TSeedCell*> cells_;
     std::function<bool(int)> filter_;
+    mutable TSlotTable<QString> purposes_;
     int columns_ = 1;
     int seed_ = 0;
     TPictureSlot slot_ = psSlot1;

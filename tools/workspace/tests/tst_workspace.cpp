@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,7 +113,13 @@ class TstWorkspace : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallToolLanguage(*qApp); }
+    void initTestCase()
+    {
+        // the tools' settings, for the whole run: Qt finds their folder once per process
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+        InstallToolLanguage(*qApp);
+    }
     void init();
     void cleanup();
     void FirstStartCopiesTheBundledSet();
@@ -126,6 +133,7 @@ private slots:
     void EveryActionHasAKeyboardPath();
     void SlotsKeepTheirNamesAcrossEditions();
     void ContactSheetPrintsAsPdf();
+    void RemembersTheLookAndSize();
     void SlotsTellScreenReadersTheirFindings();
 
 private:
@@ -144,6 +152,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> root_;
     QStringList asked_;   // the questions the window asked, each answered yes
+    QTemporaryDir config_;
 };
 
 void TstWorkspace::init()
@@ -556,6 +565,33 @@ void TstWorkspace::ContactSheetPrintsAsPdf()
     const qsizetype pages = pdf.count("/Type /Page") - pdf.count("/Type /Pages");
     QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
     QVERIFY(pdf.contains("/Image"));
+}
+
+void TstWorkspace::RemembersTheLookAndSize()
+{
+    QSize kept;
+    {
+        TWorkspaceWindow window;
+        window.show();
+        window.ShowEdition(1);
+        window.resize(660, 500);
+        kept = window.size();   // as large as its layout allows
+        QVERIFY(window.close());
+    }
+    TWorkspaceWindow again;
+    QCOMPARE(again.View().EditionIndex(), 1);
+    QCOMPARE(again.size(), kept);
+    // never larger than the screen, whatever was kept
+    {
+        TWorkspaceWindow window;
+        window.resize(5000, 4000);
+        QVERIFY(window.close());
+    }
+    TWorkspaceWindow large;
+    const QSize screen = large.screen()->availableGeometry().size();
+    QVERIFY(large.width() <= screen.width() && large.height() <= screen.height());
+    large.ShowEdition(0);
+    QVERIFY(large.close());
 }
 
 void TstWorkspace::SlotsTellScreenReadersTheirFindings()
