@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QMenuBar>
@@ -134,6 +135,7 @@ private slots:
     void SlotsKeepTheirNamesAcrossEditions();
     void ContactSheetPrintsAsPdf();
     void RemembersTheLookAndSize();
+    void DroppedPhotographsGoToTheirPlaces();
     void SlotsTellScreenReadersTheirFindings();
 
 private:
@@ -565,6 +567,63 @@ void TstWorkspace::ContactSheetPrintsAsPdf()
     const qsizetype pages = pdf.count("/Type /Page") - pdf.count("/Type /Pages");
     QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
     QVERIFY(pdf.contains("/Image"));
+}
+
+void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
+{
+    const QByteArray jpeg = ToBytes(EncodeJpeg(900, 600, PixelsOf(StoredPhoto(900, 600))));
+    for (const char* name : {"5-1.jpg", "05_3.jpg", "holiday.jpg"})
+        Write(Photo(QLatin1String(name)), jpeg);
+    Write(Photo(QStringLiteral("list.txt")), "not a photograph");
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    const QList<QByteArray> before = FilesIn(Own(QStringLiteral("obr")));
+    // the unnamed one is placed in the list: seed 12, slot 2
+    bool listed = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, window.get(), [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || qobject_cast<QMessageBox*>(dialog))
+            return;
+        answer.stop();
+        const auto boxes = dialog->findChildren<QComboBox*>();
+        QComboBox* seed = nullptr;
+        QComboBox* slot = nullptr;
+        for (QComboBox* box : boxes) {
+            if (box->accessibleName() == QStringLiteral("Seed for holiday.jpg"))
+                seed = box;
+            if (box->accessibleName() == QStringLiteral("Slot for holiday.jpg"))
+                slot = box;
+        }
+        listed = seed && slot && boxes.size() == 2;
+        if (seed && slot) {
+            seed->setCurrentIndex(seed->findData(12));
+            slot->setCurrentIndex(slot->findData(2));
+        }
+        dialog->accept();
+    });
+    answer.start(20);
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    Drop(window->View().Spot(0, psSlot1),
+         {Photo(QStringLiteral("5-1.jpg")), Photo(QStringLiteral("05_3.jpg")),
+          Photo(QStringLiteral("holiday.jpg")), Photo(QStringLiteral("list.txt"))});
+    QTRY_COMPARE_WITH_TIMEOUT(window->Changes().count(), 1, WaitMs);
+    QVERIFY(listed);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 3, WaitMs);
+    QStringList paths;
+    for (const QList<QVariant>& c : changed)
+        paths << c.first().toString();
+    QStringList wanted{QString::fromStdString(TSetModel::Path(5, psSlot3)),
+                       QStringLiteral("obr/0/5.jpg"), QStringLiteral("obr/1/12.jpg")};
+    paths.sort();
+    wanted.sort();
+    QCOMPARE(paths, wanted);
+    QVERIFY2(window->Message().contains(QStringLiteral("list.txt (not a photograph)")),
+             qPrintable(window->Message()));
+    // one undo takes the whole batch back
+    window->Changes().undo();
+    QCOMPARE(FilesIn(Own(QStringLiteral("obr"))), before);
+    WaitUntilSettled(*window);
 }
 
 void TstWorkspace::RemembersTheLookAndSize()
