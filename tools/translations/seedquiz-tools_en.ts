@@ -28,13 +28,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); allow everyone to read it</source>
-        <translation>
-            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture; allow everyone to read it</numerusform>
-            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; allow everyone to read it</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>FAILED: there is no folder %1, so the quiz will show none of the %n picture(s) it reads</source>
         <translation>
             <numerusform>FAILED: there is no folder %1, so the quiz will show none of the %n picture it reads</numerusform>
@@ -67,6 +60,20 @@
         <translation>
             <numerusform>; %n note</numerusform>
             <numerusform>; %n notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); ask the computer administrator to let everyone read it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); let everyone read it</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
