@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+
 namespace {
 
 class CheckText {
@@ -176,7 +178,7 @@ QString CheckText::Finding(const TFinding& f, TAudience audience)
                                 nullptr, int(f.Number)))
                 .arg(path, Reason(f));
         // a folder or a device in a picture's place: being allowed to read it would not help
-        if (f.SystemError == 0)
+        if (f.SystemError == 0 || f.SystemError == EISDIR)
             return (window ? tr("%1 is not a picture file but a folder or another kind of file: "
                                 "the quiz will show the error “%2” instead; move it elsewhere in "
                                 "the file manager, then %3")

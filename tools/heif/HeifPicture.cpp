@@ -38,8 +38,7 @@ void InitOnce()
 QString AdviceFor(const QString& format)
 {
     return format == QLatin1String("AVIF")
-               ? HeifText::tr("save it as a JPEG in the program that made it (as a single "
-                              "photograph, not a sequence)")
+               ? HeifText::tr("save it as a JPEG in the program that made it")
                : HeifText::tr(
                      "save it as a JPEG in the program that made it, and set the phone's camera "
                      "to \"Most Compatible\" (on an iPhone: Settings, Camera, Formats) so that "

@@ -412,19 +412,19 @@ Návratový kód:
     </message>
     <message>
         <source>%1 is not a picture file but a folder or another kind of file: the quiz will show the error “%2” instead; move it elsewhere in the file manager, then %3</source>
-        <translation>%1 není soubor s&#xa0;obrázkem, ale složka nebo jiný druh souboru: kvíz místo něj ukáže chybu „%2“; ve správci souborů ho přesuňte jinam a&#xa0;pak %3</translation>
+        <translation>%1 není soubor s&#xa0;obrázkem, ale složka nebo jiný druh souboru: kvíz místo něj ukáže chybu „%2“; %3, až ho ve správci souborů přesunete jinam</translation>
     </message>
     <message>
         <source>%1 is not a picture file but a folder or another kind of file: the quiz will show the error “%2” instead; move it elsewhere, then %3</source>
-        <translation>%1 není soubor s&#xa0;obrázkem, ale složka nebo jiný druh souboru: kvíz místo něj ukáže chybu „%2“; přesuňte ho jinam a&#xa0;pak %3</translation>
+        <translation>%1 není soubor s&#xa0;obrázkem, ale složka nebo jiný druh souboru: kvíz místo něj ukáže chybu „%2“; %3, až ho přesunete jinam</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2): the quiz will show the error “%3” instead; ask the computer administrator to let everyone read it, or %4</source>
-        <translation>%1 je nečitelný (%2): kvíz místo něj ukáže chybu „%3“; požádejte správce počítače, aby ho všem zpřístupnil ke čtení, nebo %4</translation>
+        <translation>%1 je nečitelný (%2): kvíz místo něj ukáže chybu „%3“; %4, nebo požádejte správce počítače, aby ho všem zpřístupnil ke čtení</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2): the quiz will show the error “%3” instead; let everyone read it, or %4</source>
-        <translation>%1 je nečitelný (%2): kvíz místo něj ukáže chybu „%3“; povolte všem jeho čtení, nebo %4</translation>
+        <translation>%1 je nečitelný (%2): kvíz místo něj ukáže chybu „%3“; %4, nebo povolte všem jeho čtení</translation>
     </message>
     <message>
         <source>%1 is an empty file (0 bytes): the quiz will show the error “%2” instead; %3</source>
@@ -452,7 +452,7 @@ Návratový kód:
     </message>
     <message>
         <source>%1 is too large: the quiz will show the error “%2” instead; make it smaller in a picture program, or %3</source>
-        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; zmenšete ho v&#xa0;programu na úpravu obrázků, nebo %3</translation>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; %3, nebo ho zmenšete v&#xa0;programu na úpravu obrázků</translation>
     </message>
     <message>
         <source>%1 is damaged: the quiz will show the error “%2” and only part of the picture; %3</source>
@@ -460,7 +460,7 @@ Návratový kód:
     </message>
     <message>
         <source>%1 is damaged: the quiz will show the error “%2” and only part of the picture; copy it again, or %3</source>
-        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku jen část; zkopírujte ho znovu, nebo %3</translation>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku jen část; %3, nebo ho zkopírujte znovu</translation>
     </message>
     <message>
         <source>%1 is damaged: the quiz will show only part of it; %2</source>
@@ -468,7 +468,7 @@ Návratový kód:
     </message>
     <message>
         <source>%1 is damaged: the quiz will show only part of it; copy it again, or %2</source>
-        <translation>%1 je poškozený: kvíz z&#xa0;něj ukáže jen část; zkopírujte ho znovu, nebo %2</translation>
+        <translation>%1 je poškozený: kvíz z&#xa0;něj ukáže jen část; %2, nebo ho zkopírujte znovu</translation>
     </message>
     <message>
         <source>only the middle %3 of %1 (%4) will be seen %2; %5</source>
@@ -538,12 +538,12 @@ Návratový kód:
         <translation>na přečtení %1 nebylo dost paměti</translation>
     </message>
     <message>
-        <source>save it as a JPEG in the program that made it (as a single photograph, not a sequence)</source>
-        <translation>uložte ji jako JPEG v&#xa0;programu, který ji vytvořil (jako jednu fotografii, ne sekvenci)</translation>
-    </message>
-    <message>
         <source>save it as a JPEG in the program that made it, and set the phone&apos;s camera to &quot;Most Compatible&quot; (on an iPhone: Settings, Camera, Formats) so that it takes JPEG photographs</source>
         <translation>uložte ji jako JPEG v&#xa0;programu, který ji vytvořil, a&#xa0;v&#xa0;telefonu nastavte fotoaparát na „Nejkompatibilnější“ (na iPhonu: Nastavení, Fotoaparát, Formáty), aby fotil do JPEG</translation>
+    </message>
+    <message>
+        <source>save it as a JPEG in the program that made it</source>
+        <translation>uložte ji jako JPEG v&#xa0;programu, který ji vytvořil</translation>
     </message>
 </context>
 <context>
@@ -594,7 +594,7 @@ Návratový kód:
     </message>
     <message>
         <source>, turned the right way as the camera had marked it</source>
-        <translation>, otočený do správné polohy, jak ji fotoaparát označil</translation>
+        <translation>, otočený do správné polohy, jak to fotoaparát označil</translation>
     </message>
     <message>
         <source>the quiz will show %1 as it should</source>

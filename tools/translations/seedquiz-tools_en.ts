@@ -64,16 +64,16 @@
     </message>
     <message numerus="yes">
         <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); ask the computer administrator to let everyone read it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture; ask the computer administrator to let everyone read it</numerusform>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; ask the computer administrator to let everyone read it</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); let everyone read it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture; let everyone read it</numerusform>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; let everyone read it</numerusform>
         </translation>
     </message>
 </context>

@@ -244,8 +244,9 @@ private slots:
                                QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out,
-                 QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
-                              "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
+                 QStringList({"obr/0/0.jpg je zapsaný pro místo 1 semínka 0 (Bob koňský): "
+                              "350 × 466 z fotografie 640 × 480, otočený "
+                              "do správné polohy, jak to fotoaparát označil",
                               "kvíz ukáže obr/0/0.jpg tak, jak má"}));
         const TRun refused =
             Photo({"0", "1", dir.filePath("photo.jpg")}, dir.path(), QStringLiteral("cs_CZ.UTF-8"));
