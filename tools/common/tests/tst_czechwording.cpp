@@ -66,7 +66,8 @@ private slots:
         row("vzhled, never vydání", R"(\bvydání\b|\bprost(é|ém)\b)");
         row("místo, never slot", R"(\bslot)");
         row("zjištění, never nález", R"(\bnález|\bnálezu)");
-        // a file or folder the quiz may not read is "nečitelný"; a photograph may still fail to read
+        // a file or folder the quiz may not read is "nečitelný"; a photograph may still fail to
+        // read
         row("nečitelný, never nelze přečíst", R"((%\d|\bsoubor\w*|\bsložk\w*)\s+nelze\s+přečíst)");
         row("poškozený, never porušený", R"(\bporušen)");
         row("poškozený, never neúplný", R"(\bneúpln)");
@@ -78,8 +79,8 @@ private slots:
         // a one-letter preposition or conjunction must not end a line: U+00A0 after it
         for (const char* letter : {"k", "s", "v", "z", "o", "u", "a", "i"}) {
             const QByteArray name = QByteArray(letter) + " followed by a plain space";
-            const QByteArray pattern = QByteArray(R"((?<![\w./%-])[)") + letter +
-                                       QByteArray(letter).toUpper() + "] ";
+            const QByteArray pattern =
+                QByteArray(R"((?<![\w./%-])[)") + letter + QByteArray(letter).toUpper() + "] ";
             QTest::newRow(name.constData()) << QString::fromLatin1(pattern);
         }
         row("a number followed by a plain space and its unit",
@@ -90,8 +91,7 @@ private slots:
     void czechTextsKeepTheGlossaryAndTypography()
     {
         QFETCH(QString, pattern);
-        const QRegularExpression avoided(pattern,
-                                         QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpression avoided(pattern, QRegularExpression::UseUnicodePropertiesOption);
         QVERIFY(avoided.isValid());
         const QList<TText> texts = CzechTexts(QStringLiteral(SEEDQUIZ_CZECH_TS));
         QVERIFY2(texts.size() > 100, "the Czech texts of the tools cannot be read");

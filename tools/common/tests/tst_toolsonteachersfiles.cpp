@@ -95,8 +95,9 @@ private slots:
         const TRow rows[] = {
             {"stray bytes before a marker show whole", "stray 320x240", "obr/1/0.jpg", 0,
              "OK: the quiz will show all 129 pictures it reads",
-             "V\u00a0POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte", damage + "|warning|varování", 0,
-             "obr/1/0.jpg written for slot 2", "obr/1/0.jpg je zapsaný pro místo 2", damage},
+             "V\u00a0POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte",
+             damage + "|warning|varování", 0, "obr/1/0.jpg written for slot 2",
+             "obr/1/0.jpg je zapsaný pro místo 2", damage},
             {"data cut short is damaged", "cut 338x600", "obr/3/5.jpg", 0,
              "obr/3/5.jpg is damaged: the quiz will show only part of it; copy it again, or "
              "replace it with a photograph prepared by seedquiz-photo|; 1 warning",
@@ -135,7 +136,8 @@ private slots:
              "je prázdný soubor (0\u00a0bajtů)", "not a picture"},
             {"an AVIF is named, and seedquiz-photo is the way out", "avif", "obr/0/0.jpg", 1,
              "obr/0/0.jpg is an AVIF picture, not a JPEG: the quiz will show the error “" +
-                 JpegError(JERR_NO_SOI) + "” instead; try turning it into a JPEG with seedquiz-photo",
+                 JpegError(JERR_NO_SOI) +
+                 "” instead; try turning it into a JPEG with seedquiz-photo",
              "obr/0/0.jpg je obrázek AVIF, ne JPEG: kvíz místo něj ukáže chybu „" +
                  JpegError(JERR_NO_SOI) + "“; zkuste ho převést na JPEG programem seedquiz-photo",
              "", 1, "AVIF", "AVIF", "written|zapsaný"},
@@ -145,11 +147,13 @@ private slots:
              "je obrázek PNG, který tento počítač neumí přečíst", "libpng|chunk"},
             {"a 32 × 32 photograph is kept small and called small", "jpeg 32x32", "obr/1/0.jpg", 0,
              "obr/1/0.jpg (32 × 32) will look small in slot 2, a slot of 233 × 233",
-             "obr/1/0.jpg (32\u00a0×\u00a032) bude na místě\u00a02 malý: místo má 233\u00a0×\u00a0233",
+             "obr/1/0.jpg (32\u00a0×\u00a032) bude na místě\u00a02 malý: místo má "
+             "233\u00a0×\u00a0233",
              "as it should|tak, jak má", 0,
              "32 × 32 from a photograph of 32 × 32, kept at its own size|obr/1/0.jpg (32 × 32) "
              "will look small in slot 2",
-             "32\u00a0×\u00a032 z\u00a0fotografie 32\u00a0×\u00a032, ponechaný ve vlastní velikosti|"
+             "32\u00a0×\u00a032 z\u00a0fotografie 32\u00a0×\u00a032, ponechaný ve vlastní "
+             "velikosti|"
              "obr/1/0.jpg (32\u00a0×\u00a032) bude na místě\u00a02 malý",
              "466|as it should|tak, jak má"},
             {"a picture named with a leading zero is misnamed", "jpeg 338x600", "obr/3/07.jpg", 1,
