@@ -152,7 +152,7 @@ Návratový kód:
     </message>
     <message>
         <source>in slots %1</source>
-        <translation>na místech %1</translation>
+        <translation>na místech&#xa0;%1</translation>
     </message>
     <message>
         <source>in slot %1</source>
