@@ -69,14 +69,18 @@ private slots:
         QTest::addColumn<QString>("guide");
         QTest::addColumn<QString>("sample");
         QTest::addColumn<QString>("language");
-        QTest::newRow("the Czech guide's check of a folder with mistakes")
-            << "obrazky.md" << "check" << "cs_CZ.UTF-8";
-        QTest::newRow("the English guide's check of a folder with mistakes")
-            << "pictures.md" << "check" << "C.UTF-8";
-        QTest::newRow("the Czech guide's photograph prepared for its slot")
-            << "obrazky.md" << "photo" << "cs_CZ.UTF-8";
-        QTest::newRow("the English guide's photograph prepared for its slot")
-            << "pictures.md" << "photo" << "C.UTF-8";
+        QTest::newRow("the Czech guide's check of a folder with mistakes") << "obrazky.md"
+                                                                           << "check"
+                                                                           << "cs_CZ.UTF-8";
+        QTest::newRow("the English guide's check of a folder with mistakes") << "pictures.md"
+                                                                             << "check"
+                                                                             << "C.UTF-8";
+        QTest::newRow("the Czech guide's photograph prepared for its slot") << "obrazky.md"
+                                                                            << "photo"
+                                                                            << "cs_CZ.UTF-8";
+        QTest::newRow("the English guide's photograph prepared for its slot") << "pictures.md"
+                                                                              << "photo"
+                                                                              << "C.UTF-8";
     }
 
     void guidesShowWhatTheToolsPrint()
@@ -112,8 +116,8 @@ private slots:
         const TToolRun run =
             RunProgram(program, arguments, dir.path(), {"LANG=" + language, "HOME=" + home});
         QVERIFY2(run.ExitCode >= 0, "the tool did not finish");
-        const QStringList printed = QString::fromUtf8(run.Out + run.Err).split('\n',
-                                                                                Qt::SkipEmptyParts);
+        const QStringList printed =
+            QString::fromUtf8(run.Out + run.Err).split('\n', Qt::SkipEmptyParts);
         // the whole run, to copy into the guide when the tool's words change on purpose
         if (printed != shown.mid(1))
             for (const QString& line : QStringList(shown.first()) + printed)
