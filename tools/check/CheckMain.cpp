@@ -41,7 +41,7 @@ QString CheckMain::Usage()
     return tr(
         "Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]\n"
         "\n"
-        "Checks the pictures in FOLDER/obr (FOLDER is the working directory when not given),\n"
+        "Checks the pictures in FOLDER/obr (FOLDER is the working folder when not given),\n"
         "the folder the quiz reads when it is started in FOLDER, and says what the quiz will\n"
         "do with each of them: one line for each finding, then a summary line.\n"
         "\n"

@@ -56,7 +56,7 @@ QString PhotoMain::Usage()
         "photograph keeps its own size, as it would only blur), saves it as a JPEG under the\n"
         "exact name the quiz reads, and checks the result as seedquiz-check does.\n"
         "\n"
-        "It writes into the folder obr of the working directory, the folder the quiz reads when\n"
+        "It writes into the folder obr in the working folder, the folder the quiz reads when\n"
         "it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3\n"
         "obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by\n"
         "several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.\n"

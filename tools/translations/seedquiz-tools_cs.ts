@@ -81,7 +81,7 @@
     <message>
         <source>Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]
 
-Checks the pictures in FOLDER/obr (FOLDER is the working directory when not given),
+Checks the pictures in FOLDER/obr (FOLDER is the working folder when not given),
 the folder the quiz reads when it is started in FOLDER, and says what the quiz will
 do with each of them: one line for each finding, then a summary line.
 
@@ -614,7 +614,7 @@ whole, for the others to twice the largest size the slot is drawn at; a smaller
 photograph keeps its own size, as it would only blur), saves it as a JPEG under the
 exact name the quiz reads, and checks the result as seedquiz-check does.
 
-It writes into the folder obr of the working directory, the folder the quiz reads when
+It writes into the folder obr in the working folder, the folder the quiz reads when
 it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3
 obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by
 several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.
