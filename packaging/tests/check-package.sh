@@ -34,6 +34,16 @@ dpkg-deb -x "$deb" "$root"
 metainfo=$root/usr/share/metainfo/org.seedquiz.Seedquiz.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
+# Every entry of the application menu has a Czech name, and no two share a comment in either
+# language: the two quiz entries sit side by side and must be told apart.
+for key in Comment 'Comment\[cs\]'; do
+    shared=$(sed -n "s/^$key=//p" "$root"/usr/share/applications/*.desktop | sort | uniq -d)
+    [[ -z $shared ]] || fail "two entries share the comment $shared"
+done
+for entry in "$root"/usr/share/applications/*.desktop; do
+    czech=$(sed -n 's/^Name\[cs\]=//p' "$entry")
+    [[ -n $czech && $czech != *"(plain)"* ]] || fail "${entry##*/} has no Czech name: $czech"
+done
 installed=$(ls "$root/usr/bin")
 provided=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | sort)
 [[ $provided == "$installed" ]] \
