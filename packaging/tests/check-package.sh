@@ -58,6 +58,17 @@ for program in $installed; do
         [[ -z $complaints ]] || fail "${page#"$root"} does not render cleanly: $complaints"
         whatis=$(lexgrog "$page") || fail "${page#"$root"} has no name line"
         [[ $whatis == *"\"$program - "* ]] || fail "${page#"$root"} names another program: $whatis"
+        # no program name or path is hyphenated at the end of a line, at any common width
+        for width in 64 80; do
+            broken=$(LC_ALL=C.UTF-8 MANWIDTH=$width man -E UTF-8 -l -Tutf8 "$page" 2>/dev/null |
+                sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g' | grep -E '(seed|/)[^ ]*‐$' || true)
+            [[ -z $broken ]] || fail "${page#"$root"} hyphenates a name at width $width: $broken"
+        done
+        # a Czech page binds one-letter prepositions and conjunctions to the next word
+        if [[ $page == */cs/* ]]; then
+            loose=$(zcat "$page" | grep -v '^[.'"'"']' | grep -E '(^|[ (])[ksvzouaiKSVZOUAI]( |$)' || true)
+            [[ -z $loose ]] || fail "${page#"$root"} leaves a one-letter word free: $loose"
+        fi
     done
 done
 for icon in seedquiz seedquiz-plain; do
