@@ -195,20 +195,22 @@ QString CheckText::Finding(const TFinding& f, TAudience audience)
         return tr("%1 is an empty file (0 bytes): the quiz will show the error “%2” instead; %3")
             .arg(path, says, Replace(audience));
     case TFindingKind::Unsupported:
-        return (window ? tr("%1 is %2, which the quiz cannot show: it will show the error “%3” "
-                            "instead; %4")
-                       : tr("%1 is %2, which the quiz cannot show: it will show the error “%3” "
-                            "instead; save the picture again as an ordinary JPEG in a picture "
-                            "program"))
-            .arg(path, Variant(f.Variant), says, Replace(audience));
+        if (window)
+            return tr("%1 is %2, which the quiz cannot show: it will show the error “%3” "
+                      "instead; %4")
+                .arg(path, Variant(f.Variant), says, Replace(audience));
+        return tr("%1 is %2, which the quiz cannot show: it will show the error “%3” instead; "
+                  "save the picture again as an ordinary JPEG in a picture program")
+            .arg(path, Variant(f.Variant), says);
     case TFindingKind::NotJpeg:
         // whether seedquiz-photo reads this very file is known only when it tries
-        if (!f.Format.empty())
-            return (window ? tr("%1 is %2, not a JPEG: the quiz will show the error “%3” "
-                                "instead; %4")
-                           : tr("%1 is %2, not a JPEG: the quiz will show the error “%3” "
-                                "instead; try turning it into a JPEG with seedquiz-photo"))
+        if (!f.Format.empty() && window)
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; %4")
                 .arg(path, FormatName(f.Format), says, Replace(audience));
+        if (!f.Format.empty())
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; try "
+                      "turning it into a JPEG with seedquiz-photo")
+                .arg(path, FormatName(f.Format), says);
         return tr("%1 is not a picture: the quiz will show the error “%2” instead; %3")
             .arg(path, says, Replace(audience));
     case TFindingKind::TooLarge:

@@ -1,6 +1,7 @@
 #include "CheckText.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -21,6 +22,9 @@ class TestCheckText : public QObject {
     Q_OBJECT
 
 private slots:
+    // a text with fewer places than arguments, or the other way round, makes Qt warn
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
     // A finding in the workspace's window names the window's own keys and no tool; in the
     // terminal it names the tool, and it promises only what that tool does with such a file.
     void adviceFitsWhereItIsRead_data()
