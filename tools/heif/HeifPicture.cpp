@@ -33,16 +33,16 @@ void InitOnce()
     (void)done;
 }
 
+// Debian's libheif carries its HEVC and AV1 decoders in the library itself, so no package
+// would help: what it cannot read is a kind of file (an AVIF sequence, say), not a codec.
 QString AdviceFor(const QString& format)
 {
     return format == QLatin1String("AVIF")
-               ? HeifText::tr(
-                     "save it as JPEG in the program that made it, or install the AV1 decoder "
-                     "(Debian package libheif-plugin-dav1d or libheif-plugin-aomdec)")
+               ? HeifText::tr("save it as a JPEG in the program that made it")
                : HeifText::tr(
-                     "set the phone's camera to \"Most Compatible\" (on an iPhone: Settings, "
-                     "Camera, Formats) so that it takes JPEG photographs, or install the HEVC "
-                     "decoder (Debian package libheif-plugin-libde265)");
+                     "save it as a JPEG in the program that made it, and set the phone's camera "
+                     "to \"Most Compatible\" (on an iPhone: Settings, Camera, Formats) so that "
+                     "it takes JPEG photographs");
 }
 
 }   // namespace

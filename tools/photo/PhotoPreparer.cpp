@@ -76,20 +76,24 @@ bool ReadPhotoFile(const std::string& path, const QString& name, std::vector<uin
             PhotoText::tr("%1 is not a photograph but a folder or another kind of file").arg(name);
         return false;
     case frTooLarge:
-        error = PhotoText::tr("%1 is too large for a photograph (more than %2 MiB)")
+        error = PhotoText::tr("%1 is too large for a photograph (more than %2 MB)")
                     .arg(name)
-                    .arg(qlonglong(MaxPhotoBytes >> 20));
+                    .arg(qlonglong(MaxPhotoBytes / 1'000'000));
         return false;
     }
     return false;
 }
 
+// The formats a photograph comes in that this computer reads: ours first, then those of Qt's
+// readers that cameras and phones write (icons and bitmaps of other kinds are no photographs).
 QString FormatList()
 {
-    QStringList names;
-    for (const QByteArray& f : QImageReader::supportedImageFormats())
-        names << QString::fromLatin1(f).toUpper();
-    names.removeDuplicates();
+    QStringList names = {QStringLiteral("JPEG"), QStringLiteral("HEIC"), QStringLiteral("AVIF")};
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    for (const char* format : {"png", "tiff", "webp", "bmp", "gif"})
+        if (readable.contains(QByteArray(format)))
+            names << (std::strcmp(format, "webp") == 0 ? QStringLiteral("WebP")
+                                                       : QString::fromLatin1(format).toUpper());
     return names.join(QStringLiteral(", "));
 }
 

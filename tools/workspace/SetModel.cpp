@@ -344,7 +344,7 @@ QStringList TSetModel::FindingTexts(int seed, TPictureSlot slot, int edition) co
     const QString prefix = QString::fromStdString(path) + QStringLiteral(": ");
     for (const TFinding& f : *findings)
         if (f.Concerns(slot, editions_[size_t(edition)].Name)) {
-            QString text = FindingText(f);
+            QString text = FindingText(f, TAudience::Window);
             // the slot's file is said once, before its findings
             if (text.startsWith(prefix))
                 text.remove(0, prefix.size());

@@ -114,7 +114,7 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent) : QMainWindow(parent)
     where_ = new QLabel;
     where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     top->addWidget(where_, 1);
-    auto* showAs = new QLabel(tr("&Show as in:"));
+    auto* showAs = new QLabel(tr("Ed&ition:"));
     top->addWidget(showAs);
     edition_ = new QComboBox;
     edition_->addItem(EditionText("themed"));
@@ -232,8 +232,8 @@ void TWorkspaceWindow::BuildActions()
             needSet_ << a;
         return a;
     };
-    QAction* own = add(set, tr("&Begin your own set from the drawings…"),
-                       &TWorkspaceWindow::OfferOwnSet, false);
+    QAction* own =
+        add(set, tr("&Begin again from the drawings…"), &TWorkspaceWindow::OfferOwnSet, false);
     own->setToolTip(tr("The first-start offer again: a copy of the bundled drawings as your own "
                        "set"));
     QAction* open = add(set, tr("&Open another set…"), &TWorkspaceWindow::ChooseOtherSet, false);
@@ -378,8 +378,8 @@ void TWorkspaceWindow::OfferOwnSet()
     else if (box.clickedButton() == other)
         ChooseOtherSet();
     else if (!model_.IsOpen())
-        ShowMessage(tr("No set is open. \"Begin your own set from the drawings…\" in the Set menu "
-                       "offers it again."),
+        ShowMessage(tr("No set is open. \"Begin again from the drawings…\" in the Set menu offers "
+                       "it again."),
                     toInfo);
 }
 

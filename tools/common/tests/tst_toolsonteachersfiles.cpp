@@ -95,22 +95,24 @@ private slots:
         const TRow rows[] = {
             {"stray bytes before a marker show whole", "stray 320x240", "obr/1/0.jpg", 0,
              "OK: the quiz will show all 129 pictures it reads",
-             "V POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte", damage + "|warning|varování", 0,
-             "obr/1/0.jpg written for slot 2", "obr/1/0.jpg zapsán pro místo 2", damage},
+             "V\u00a0POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte",
+             damage + "|warning|varování", 0, "obr/1/0.jpg written for slot 2",
+             "obr/1/0.jpg je zapsaný pro místo 2", damage},
             {"data cut short is damaged", "cut 338x600", "obr/3/5.jpg", 0,
-             "obr/3/5.jpg is incomplete or damaged: the quiz will show only part of it; copy it "
-             "again|; 1 warning",
-             "obr/3/5.jpg je neúplný nebo porušený, kvíz z něj ukáže jen část; zkopírujte ho znovu",
+             "obr/3/5.jpg is damaged: the quiz will show only part of it; copy it again, or "
+             "replace it with a photograph prepared by seedquiz-photo|; 1 warning",
+             "obr/3/5.jpg je poškozený: kvíz z\u00a0něj ukáže jen část; nahraďte ho fotografií "
+             "připravenou programem seedquiz-photo, nebo ho zkopírujte znovu",
              "decoder|JPEG error", 1, "is incomplete or damaged; copy it from the camera again",
-             "je neúplný nebo porušený; zkopírujte ho z fotoaparátu znovu", "written|zapsán"},
+             "je poškozený (třeba se nezkopíroval celý); zkopírujte ho z\u00a0fotoaparátu znovu",
+             "written|zapsaný"},
             {"corrupt entropy data is damaged", "corrupt 338x600", "obr/3/5.jpg", 0,
-             "obr/3/5.jpg is incomplete or damaged", "obr/3/5.jpg je neúplný nebo porušený",
-             "decoder", 1, "is incomplete or damaged", "je neúplný nebo porušený",
-             "written|zapsán"},
+             "obr/3/5.jpg is damaged", "obr/3/5.jpg je poškozený", "decoder", 1,
+             "is incomplete or damaged", "je poškozený", "written|zapsaný"},
             {"a 12-bit JPEG is named, with the quiz's own message", "12-bit", "obr/2/3.jpg", 1,
              "obr/2/3.jpg is a 12-bit JPEG, which the quiz cannot show: it will show the error “" +
                  JpegError(JERR_BAD_PRECISION) + "” instead",
-             "obr/2/3.jpg je 12bitový JPEG, který kvíz neumí ukázat: místo něj ukáže chybu „" +
+             "obr/2/3.jpg je 12bitový JPEG, který kvíz nepodporuje: místo něj ukáže chybu „" +
                  JpegError(JERR_BAD_PRECISION) + "“",
              "not a JPEG|není JPEG|not a picture", 1,
              "is a 12-bit JPEG, which seedquiz-photo cannot read either",
@@ -118,37 +120,41 @@ private slots:
             {"a lossless JPEG is named", "lossless", "obr/2/3.jpg", 1,
              "obr/2/3.jpg is a lossless JPEG, which the quiz cannot show|“" +
                  JpegError(JERR_SOF_UNSUPPORTED) + "”",
-             "obr/2/3.jpg je bezeztrátový JPEG, který kvíz neumí ukázat", "not a JPEG", 1,
+             "obr/2/3.jpg je bezeztrátový JPEG, který kvíz nepodporuje", "not a JPEG", 1,
              "is a lossless JPEG", "je bezeztrátový JPEG", ""},
             {"a JPEG-LS file is named", "jpeg-ls", "obr/2/3.jpg", 1,
              "obr/2/3.jpg is a JPEG-LS file, which the quiz cannot show",
-             "obr/2/3.jpg je soubor JPEG-LS, který kvíz neumí ukázat", "not a JPEG", 1,
+             "obr/2/3.jpg je soubor JPEG-LS, který kvíz nepodporuje", "not a JPEG", 1,
              "is a JPEG-LS file", "je soubor JPEG-LS", ""},
             {"an empty file is named as empty", "empty", "obr/0/0.jpg", 1,
              "obr/0/0.jpg is an empty file (0 bytes): the quiz will show the error “" +
-                 JpegError(JERR_INPUT_EMPTY) + "” instead; copy the picture again",
-             "obr/0/0.jpg je prázdný soubor (0 bajtů): kvíz místo něj ukáže chybu „" +
+                 JpegError(JERR_INPUT_EMPTY) +
+                 "” instead; replace it with a photograph prepared by seedquiz-photo",
+             "obr/0/0.jpg je prázdný soubor (0\u00a0bajtů): kvíz místo něj ukáže chybu „" +
                  JpegError(JERR_INPUT_EMPTY) + "“",
              "not a picture|není obrázek", 1, "is an empty file (0 bytes)",
-             "je prázdný soubor (0 bajtů)", "not a picture"},
+             "je prázdný soubor (0\u00a0bajtů)", "not a picture"},
             {"an AVIF is named, and seedquiz-photo is the way out", "avif", "obr/0/0.jpg", 1,
              "obr/0/0.jpg is an AVIF picture, not a JPEG: the quiz will show the error “" +
-                 JpegError(JERR_NO_SOI) + "” instead; seedquiz-photo turns it into a JPEG",
+                 JpegError(JERR_NO_SOI) +
+                 "” instead; try turning it into a JPEG with seedquiz-photo",
              "obr/0/0.jpg je obrázek AVIF, ne JPEG: kvíz místo něj ukáže chybu „" +
-                 JpegError(JERR_NO_SOI) + "“; seedquiz-photo ho převede na JPEG",
-             "", 1, "AVIF", "AVIF", "written|zapsán"},
+                 JpegError(JERR_NO_SOI) + "“; zkuste ho převést na JPEG programem seedquiz-photo",
+             "", 1, "AVIF", "AVIF", "written|zapsaný"},
             {"a broken PNG gets our words only", "broken-png", "obr/0/0.jpg", 1,
              "obr/0/0.jpg is a PNG picture, not a JPEG", "obr/0/0.jpg je obrázek PNG, ne JPEG",
              "libpng", 1, "is a PNG picture that this computer cannot read",
              "je obrázek PNG, který tento počítač neumí přečíst", "libpng|chunk"},
             {"a 32 × 32 photograph is kept small and called small", "jpeg 32x32", "obr/1/0.jpg", 0,
-             "obr/1/0.jpg (32 × 32) will look small in slot 2, a place of 233 × 233",
-             "obr/1/0.jpg (32 × 32) bude na místě 2 malý: místo má 233 × 233",
+             "obr/1/0.jpg (32 × 32) will look small in slot 2, a slot of 233 × 233",
+             "obr/1/0.jpg (32\u00a0×\u00a032) bude na místě\u00a02 malý: místo má "
+             "233\u00a0×\u00a0233",
              "as it should|tak, jak má", 0,
              "32 × 32 from a photograph of 32 × 32, kept at its own size|obr/1/0.jpg (32 × 32) "
              "will look small in slot 2",
-             "32 × 32 z fotografie 32 × 32, ponechaný ve vlastní velikosti|obr/1/0.jpg (32 × 32) "
-             "bude na místě 2 malý",
+             "32\u00a0×\u00a032 z\u00a0fotografie 32\u00a0×\u00a032, ponechaný ve vlastní "
+             "velikosti|"
+             "obr/1/0.jpg (32\u00a0×\u00a032) bude na místě\u00a02 malý",
              "466|as it should|tak, jak má"},
             {"a picture named with a leading zero is misnamed", "jpeg 338x600", "obr/3/07.jpg", 1,
              "obr/3/07.jpg is misnamed: the quiz will never read it, it reads obr/3/7.jpg; rename "
@@ -160,9 +166,10 @@ private slots:
              "obr/3/7.jpg.jpg má špatný název", "note", -1, "", "", ""},
             {"an unreadable folder is told once", "folder", "obr/3", 1,
              "the folder obr/3 cannot be read (permission denied): the quiz will show an error "
-             "instead of each of its 39 pictures; allow everyone to read it|FAILED: the quiz will "
+             "instead of each of its 39 pictures; let everyone read it|FAILED: the quiz will "
              "show an error instead of 39 of the 129 pictures it reads",
-             "složku obr/3 nelze přečíst (|kvíz místo každého z jejích 39 obrázků ukáže chybu",
+             "složka obr/3 je nečitelná (|kvíz místo každého z\u00a0jejích 39 obrázků ukáže "
+             "chybu",
              "obr/3/0.jpg|obr/3/1.jpg|missing|chybí", -1, "", "", ""},
         };
         for (const TRow& row : rows)
@@ -271,8 +278,9 @@ private slots:
         const TToolRun written = RunProgram(Photo, {"0", "1", name}, dir.path(), latin2);
         QVERIFY2(written.Err.isEmpty(), qPrintable(FromLatin2(written.Err)));
         QCOMPARE(FromLatin2(written.Out).split('\n', Qt::SkipEmptyParts),
-                 QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
-                              "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
+                 QStringList({"obr/0/0.jpg je zapsaný pro místo 1 semínka 0 (Bob koňský): "
+                              "350\u00a0×\u00a0466 z\u00a0fotografie 640\u00a0×\u00a0480, otočený "
+                              "do správné polohy, jak to fotoaparát označil",
                               "kvíz ukáže obr/0/0.jpg tak, jak má"}));
         QCOMPARE(written.ExitCode, 0);
 
@@ -286,7 +294,7 @@ private slots:
         QCOMPARE(
             FromLatin2(check.Out).split('\n', Qt::SkipEmptyParts).value(0),
             "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu ,,Cannot open file obr/3/12.jpg\"; "
-            "vložte tam obrázek (udělá to seedquiz-photo)");
+            "nahraďte ho fotografií připravenou programem seedquiz-photo");
         QCOMPARE(check.ExitCode, 1);
     }
 };

@@ -123,7 +123,7 @@ void TstHeifPicture::UnreadableFilesSayWhy_data()
     }
     if (!avif.empty())
         QTest::newRow("AVIF in a codec this computer lacks")
-            << bytes(WithUnknownCodec(avif)) << "AV1 decoder";
+            << bytes(WithUnknownCodec(avif)) << "save it as a JPEG in the program that made it";
     QTest::newRow("only the header of a HEIC") << QByteArray("\0\0\0\x18"
                                                              "ftypheic\0\0\0\0mif1heic",
                                                              24)
