@@ -388,7 +388,7 @@ Návratový kód:
     </message>
     <message>
         <source>replace it with a photograph (select it and press Enter) or restore the drawing (Delete)</source>
-        <translation>nahraďte ho fotografií (vyberte ho a&#xa0;stiskněte Enter), nebo vraťte kresbu (Delete)</translation>
+        <translation>nahraďte ho fotografií (vyberte ho a&#xa0;stiskněte Enter), nebo obnovte kresbu (Delete)</translation>
     </message>
     <message>
         <source>replace it with a photograph prepared by seedquiz-photo</source>
@@ -806,10 +806,6 @@ Návratový kód:
         <translation>Místo 4: obrázek na výšku, třeba semínko shora, z&#xa0;boku a&#xa0;v&#xa0;řezu.</translation>
     </message>
     <message>
-        <source>It is drawn %1 × %2 px in the themed look.</source>
-        <translation>Ve vzhledu s&#xa0;pozadím se kreslí v&#xa0;rozměru %1&#xa0;×&#xa0;%2&#xa0;px.</translation>
-    </message>
-    <message>
         <source>its left part</source>
         <translation>jeho levou část</translation>
     </message>
@@ -828,10 +824,6 @@ Návratový kód:
     <message>
         <source>part of it</source>
         <translation>jeho část</translation>
-    </message>
-    <message>
-        <source>The themed look hides %1 (about %2 %): keep the seeds out of it.</source>
-        <translation>Vzhled s&#xa0;pozadím zakryje %1 (asi %2&#xa0;%): semínka tam nedávejte.</translation>
     </message>
     <message>
         <source>there was not enough memory for the photograph</source>
@@ -1019,14 +1011,22 @@ Návratový kód:
     </message>
     <message>
         <source>It is smaller than the slot: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je menší než místo: %1.</translation>
+    </message>
+    <message>
+        <source>It is drawn %1 × %2 px in the themed edition.</source>
+        <translation>Ve vzhledu s&#xa0;pozadím se kreslí v&#xa0;rozměru %1&#xa0;×&#xa0;%2&#xa0;px.</translation>
+    </message>
+    <message>
+        <source>The themed edition hides %1 (about %2 %): keep the seeds out of it.</source>
+        <translation>Vzhled s&#xa0;pozadím zakryje %1 (asi %2&#xa0;%): semínka tam nedávejte.</translation>
     </message>
 </context>
 <context>
     <name>TSetOverview</name>
     <message>
         <source>Grey: a drawing; green: your photograph; a red or orange frame: a finding. Click a square to show its picture.</source>
-        <translation>Šedá: kresba; zelená: vaše fotografie; červený nebo oranžový rámeček: zjištění. Kliknutím na čtvereček se ukáže jeho obrázek.</translation>
+        <translation>Šedá: kresba; zelená: vaše fotografie; červený nebo oranžový rámeček: zjištění. Klepnutím na čtvereček se ukáže jeho obrázek.</translation>
     </message>
 </context>
 <context>
@@ -1053,7 +1053,7 @@ Návratový kód:
     </message>
     <message>
         <source>Work on the pictures in another folder, for example on a USB stick</source>
-        <translation>Pracovat s&#xa0;obrázky v&#xa0;jiné složce, třeba na flash disku</translation>
+        <translation>Pracuje s&#xa0;obrázky v&#xa0;jiné složce, třeba na flash disku</translation>
     </message>
     <message>
         <source>Copy this set into a folder of your choice, for other computers</source>
@@ -1076,14 +1076,6 @@ Návratový kód:
         <translation>Zatím nemáte vlastní sadu obrázků.</translation>
     </message>
     <message>
-        <source>Begin with a copy of the bundled drawings? You then replace them one by one with photographs of your own seed samples.
-
-Your set will be kept in %1, where the quiz started from its desktop icon finds it.</source>
-        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vlastních vzorků semínek.
-
-Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabídky aplikací.</translation>
-    </message>
-    <message>
         <source>The bundled drawings are not installed on this computer.</source>
         <translation>Dodané kresby nejsou na tomto počítači nainstalované.</translation>
     </message>
@@ -1094,10 +1086,6 @@ Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabí
     <message>
         <source>the folder cannot be made</source>
         <translation>složku nelze vytvořit</translation>
-    </message>
-    <message>
-        <source>Your own set is ready in %1, a copy of the bundled drawings. Replace any picture with a photograph: choose it and press Enter, or drag a photograph onto it.</source>
-        <translation>Vaše vlastní sada je připravena v&#xa0;%1 jako kopie dodaných kreseb. Kterýkoli obrázek nahradíte fotografií: vyberte ho a&#xa0;stiskněte Enter, nebo na něj fotografii přetáhněte.</translation>
     </message>
     <message>
         <source>Your own picture set, in %1</source>
@@ -1145,7 +1133,7 @@ Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabí
     </message>
     <message>
         <source>Checking the pictures: %1 of %2…</source>
-        <translation>Obrázky se kontrolují: %1 z&#xa0;%2…</translation>
+        <translation>Kontrolují se obrázky: %1 (celkem %2)…</translation>
     </message>
     <message numerus="yes">
         <source>All %n picture(s) can be shown</source>
@@ -1153,14 +1141,6 @@ Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabí
             <numerusform>Kvíz ukáže %n obrázek</numerusform>
             <numerusform>Kvíz ukáže všechny %n obrázky</numerusform>
             <numerusform>Kvíz ukáže všech %n obrázků</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cannot be shown</source>
-        <translation>
-            <numerusform>%n nelze ukázat</numerusform>
-            <numerusform>%n nelze ukázat</numerusform>
-            <numerusform>%n nelze ukázat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1241,7 +1221,7 @@ Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabí
     </message>
     <message>
         <source>&amp;Print the contact sheet…</source>
-        <translation>&amp;Tisknout přehledový arch…</translation>
+        <translation>Vy&amp;tisknout přehledový arch…</translation>
     </message>
     <message>
         <source>Save the contact sheet as P&amp;DF…</source>
@@ -1288,14 +1268,6 @@ Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabí
         <translation>&amp;Obnovit kresbu</translation>
     </message>
     <message>
-        <source>&amp;Themed look</source>
-        <translation>Vzhled s&#xa0;&amp;pozadím</translation>
-    </message>
-    <message>
-        <source>&amp;Plain look</source>
-        <translation>&amp;Jednoduchý vzhled</translation>
-    </message>
-    <message>
         <source>&amp;All seeds</source>
         <translation>&amp;Všechna semínka</translation>
     </message>
@@ -1329,7 +1301,7 @@ Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabí
     </message>
     <message>
         <source>This file cannot be read as a photograph.</source>
-        <translation>Tento soubor nelze přečíst jako fotografii.</translation>
+        <translation>Tento soubor se nepodařilo přečíst jako fotografii.</translation>
     </message>
     <message>
         <source>Add photographs from a folder</source>
@@ -1446,22 +1418,50 @@ Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabí
     <message numerus="yes">
         <source>%n of %1 pictures are your photograph(s)</source>
         <translation>
-            <numerusform>%n ze %1 obrázků je vaše fotografie</numerusform>
-            <numerusform>%n ze %1 obrázků jsou vaše fotografie</numerusform>
-            <numerusform>%n ze %1 obrázků jsou vaše fotografie</numerusform>
+            <numerusform>Vaše fotografie: %n ze %1 obrázků</numerusform>
+            <numerusform>Vaše fotografie: %n ze %1 obrázků</numerusform>
+            <numerusform>Vaše fotografie: %n ze %1 obrázků</numerusform>
         </translation>
     </message>
     <message>
-        <source>&amp;Look:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Begin again from the drawings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Začít znovu z&#xa0;kreseb…</translation>
     </message>
     <message>
         <source>No set is open. &quot;Begin again from the drawings…&quot; in the Set menu offers it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná sada není otevřená. Položka „Začít znovu z&#xa0;kreseb…“ v&#xa0;nabídce Sada ji nabídne znovu.</translation>
+    </message>
+    <message>
+        <source>Ed&amp;ition:</source>
+        <translation>&amp;Vzhled:</translation>
+    </message>
+    <message>
+        <source>&amp;Themed edition</source>
+        <translation>Vzhled s&#xa0;&amp;pozadím</translation>
+    </message>
+    <message>
+        <source>&amp;Plain edition</source>
+        <translation>&amp;Jednoduchý vzhled</translation>
+    </message>
+    <message>
+        <source>Begin with a copy of the bundled drawings? You then replace them one by one with photographs of your own seed samples.
+
+Your set will be kept in %1, where the quiz started from the application menu finds it.</source>
+        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vašich vlastních semínek.
+
+Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabídky aplikací.</translation>
+    </message>
+    <message>
+        <source>Your own set is ready in %1, a copy of the bundled drawings. Replace any picture with a photograph: select it and press Enter, or drag a photograph onto it.</source>
+        <translation>Vaše vlastní sada je připravena v&#xa0;%1 jako kopie dodaných kreseb. Kterýkoli obrázek nahradíte fotografií: vyberte ho a&#xa0;stiskněte Enter, nebo na něj fotografii přetáhněte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) cannot be shown</source>
+        <translation>
+            <numerusform>%n obrázek nelze ukázat</numerusform>
+            <numerusform>%n obrázky nelze ukázat</numerusform>
+            <numerusform>%n obrázků nelze ukázat</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -146,13 +146,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n cannot be shown</source>
-        <translation>
-            <numerusform>%n cannot be shown</numerusform>
-            <numerusform>%n cannot be shown</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>, %n warning(s)</source>
         <translation>
             <numerusform>, %n warning</numerusform>
@@ -178,6 +171,13 @@
         <translation>
             <numerusform>%n of %1 pictures is your photograph</numerusform>
             <numerusform>%n of %1 pictures are your photographs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) cannot be shown</source>
+        <translation>
+            <numerusform>%n picture cannot be shown</numerusform>
+            <numerusform>%n pictures cannot be shown</numerusform>
         </translation>
     </message>
 </context>

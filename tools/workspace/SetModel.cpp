@@ -416,7 +416,7 @@ QString TSetModel::Purpose(TPictureSlot slot) const
     const qint64 area = qint64(rect.width()) * rect.height();
     const int hidden = area > 0 ? int((area - visible) * 100 / area) : 0;
     what += QLatin1Char(' ') +
-            tr("It is drawn %1 × %2 px in the themed look.").arg(place.Width).arg(place.Height);
+            tr("It is drawn %1 × %2 px in the themed edition.").arg(place.Width).arg(place.Height);
     if (hidden >= 5) {
         const QRect bounds = seen.boundingRect();
         QString side;
@@ -427,7 +427,7 @@ QString TSetModel::Purpose(TPictureSlot slot) const
         else
             side = tr("part of it");
         what += QLatin1Char(' ') +
-                tr("The themed look hides %1 (about %2 %): keep the seeds out of it.")
+                tr("The themed edition hides %1 (about %2 %): keep the seeds out of it.")
                     .arg(side)
                     .arg(hidden);
     }

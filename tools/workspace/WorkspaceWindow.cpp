@@ -278,9 +278,9 @@ void TWorkspaceWindow::BuildActions()
     restore->setToolTip(tr("Put the bundled drawing back in place of the chosen picture "
                            "(Delete)"));
 
-    QAction* themed = view->addAction(tr("&Themed look"), this, [this] { ShowEdition(0); });
+    QAction* themed = view->addAction(tr("&Themed edition"), this, [this] { ShowEdition(0); });
     themed->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    QAction* plain = view->addAction(tr("&Plain look"), this, [this] { ShowEdition(1); });
+    QAction* plain = view->addAction(tr("&Plain edition"), this, [this] { ShowEdition(1); });
     plain->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     view->addSeparator();
     view->addAction(tr("&All seeds"), this, [this] { ShowOnly(0); });
@@ -366,7 +366,7 @@ void TWorkspaceWindow::OfferOwnSet()
     box.setInformativeText(
         tr("Begin with a copy of the bundled drawings? You then replace them one by one with "
            "photographs of your own seed samples.\n\nYour set will be kept in %1, where the "
-           "quiz started from its desktop icon finds it.")
+           "quiz started from the application menu finds it.")
             .arg(Native(OwnSetFolder())));
     QPushButton* begin = box.addButton(tr("&Begin from the drawings"), QMessageBox::AcceptRole);
     QPushButton* other = box.addButton(tr("&Open another set…"), QMessageBox::ActionRole);
@@ -401,7 +401,7 @@ bool TWorkspaceWindow::BeginOwnSet()
     }
     OpenSet(OwnSetFolder());
     ShowMessage(tr("Your own set is ready in %1, a copy of the bundled drawings. Replace any "
-                   "picture with a photograph: choose it and press Enter, or drag a photograph "
+                   "picture with a photograph: select it and press Enter, or drag a photograph "
                    "onto it.")
                     .arg(Native(OwnSetFolder())),
                 toDone);
@@ -804,7 +804,7 @@ void TWorkspaceWindow::UpdateSummary()
     }
     const int failing = pictures.Failing(), warnings = pictures.Warnings();
     QString text = failing == 0 ? tr("All %n picture(s) can be shown", nullptr, named)
-                                : tr("%n cannot be shown", nullptr, failing);
+                                : tr("%n picture(s) cannot be shown", nullptr, failing);
     if (warnings > 0)
         text += tr(", %n warning(s)", nullptr, warnings);
     summary_->setText(text);

@@ -38,7 +38,7 @@ private slots:
         const QString replaceEn = "replace it with a photograph (select it and press Enter) or "
                                   "restore the drawing (Delete)";
         const QString replaceCs = "nahraďte ho fotografií (vyberte ho a\u00a0stiskněte Enter), "
-                                  "nebo vraťte kresbu (Delete)";
+                                  "nebo obnovte kresbu (Delete)";
         const QString preparedEn = "replace it with a photograph prepared by seedquiz-photo";
         const QString preparedCs = "nahraďte ho fotografií připravenou programem seedquiz-photo";
         const auto row = [](const char* name, const TFinding& f, const TAdvice& en,

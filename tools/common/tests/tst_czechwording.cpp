@@ -9,13 +9,6 @@ struct TText {
     QString Context, Source, Translation;
 };
 
-// The workspace's window texts, worded on the workspace's own side and checked once they are.
-const QStringList NotYetChecked = {
-    QStringLiteral("TWorkspaceWindow"),
-    QStringLiteral("SetText"),
-    QStringLiteral("ChangeText"),
-};
-
 // Every Czech translation in the file, each plural form on its own.
 QList<TText> CzechTexts(const QString& file)
 {
@@ -32,14 +25,21 @@ QList<TText> CzechTexts(const QString& file)
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") &&
-                 xml.attributes().value(QLatin1String("numerus")) != QLatin1String("yes")) {
-            // a plural message holds its forms as numerusform children
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (!text.trimmed().isEmpty())
+        else if (xml.name() == QLatin1String("translation")) {
+            // a plural message holds its forms as numerusform children, each a text of its own
+            QString text;
+            bool plural = false;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == QLatin1String("translation"))) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    plural = true;
+                    texts << TText{context, source, xml.readElementText()};
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (!plural && !text.trimmed().isEmpty())
                 texts << TText{context, source, text};
-        } else if (xml.name() == QLatin1String("numerusform")) {
-            texts << TText{context, source, xml.readElementText()};
         }
     }
     return texts;
@@ -85,6 +85,7 @@ private slots:
         }
         row("a number followed by a plain space and its unit",
             R"((\d|%\d) (bajt|B\b|kB\b|MB\b|px\b|milion|pixel))");
+        row("a count says what it counts", R"(^%n\s+(nelze|je|jsou)\b)");
         row("a plain space beside the multiplication sign", R"((\d|%\d) ×|× (\d|%\d))");
     }
 
@@ -97,7 +98,7 @@ private slots:
         QVERIFY2(texts.size() > 100, "the Czech texts of the tools cannot be read");
         QStringList found;
         for (const TText& text : texts)
-            if (!NotYetChecked.contains(text.Context) && avoided.match(text.Translation).hasMatch())
+            if (avoided.match(text.Translation).hasMatch())
                 found << text.Context + ": " + text.Translation;
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
     }

@@ -416,7 +416,7 @@ void TstWorkspace::KeyboardMovesReplacesAndRestores()
     QVERIFY(window);
     window->activateWindow();
     TSetView& view = window->View();
-    // the slots of a cell from left to right as the themed look shows them
+    // the slots of a cell from left to right as the themed edition shows them
     std::vector<TPictureSlot> order(PictureSlots.begin(), PictureSlots.end());
     std::sort(order.begin(), order.end(), [&](TPictureSlot a, TPictureSlot b) {
         const QRect ra = SlotRect(view.Edition(), a), rb = SlotRect(view.Edition(), b);
@@ -677,7 +677,7 @@ void TstWorkspace::SlotsTellScreenReadersTheirFindings()
     QCOMPARE(window->Count(), QStringLiteral("2 of 129 pictures are your photographs"));
     QVERIFY(Said(window->View().Spot(2, psSlot4), QAccessible::Description)
                 .contains(QStringLiteral("JPEG error")));
-    QCOMPARE(window->Summary(), QStringLiteral("1 cannot be shown, 1 warning"));
+    QCOMPARE(window->Summary(), QStringLiteral("1 picture cannot be shown, 1 warning"));
 }
 
 QTEST_MAIN(TstWorkspace)
