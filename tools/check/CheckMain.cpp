@@ -5,6 +5,7 @@
 #include "CheckText.h"
 #include "ContactSheet.h"
 #include "FileWrite.h"
+#include "PhotoPreparer.h"
 #include "PictureFolderCheck.h"
 #include "PlainLayout.h"
 #include "ThemedLayout.h"
@@ -157,7 +158,7 @@ int CheckMain::Run(const QStringList& arguments)
             progress = tr("checking picture %1 of %2").arg(done).arg(total);
             PrintText(progress, true);
         };
-    const TFolderReport report = CheckPictureFolder(catalogue, editions, listener);
+    const TFolderReport report = CheckPictureFolder(catalogue, editions, listener, PhotoVerdictOf);
     clearProgress();
     progress.clear();
     PrintLine(SummaryText(report));

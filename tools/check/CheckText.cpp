@@ -104,6 +104,8 @@ QString CheckText::Variant(TJpegVariant variant)
         return tr("a JPEG with arithmetic coding");
     case jvJpegLs:
         return tr("a JPEG-LS file");
+    case jvDnl:
+        return tr("a JPEG that gives its height only after the picture data (a DNL marker)");
     case jvNone:
     case jvOther:
         break;
@@ -173,6 +175,19 @@ QString CheckText::Finding(const TFinding& f)
                   "save the picture again as an ordinary JPEG in a picture program")
             .arg(path, Variant(f.Variant), says);
     case TFindingKind::NotJpeg:
+        if (!f.Format.empty() && f.PhotoTurns)
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; "
+                      "seedquiz-photo turns it into a JPEG and turns it upright as the file marks "
+                      "it")
+                .arg(path, FormatName(f.Format), says);
+        // without seedquiz-photo's verdict, nothing is promised of it
+        if (!f.Format.empty() && !f.PhotoTakes && f.PhotoRefusal.empty())
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead")
+                .arg(path, FormatName(f.Format), says);
+        if (!f.Format.empty() && !f.PhotoTakes)
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead, and "
+                      "seedquiz-photo cannot turn it into a JPEG either: %4")
+                .arg(path, FormatName(f.Format), says, Q(f.PhotoRefusal));
         if (!f.Format.empty())
             return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; "
                       "seedquiz-photo turns it into a JPEG")
@@ -181,6 +196,12 @@ QString CheckText::Finding(const TFinding& f)
                   "picture there")
             .arg(path, says);
     case TFindingKind::TooLarge:
+        if (!f.PhotoTakes && f.PhotoRefusal.empty())
+            return tr("%1 is too large: the quiz will show the error “%2” instead").arg(path, says);
+        if (!f.PhotoTakes)
+            return tr("%1 is too large: the quiz will show the error “%2” instead, and "
+                      "seedquiz-photo cannot take it either; make it smaller in a picture program")
+                .arg(path, says);
         return tr("%1 is too large: the quiz will show the error “%2” instead; seedquiz-photo "
                   "makes it smaller")
             .arg(path, says);
@@ -189,14 +210,22 @@ QString CheckText::Finding(const TFinding& f)
             return tr("%1 could not be checked: there was not enough memory").arg(path);
         return tr("%1 could not be checked").arg(path);
     case TFindingKind::Damaged:
+        if (f.Severity == TSeverity::Error && f.PartShown)
+            return tr("%1 is damaged: the quiz will show the error “%2” and only the top part of "
+                      "the picture; copy it again")
+                .arg(path, says);
         if (f.Severity == TSeverity::Error)
-            return tr("%1 is damaged: the quiz will show the error “%2” and only part of the "
+            return tr("%1 is damaged: the quiz will show the error “%2” and nothing of the "
                       "picture; copy it again")
                 .arg(path, says);
         return tr("%1 is incomplete or damaged: the quiz will show only part of it; copy it "
                   "again")
             .arg(path);
     case TFindingKind::CutOff:
+        if (!f.PhotoTakes)
+            return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2")
+                             : tr("only the top left corner %3 of %1 (%4) will be seen %2"))
+                .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight), Size(f.Width, f.Height));
         return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2; seedquiz-photo "
                               "makes it smaller")
                          : tr("only the top left corner %3 of %1 (%4) will be seen %2; "
@@ -208,9 +237,15 @@ QString CheckText::Finding(const TFinding& f)
             .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight),
                  Size(f.SlotWidth, f.SlotHeight));
     case TFindingKind::Rotated:
+        if (!f.PhotoTakes)
+            return tr("the quiz will show %1 %2").arg(path, Turned(f.Number));
         return tr("the quiz will show %1 %2; seedquiz-photo turns it the right way")
             .arg(path, Turned(f.Number));
     case TFindingKind::Slow:
+        if (!f.PhotoTakes)
+            return tr("%1 is very large (%2 pixels): each question that shows it will make the "
+                      "pupil wait a moment")
+                .arg(path, Size(f.Width, f.Height));
         return tr("%1 is very large (%2 pixels): each question that shows it will make the "
                   "student wait a moment; seedquiz-photo makes it smaller")
             .arg(path, Size(f.Width, f.Height));

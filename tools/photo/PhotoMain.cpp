@@ -175,7 +175,7 @@ int PhotoMain::Run(const QStringList& arguments)
                        .arg(size.height())
                        .arg(photo.StoredSize.width())
                        .arg(photo.StoredSize.height());
-    if (photo.Orientation >= 2)
+    if (photo.Turned)
         done += tr(", turned the right way as the camera had marked it");
     if (size == photo.Image.size() && size.width() < box.width() && size.height() < box.height())
         done += tr(", kept at its own size: a photograph is never enlarged");

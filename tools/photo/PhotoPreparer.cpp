@@ -13,13 +13,9 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -27,34 +23,6 @@ namespace {
 
 class PhotoText {
     Q_DECLARE_TR_FUNCTIONS(PhotoText)
-};
-
-// Sends what is written to stderr nowhere while it lives.
-class TQuietStderr {
-public:
-    TQuietStderr()
-    {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0)
-            ::dup2(null, STDERR_FILENO);
-        if (null >= 0)
-            ::close(null);
-    }
-    ~TQuietStderr()
-    {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    TQuietStderr(const TQuietStderr&) = delete;
-    TQuietStderr& operator=(const TQuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
 };
 
 // Far above any camera's photograph, so a wrong file cannot fill the memory.
@@ -155,6 +123,7 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
             }
             photo.StoredSize = QSize(decoded.Width, decoded.Height);
             photo.Orientation = ExifOrientation(jpeg.Bytes());
+            photo.Turned = photo.Orientation >= 2;
             TPixels upright = Upright({decoded.Width, decoded.Height, std::move(decoded.Pixels)},
                                       photo.Orientation);
             photo.Image =
@@ -190,6 +159,7 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         THeifPicture read = ReadHeif(bytes, name);
         photo.Image = std::move(read.Image);
         photo.StoredSize = read.StoredSize;
+        photo.Turned = read.Turned;
         photo.Error = read.Error;
         return photo;
     }
@@ -202,10 +172,12 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     QImage image;
+    QImageIOHandler::Transformations applied = QImageIOHandler::TransformationNone;
     {
-        // libpng and other readers write their complaints straight to stderr
-        const TQuietStderr quiet;
+        // libpng and the other readers' complaints, told through Qt, are theirs to log
+        const TReaderMessages readers;
         photo.StoredSize = reader.size();
+        applied = reader.transformation();
         image = reader.read();
     }
     if (image.isNull()) {
@@ -221,8 +193,34 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
     }
     if (!photo.StoredSize.isValid())
         photo.StoredSize = image.size();
+    photo.Turned = applied != QImageIOHandler::TransformationNone;
+    // Qt turns what its readers report (TIFF's orientation); the EXIF of a PNG or WebP, which
+    // they leave unread, is turned here
+    if (const int orientation = photo.Turned ? 0 : PngOrWebpExifOrientation(bytes);
+        orientation >= 2) {
+        const QImage stored = image.convertToFormat(QImage::Format_RGB32);
+        std::vector<uint32_t> pixels(size_t(stored.width()) * size_t(stored.height()));
+        for (int y = 0; y < stored.height(); ++y)
+            std::memcpy(pixels.data() + size_t(y) * size_t(stored.width()), stored.constScanLine(y),
+                        size_t(stored.width()) * 4);
+        const TPixels upright = Upright({stored.width(), stored.height(), std::move(pixels)},
+                                        orientation);
+        image = QImage(reinterpret_cast<const uchar*>(upright.Pixels.data()), upright.Width,
+                       upright.Height, upright.Width * 4, QImage::Format_RGB32)
+                    .copy();
+        photo.Orientation = orientation;
+        photo.Turned = true;
+    }
     photo.Image = image;
     return photo;
+}
+
+TPhotoVerdict PhotoVerdictOf(const std::string& path)
+{
+    const TPhoto photo = ReadPhoto(path, LocalText(path));
+    if (photo.Image.isNull())
+        return {false, false, photo.Error.toStdString()};
+    return {true, photo.Turned, {}};
 }
 
 std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)
