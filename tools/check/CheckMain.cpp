@@ -183,7 +183,7 @@ int CheckMain::Run(const QStringList& arguments)
                                           : WriteWholeFile(LocalFileName(sheet), bytes.constData(),
                                                            size_t(bytes.size()), wmReplace);
         if (error != 0) {
-            PrintLine(tr("%1: cannot write the sheet %2: %3").arg(name, sheet, SystemReason(error)),
+            PrintLine(tr("%1: cannot write the sheet %2: %3").arg(name, sheet, WriteFailureText(error)),
                       true);
             return exFailed;
         }

@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -48,6 +49,43 @@ bool ReadPhotoFile(const std::string& path, const QString& name, std::vector<uin
                     .arg(name)
                     .arg(qlonglong(MaxPhotoBytes >> 20));
         return false;
+    }
+    return false;
+}
+
+uint32_t Crc32(const uint8_t* data, size_t size)
+{
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ data[i]) & 0xff] ^ (crc >> 8);
+    return ~crc;
+}
+
+// Whether every chunk of a PNG arrived whole, each with its CRC, up to the end chunk. libpng
+// writes its errors straight to stderr, past Qt, so a PNG that would meet one never reaches it.
+bool PngArrivedWhole(const std::vector<uint8_t>& bytes)
+{
+    const auto be32 = [&](size_t at) {
+        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+               uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    for (size_t at = 8; bytes.size() - at >= 12;) {
+        const size_t length = be32(at);
+        if (length > bytes.size() - at - 12 || Crc32(&bytes[at + 4], length + 4) != be32(at + 8 + length))
+            return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
     }
     return false;
 }
@@ -171,6 +209,18 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    const QString unreadable =
+        format.empty()
+            ? PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
+                  .arg(name, FormatList())
+            : PhotoText::tr("%1 is %2 that this computer cannot read: it is damaged, or its "
+                            "kind is not known here; open it in a picture program and save it "
+                            "as a JPEG")
+                  .arg(name, PictureFormatText(format));
+    if (format == "PNG" && !PngArrivedWhole(bytes)) {
+        photo.Error = unreadable;
+        return photo;
+    }
     QImage image;
     QImageIOHandler::Transformations applied = QImageIOHandler::TransformationNone;
     {
@@ -181,14 +231,7 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         image = reader.read();
     }
     if (image.isNull()) {
-        photo.Error =
-            format.empty()
-                ? PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
-                      .arg(name, FormatList())
-                : PhotoText::tr("%1 is %2 that this computer cannot read: it is damaged, or its "
-                                "kind is not known here; open it in a picture program and save it "
-                                "as a JPEG")
-                      .arg(name, PictureFormatText(format));
+        photo.Error = unreadable;
         return photo;
     }
     if (!photo.StoredSize.isValid())

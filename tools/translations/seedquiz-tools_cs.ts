@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>ChangeText</name>
+    <message>
+        <source>%1 could not be moved to the trash, so it was left as it was</source>
+        <translation>%1 se nepodařilo přesunout do koše, a proto zůstal, jak byl</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2)</source>
+        <translation>%1 nelze zapsat (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 nelze zapsat</translation>
+    </message>
+</context>
+<context>
     <name>CheckMain</name>
     <message numerus="yes">
         <source>%n warning(s)</source>
@@ -24,7 +39,7 @@ too large). Warnings are pictures it will show, but not as they should look (cut
 small, on its side, incomplete, slow), and pictures it will not find because of how
 they are named. Notes are files the quiz never reads.
 
-  --sheet FILE.png   also draws the folder as the quiz shows it: every seed's four
+  --sheet FILE.png   also draws the folder as the quiz shows it: every seed&apos;s four
                      pictures with its number and name, places with a finding marked;
                      a PNG picture, or a JPEG one when FILE ends in .jpg
   --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)
@@ -333,10 +348,6 @@ Návratový kód:
         <translation>%1 se nepodařilo zkontrolovat</translation>
     </message>
     <message>
-        <source>%1 is damaged: the quiz will show the error “%2” and only part of the picture; copy it again</source>
-        <translation>%1 je porušený: kvíz ukáže chybu „%2“ a z obrázku jen část; zkopírujte ho znovu</translation>
-    </message>
-    <message>
         <source>%1 is incomplete or damaged: the quiz will show only part of it; copy it again</source>
         <translation>%1 je neúplný nebo porušený, kvíz z něj ukáže jen část; zkopírujte ho znovu</translation>
     </message>
@@ -427,6 +438,128 @@ Návratový kód:
     <message>
         <source>in the plain edition (seedquiz-plain)</source>
         <translation>v prostém vydání (seedquiz-plain)</translation>
+    </message>
+    <message>
+        <source>a JPEG that gives its height only after the picture data (a DNL marker)</source>
+        <translation>JPEG s výškou udanou až za obrazovými daty (značkou DNL)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; seedquiz-photo turns it into a JPEG and turns it upright as the file marks it</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; seedquiz-photo ho převede na JPEG a natočí ho správně, jak je v souboru označeno</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead, and seedquiz-photo cannot turn it into a JPEG either: %4</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“ a ani seedquiz-photo ho na JPEG nepřevede: %4</translation>
+    </message>
+    <message>
+        <source>%1 is too large: the quiz will show the error “%2” instead</source>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“</translation>
+    </message>
+    <message>
+        <source>%1 is too large: the quiz will show the error “%2” instead, and seedquiz-photo cannot take it either; make it smaller in a picture program</source>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“ a ani seedquiz-photo ho nepřijme; zmenšete ho v programu na úpravu obrázků</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show the error “%2” and only the top part of the picture; copy it again</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a z obrázku jen horní část; zkopírujte ho znovu</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show the error “%2” and nothing of the picture; copy it again</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a z obrázku nic; zkopírujte ho znovu</translation>
+    </message>
+    <message>
+        <source>only the middle %3 of %1 (%4) will be seen %2</source>
+        <translation>z %1 (%4) bude %2 vidět jen prostředek %3</translation>
+    </message>
+    <message>
+        <source>only the top left corner %3 of %1 (%4) will be seen %2</source>
+        <translation>z %1 (%4) bude %2 vidět jen levý horní roh %3</translation>
+    </message>
+    <message>
+        <source>the quiz will show %1 %2</source>
+        <translation>kvíz ukáže %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is very large (%2 pixels): each question that shows it will make the pupil wait a moment</source>
+        <translation>%1 je velmi velký (%2 bodů): žák bude u každé otázky, která ho ukazuje, chvíli čekat</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteText</name>
+    <message>
+        <source>writing there is not allowed</source>
+        <translation>zápis tam není dovolen</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>disk je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>složka neexistuje</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>stejný název má složka</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already</source>
+        <translation>soubor s tímto názvem už existuje</translation>
+    </message>
+    <message>
+        <source>the name cannot be written on this disk</source>
+        <translation>tento název nelze na tento disk zapsat</translation>
+    </message>
+    <message>
+        <source>there was not enough memory</source>
+        <translation>nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>zápis na disk se nezdařil</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>systém zápis odmítl</translation>
+    </message>
+</context>
+<context>
+    <name>HeifText</name>
+    <message>
+        <source>%1 (a photograph in %2 format) is damaged or was not copied whole; copy it from the phone again</source>
+        <translation>%1 (fotografie ve formátu %2) je poškozená nebo se nezkopírovala celá; zkopírujte ji z telefonu znovu</translation>
+    </message>
+    <message>
+        <source>%1 is a photograph in %2 format, which this computer cannot read: %3</source>
+        <translation>%1 je fotografie ve formátu %2, který tento počítač neumí přečíst: %3</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a photograph (%2 × %3 pixels)</source>
+        <translation>%1 je na fotografii příliš velký (%2 × %3 pixelů)</translation>
+    </message>
+    <message>
+        <source>there was not enough memory to read %1</source>
+        <translation>na přečtení %1 nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>save it as JPEG in the program that made it</source>
+        <translation>uložte ji jako JPEG v programu, který ji vytvořil</translation>
+    </message>
+    <message>
+        <source>set the phone&apos;s camera to “Most Compatible” (on an iPhone: Settings, Camera, Formats) so that it takes JPEG photographs</source>
+        <translation>v telefonu nastavte fotoaparát na „Nejkompatibilnější“ (na iPhonu: Nastavení, Fotoaparát, Formáty), aby fotil do JPEG</translation>
+    </message>
+    <message>
+        <source>%1 is a sequence of moving pictures in %2 format, not a single photograph; save one picture of it as a JPEG in the program that made it</source>
+        <translation>%1 je sled pohyblivých obrázků ve formátu %2, ne jedna fotografie; uložte jeden jeho snímek jako JPEG v programu, který ho vytvořil</translation>
     </message>
 </context>
 <context>
@@ -573,78 +706,6 @@ Návratový kód:
     <message>
         <source>%1 is %2 that this computer cannot read: it is damaged, or its kind is not known here; open it in a picture program and save it as a JPEG</source>
         <translation>%1 je %2, který tento počítač neumí přečíst: je poškozený, nebo jeho druh tu není známý; otevřete ho v programu na úpravu obrázků a uložte jako JPEG</translation>
-    </message>
-</context>
-<context>
-    <name>ToolArguments</name>
-    <message>
-        <source>%1: %2; try %1 --help</source>
-        <translation>%1: %2; nápovědu vypíše %1 --help</translation>
-    </message>
-    <message>
-        <source>there is no option %1</source>
-        <translation>volba %1 neexistuje</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>za %1 chybí hodnota</translation>
-    </message>
-    <message>
-        <source>the command line cannot be read</source>
-        <translation>příkazový řádek nelze přečíst</translation>
-    </message>
-</context>
-<context>
-    <name>ToolMain</name>
-    <message>
-        <source>%1: stopped: there was not enough memory</source>
-        <translation>%1: skončil, nebylo dost paměti</translation>
-    </message>
-    <message>
-        <source>%1: stopped on an unexpected failure</source>
-        <translation>%1: skončil kvůli nečekané chybě</translation>
-    </message>
-</context>
-<context>
-    <name>ChangeText</name>
-    <message>
-        <source>%1 could not be moved to the trash, so it was left as it was</source>
-        <translation>%1 se nepodařilo přesunout do koše, a proto zůstal, jak byl</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written (%2)</source>
-        <translation>%1 nelze zapsat (%2)</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written</source>
-        <translation>%1 nelze zapsat</translation>
-    </message>
-</context>
-<context>
-    <name>HeifText</name>
-    <message>
-        <source>save it as JPEG in the program that made it, or install the AV1 decoder (Debian package libheif-plugin-dav1d or libheif-plugin-aomdec)</source>
-        <translation>uložte ji jako JPEG v programu, který ji vytvořil, nebo ať správce počítače nainstaluje dekodér AV1 (balíček libheif-plugin-dav1d nebo libheif-plugin-aomdec)</translation>
-    </message>
-    <message>
-        <source>set the phone&apos;s camera to &quot;Most Compatible&quot; (on an iPhone: Settings, Camera, Formats) so that it takes JPEG photographs, or install the HEVC decoder (Debian package libheif-plugin-libde265)</source>
-        <translation>v telefonu nastavte fotoaparát na „Nejkompatibilnější“ (na iPhonu: Nastavení, Fotoaparát, Formáty), aby fotil do JPEG, nebo ať správce počítače nainstaluje dekodér HEVC (balíček libheif-plugin-libde265)</translation>
-    </message>
-    <message>
-        <source>%1 (a photograph in %2 format) is damaged or was not copied whole; copy it from the phone again</source>
-        <translation>%1 (fotografie ve formátu %2) je poškozená nebo se nezkopírovala celá; zkopírujte ji z telefonu znovu</translation>
-    </message>
-    <message>
-        <source>%1 is a photograph in %2 format, which this computer cannot read: %3</source>
-        <translation>%1 je fotografie ve formátu %2, který tento počítač neumí přečíst: %3</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a photograph (%2 × %3 pixels)</source>
-        <translation>%1 je na fotografii příliš velký (%2 × %3 pixelů)</translation>
-    </message>
-    <message>
-        <source>there was not enough memory to read %1</source>
-        <translation>na přečtení %1 nebylo dost paměti</translation>
     </message>
 </context>
 <context>
@@ -967,6 +1028,36 @@ Vaše sada bude uložená v %1, kde ji najde kvíz spuštěný z ikony na ploše
     <message>
         <source>Done again: %1.</source>
         <translation>Znovu provedeno: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolArguments</name>
+    <message>
+        <source>%1: %2; try %1 --help</source>
+        <translation>%1: %2; nápovědu vypíše %1 --help</translation>
+    </message>
+    <message>
+        <source>there is no option %1</source>
+        <translation>volba %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>za %1 chybí hodnota</translation>
+    </message>
+    <message>
+        <source>the command line cannot be read</source>
+        <translation>příkazový řádek nelze přečíst</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMain</name>
+    <message>
+        <source>%1: stopped: there was not enough memory</source>
+        <translation>%1: skončil, nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>%1: stopped on an unexpected failure</source>
+        <translation>%1: skončil kvůli nečekané chybě</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "SlotChange.h"
 
+#include "FileWrite.h"
 #include "PictureSet.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,8 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) {
-        *error = ChangeText::tr("%1 cannot be written (%2)").arg(Shown(path), file.errorString());
+        *error = ChangeText::tr("%1 cannot be written (%2)")
+                     .arg(Shown(path), WriteFailureText(file, path));
         file.cancelWriting();
         return false;
     }
