@@ -183,8 +183,9 @@ int CheckMain::Run(const QStringList& arguments)
                                           : WriteWholeFile(LocalFileName(sheet), bytes.constData(),
                                                            size_t(bytes.size()), wmReplace);
         if (error != 0) {
-            PrintLine(tr("%1: cannot write the sheet %2: %3").arg(name, sheet, WriteFailureText(error)),
-                      true);
+            PrintLine(
+                tr("%1: cannot write the sheet %2: %3").arg(name, sheet, WriteFailureText(error)),
+                true);
             return exFailed;
         }
         PrintLine(tr("the sheet is drawn in %1").arg(sheet));

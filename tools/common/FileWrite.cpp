@@ -1,8 +1,8 @@
 #include "FileWrite.h"
 
 #include <QCoreApplication>
-#include <QFileDevice>
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 
 #include <fcntl.h>

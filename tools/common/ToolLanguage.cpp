@@ -234,8 +234,8 @@ void QuietQtMessages()
         const bool ours = context.category &&
                           std::strcmp(context.category, PictureReaderLog().categoryName()) == 0;
         if ((ours || TReaderMessages::Active()) && IsEnabled(PictureReaderLog(), type))
-            PrintLine(QStringLiteral("%1: %2")
-                          .arg(QLatin1String(PictureReaderLog().categoryName()), text),
+            PrintLine(QStringLiteral("%1: %2").arg(QLatin1String(PictureReaderLog().categoryName()),
+                                                   text),
                       true);
     });
 }

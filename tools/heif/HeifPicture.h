@@ -14,10 +14,10 @@
 QString HeifFormatOf(const uint8_t* data, size_t size);
 
 struct THeifPicture {
-    QImage Image;       // upright, Format_RGB32; null when it could not be read
-    QSize StoredSize;   // the coded picture's size, before turning
+    QImage Image;          // upright, Format_RGB32; null when it could not be read
+    QSize StoredSize;      // the coded picture's size, before turning
     bool Turned = false;   // turned or mirrored upright as the file marks it
-    QString Error;      // why it could not be read, in the tools' language, naming `name`
+    QString Error;         // why it could not be read, in the tools' language, naming `name`
 };
 
 // Decodes the photograph held in `bytes`; `name` stands for the file in messages. Pictures

@@ -81,7 +81,8 @@ bool PngArrivedWhole(const std::vector<uint8_t>& bytes)
     };
     for (size_t at = 8; bytes.size() - at >= 12;) {
         const size_t length = be32(at);
-        if (length > bytes.size() - at - 12 || Crc32(&bytes[at + 4], length + 4) != be32(at + 8 + length))
+        if (length > bytes.size() - at - 12 ||
+            Crc32(&bytes[at + 4], length + 4) != be32(at + 8 + length))
             return false;
         if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0)
             return true;
@@ -246,8 +247,8 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         for (int y = 0; y < stored.height(); ++y)
             std::memcpy(pixels.data() + size_t(y) * size_t(stored.width()), stored.constScanLine(y),
                         size_t(stored.width()) * 4);
-        const TPixels upright = Upright({stored.width(), stored.height(), std::move(pixels)},
-                                        orientation);
+        const TPixels upright =
+            Upright({stored.width(), stored.height(), std::move(pixels)}, orientation);
         image = QImage(reinterpret_cast<const uchar*>(upright.Pixels.data()), upright.Width,
                        upright.Height, upright.Width * 4, QImage::Format_RGB32)
                     .copy();

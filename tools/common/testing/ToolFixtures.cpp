@@ -58,16 +58,15 @@ QByteArray Saved(int w, int h, const char* format)
 QImage TwoHalvesImage(int w, int h)
 {
     const std::vector<uint32_t> pixels = TwoHalves(w, h);
-    return QImage(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4,
-                  QImage::Format_RGB32)
+    return QImage(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4, QImage::Format_RGB32)
         .copy();
 }
 
 // A big-endian TIFF block with one entry, the orientation, as PNG and WebP carry their EXIF.
 QByteArray ExifTiff(int orientation)
 {
-    return QByteArray("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 19) +
-           char(orientation) + QByteArray(6, '\0');
+    return QByteArray("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 19) + char(orientation) +
+           QByteArray(6, '\0');
 }
 
 uint32_t Crc32(const QByteArray& bytes)
@@ -110,8 +109,8 @@ QByteArray WebpWithExif(const QByteArray& webp, int w, int h, int orientation)
     const QByteArray vp8x = "VP8X" + LittleEndian(10) + QByteArray(1, '\x08') +
                             QByteArray(3, '\0') + LittleEndian(uint32_t(w - 1), 3) +
                             LittleEndian(uint32_t(h - 1), 3);
-    QByteArray body = "WEBP" + vp8x + webp.mid(12) + "EXIF" + LittleEndian(uint32_t(exif.size())) +
-                      exif;
+    QByteArray body =
+        "WEBP" + vp8x + webp.mid(12) + "EXIF" + LittleEndian(uint32_t(exif.size())) + exif;
     if (exif.size() % 2)
         body += '\0';
     return "RIFF" + LittleEndian(uint32_t(body.size())) + body;

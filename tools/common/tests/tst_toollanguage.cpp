@@ -4,11 +4,11 @@
 #include "FileWrite.h"
 #include "ToolLanguage.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,7 +62,8 @@ private slots:
         QTest::addColumn<QString>("says");
         QTest::newRow("into a folder that is not there")
             << "gone/obr/0/0.jpg" << false << "složka neexistuje";
-        QTest::newRow("over a folder of the same name") << "obr" << true << "stejný název má složka";
+        QTest::newRow("over a folder of the same name")
+            << "obr" << true << "stejný název má složka";
     }
 
     void refusedWritesAreToldInOurWords()

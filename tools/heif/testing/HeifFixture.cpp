@@ -75,8 +75,8 @@ namespace {
 void Box(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
 {
     const size_t size = data.size() + 8;
-    out.insert(out.end(), {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8),
-                           uint8_t(size)});
+    out.insert(out.end(),
+               {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size)});
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
 }

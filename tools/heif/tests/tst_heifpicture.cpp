@@ -80,8 +80,7 @@ void TstHeifPicture::TurnedAsTheFileSays_data()
     const QSize wide(160, 96), tall(96, 160);
     QTest::newRow("HEIC as stored") << THeifCodec::Hevc << 1 << wide << QPoint(10, 10) << false;
     QTest::newRow("HEIC mirrored") << THeifCodec::Hevc << 2 << wide << QPoint(150, 10) << true;
-    QTest::newRow("HEIC upside down")
-        << THeifCodec::Hevc << 3 << wide << QPoint(150, 86) << true;
+    QTest::newRow("HEIC upside down") << THeifCodec::Hevc << 3 << wide << QPoint(150, 86) << true;
     QTest::newRow("HEIC turned right (phone held upright)")
         << THeifCodec::Hevc << 6 << tall << QPoint(86, 10) << true;
     QTest::newRow("HEIC turned left") << THeifCodec::Hevc << 8 << tall << QPoint(10, 150) << true;
@@ -126,18 +125,21 @@ void TstHeifPicture::UnreadableFilesSayWhy_data()
         QTest::newRow("HEIC cut short") << bytes(heic, heic.size() / 2) << "damaged"
                                         << "sequence";
         QTest::newRow("HEIC in a codec this computer lacks, with no package named")
-            << bytes(WithUnknownCodec(heic)) << "Most Compatible" << "package";
+            << bytes(WithUnknownCodec(heic)) << "Most Compatible"
+            << "package";
     }
     if (!avif.empty())
         QTest::newRow("AVIF in a codec this computer lacks, with no package named")
-            << bytes(WithUnknownCodec(avif)) << "save it as JPEG" << "package";
+            << bytes(WithUnknownCodec(avif)) << "save it as JPEG"
+            << "package";
     QTest::newRow("an AVIF sequence is named as one, not as damaged or undecodable")
         << bytes(AvifSequence()) << "sequence of moving pictures in AVIF format"
         << "damaged|package|decoder";
     QTest::newRow("only the header of a HEIC") << QByteArray("\0\0\0\x18"
                                                              "ftypheic\0\0\0\0mif1heic",
                                                              24)
-                                               << "damaged" << "sequence";
+                                               << "damaged"
+                                               << "sequence";
 }
 
 void TstHeifPicture::UnreadableFilesSayWhy()
