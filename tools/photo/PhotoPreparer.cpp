@@ -210,16 +210,17 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    const QString unreadable =
-        format.empty()
-            ? PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
-                  .arg(name, FormatList())
-            : PhotoText::tr("%1 is %2 that this computer cannot read: it is damaged, or its "
-                            "kind is not known here; open it in a picture program and save it "
-                            "as a JPEG")
-                  .arg(name, PictureFormatText(format));
+    const auto unreadable = [&] {
+        return format.empty()
+                   ? PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
+                         .arg(name, FormatList())
+                   : PhotoText::tr("%1 is %2 that this computer cannot read: it is damaged, or "
+                                   "its kind is not known here; open it in a picture program and "
+                                   "save it as a JPEG")
+                         .arg(name, PictureFormatText(format));
+    };
     if (format == "PNG" && !PngArrivedWhole(bytes)) {
-        photo.Error = unreadable;
+        photo.Error = unreadable();
         return photo;
     }
     QImage image;
@@ -232,7 +233,7 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         image = reader.read();
     }
     if (image.isNull()) {
-        photo.Error = unreadable;
+        photo.Error = unreadable();
         return photo;
     }
     if (!photo.StoredSize.isValid())
@@ -242,7 +243,10 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
     // they leave unread, is turned here
     if (const int orientation = photo.Turned ? 0 : PngOrWebpExifOrientation(bytes);
         orientation >= 2) {
-        const QImage stored = image.convertToFormat(QImage::Format_RGB32);
+        // as words of four bytes, keeping any transparency for the drawing over black
+        const QImage::Format words =
+            image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        const QImage stored = image.convertToFormat(words);
         std::vector<uint32_t> pixels(size_t(stored.width()) * size_t(stored.height()));
         for (int y = 0; y < stored.height(); ++y)
             std::memcpy(pixels.data() + size_t(y) * size_t(stored.width()), stored.constScanLine(y),
@@ -250,7 +254,7 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         const TPixels upright =
             Upright({stored.width(), stored.height(), std::move(pixels)}, orientation);
         image = QImage(reinterpret_cast<const uchar*>(upright.Pixels.data()), upright.Width,
-                       upright.Height, upright.Width * 4, QImage::Format_RGB32)
+                       upright.Height, upright.Width * 4, words)
                     .copy();
         photo.Orientation = orientation;
         photo.Turned = true;
