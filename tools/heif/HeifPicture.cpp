@@ -175,6 +175,17 @@ QString HeifFormatOf(const uint8_t* data, size_t size)
     return {};
 }
 
+QStringList HeifFormatsReadHere()
+{
+    InitOnce();
+    QStringList formats;
+    if (heif_have_decoder_for_format(heif_compression_HEVC))
+        formats << QStringLiteral("HEIC");
+    if (heif_have_decoder_for_format(heif_compression_AV1))
+        formats << QStringLiteral("AVIF");
+    return formats;
+}
+
 THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, int maxSide)
 {
     InitOnce();

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -12,6 +13,9 @@
 
 // The format named by the file's first bytes: "HEIC" or "AVIF"; empty for anything else.
 QString HeifFormatOf(const uint8_t* data, size_t size);
+
+// "HEIC" and "AVIF", each where libheif has a decoder for it on this computer.
+QStringList HeifFormatsReadHere();
 
 struct THeifPicture {
     QImage Image;          // upright, Format_RGB32; null when it could not be read

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -91,12 +92,19 @@ bool PngArrivedWhole(const std::vector<uint8_t>& bytes)
     return false;
 }
 
+// The photograph formats ReadPhoto reads here: JPEG with our decoder, HEIC and AVIF where
+// libheif has their decoders, and the picture formats among Qt's readers (not its icon,
+// cursor and bitmap-font ones).
 QString FormatList()
 {
-    QStringList names;
-    for (const QByteArray& f : QImageReader::supportedImageFormats())
-        names << QString::fromLatin1(f).toUpper();
-    names.removeDuplicates();
+    QStringList names{QStringLiteral("JPEG")};
+    names << HeifFormatsReadHere();
+    const QList<QByteArray> qt = QImageReader::supportedImageFormats();
+    for (const auto& [format, name] :
+         {std::pair{"png", "PNG"}, std::pair{"tiff", "TIFF"}, std::pair{"webp", "WebP"},
+          std::pair{"bmp", "BMP"}, std::pair{"gif", "GIF"}})
+        if (qt.contains(QByteArray(format)))
+            names << QLatin1String(name);
     return names.join(QStringLiteral(", "));
 }
 

@@ -254,6 +254,12 @@ private slots:
              "turns it into a JPEG;|ho převede na JPEG", 1,
              "(a photograph in HEIC format) is damaged",
              "(fotografie ve formátu HEIC) je poškozená", "written|zapsán"},
+            {"a file that is no picture is told the formats seedquiz-photo reads", "text",
+             "obr/0/0.jpg", 1, "obr/0/0.jpg is not a picture", "obr/0/0.jpg není obrázek",
+             "seedquiz-photo turns", 1,
+             "is not a picture this computer can read (it reads JPEG, HEIC, AVIF, PNG, TIFF, "
+             "WebP, BMP, GIF)",
+             "JPEG, HEIC, AVIF, PNG, TIFF, WebP, BMP, GIF)", "ICO|CUR|ICNS|XBM|XPM|PBM"},
             {"an AVIF sequence is named as one, with no package to install", "avif-sequence",
              "obr/0/0.jpg", 1,
              "seedquiz-photo cannot turn it into a JPEG either: obr/0/0.jpg is a sequence of "
