@@ -37,14 +37,16 @@ void InitOnce()
     (void)done;
 }
 
-// No package is named: where libheif has no decoder, the system's own packages decide which
-// exist, and on Debian 12 the decoders come with libheif itself.
+// Debian's libheif carries its HEVC and AV1 decoders in the library itself, so no package
+// would help: what it cannot read is a kind of file (an AVIF sequence, say), not a codec.
 QString AdviceFor(const QString& format)
 {
     return format == QLatin1String("AVIF")
-               ? HeifText::tr("save it as JPEG in the program that made it")
-               : HeifText::tr("set the phone's camera to “Most Compatible” (on an iPhone: "
-                              "Settings, Camera, Formats) so that it takes JPEG photographs");
+               ? HeifText::tr("save it as a JPEG in the program that made it")
+               : HeifText::tr(
+                     "save it as a JPEG in the program that made it, and set the phone's camera "
+                     "to \"Most Compatible\" (on an iPhone: Settings, Camera, Formats) so that "
+                     "it takes JPEG photographs");
 }
 
 uint32_t Be32(const uint8_t* b)

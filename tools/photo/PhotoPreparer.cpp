@@ -46,9 +46,9 @@ bool ReadPhotoFile(const std::string& path, const QString& name, std::vector<uin
             PhotoText::tr("%1 is not a photograph but a folder or another kind of file").arg(name);
         return false;
     case frTooLarge:
-        error = PhotoText::tr("%1 is too large for a photograph (more than %2 MiB)")
+        error = PhotoText::tr("%1 is too large for a photograph (more than %2 MB)")
                     .arg(name)
-                    .arg(qlonglong(MaxPhotoBytes >> 20));
+                    .arg(qlonglong(MaxPhotoBytes / 1'000'000));
         return false;
     }
     return false;

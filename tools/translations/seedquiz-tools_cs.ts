@@ -27,70 +27,20 @@
         </translation>
     </message>
     <message>
-        <source>Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]
-
-Checks the pictures in FOLDER/obr (FOLDER is the working directory when not given),
-the folder the quiz reads when it is started in FOLDER, and says what the quiz will
-do with each of them: one line for each finding, then a summary line.
-
-Errors are pictures the quiz will not show: it will show an error box instead
-(missing, cannot be read, empty, not a JPEG, a kind of JPEG it cannot show, damaged,
-too large). Warnings are pictures it will show, but not as they should look (cut off,
-small, on its side, incomplete, slow), and pictures it will not find because of how
-they are named. Notes are files the quiz never reads.
-
-  --sheet FILE.png   also draws the folder as the quiz shows it: every seed&apos;s four
-                     pictures with its number and name, places with a finding marked;
-                     a PNG picture, or a JPEG one when FILE ends in .jpg
-  --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)
-                     or plain (seedquiz-plain)
-  --help             shows this text
-
-Exit status:
-  0  the quiz will show every picture it reads (there may be warnings and notes)
-  1  at least one it will not, or the check or the sheet could not be finished
-  2  wrong usage, or FOLDER cannot be entered
-</source>
-        <translation>Použití: seedquiz-check [SLOŽKA] [--sheet SOUBOR.png [--edition themed|plain]]
-
-Zkontroluje obrázky ve SLOŽKA/obr (bez SLOŽKY v pracovní složce), tedy ve složce,
-kterou kvíz čte, když se spustí ve SLOŽCE, a řekne, co s každým z nich kvíz udělá:
-ke každému nálezu jeden řádek, nakonec souhrnný řádek.
-
-Chyby jsou obrázky, které kvíz neukáže: místo nich ukáže okno s chybou (chybí, nelze
-ho přečíst, je prázdný, není to JPEG, je to druh JPEG, který kvíz neumí ukázat, je
-porušený, je příliš velký). Varování jsou obrázky, které kvíz ukáže, ale ne tak, jak
-mají vypadat (oříznutý, malý, na boku, neúplný, pomalý), a obrázky, které kvíz kvůli
-jejich názvu nenajde. Poznámky jsou soubory, které kvíz nikdy nečte.
-
-  --sheet SOUBOR.png  navíc nakreslí složku tak, jak ji kvíz ukazuje: čtyři obrázky
-                      každého semínka s jeho číslem a názvem, místa s nálezem označená;
-                      jako obrázek PNG, nebo JPEG, když SOUBOR končí na .jpg
-  --edition NÁZEV     okno kvízu, podle kterého se arch kreslí: themed (seedquiz,
-                      výchozí) nebo plain (seedquiz-plain)
-  --help              vypíše tento text
-
-Návratový kód:
-  0  kvíz ukáže každý obrázek, který čte (mohou být varování a poznámky)
-  1  některý neukáže, nebo kontrolu či arch nešlo dokončit
-  2  chybné použití, nebo do SLOŽKY nelze přejít
-</translation>
-    </message>
-    <message>
         <source>give one folder at most, not %1</source>
         <translation>zadejte nejvýš jednu složku, ne %1</translation>
     </message>
     <message>
         <source>there is no edition %1; it is themed or plain</source>
-        <translation>vydání %1 neexistuje; je jen themed nebo plain</translation>
+        <translation>vzhled %1 neexistuje; zadejte themed, nebo plain</translation>
     </message>
     <message>
         <source>--edition chooses the window of the sheet; give --sheet FILE.png too</source>
-        <translation>--edition volí okno, podle kterého se kreslí arch; zadejte také --sheet SOUBOR.png</translation>
+        <translation>--edition volí okno, podle kterého se kreslí přehledový arch; zadejte také --sheet SOUBOR.png</translation>
     </message>
     <message>
         <source>--sheet needs the name of the file to draw</source>
-        <translation>za --sheet chybí název souboru, do kterého se arch nakreslí</translation>
+        <translation>za --sheet chybí název souboru, do kterého se přehledový arch nakreslí</translation>
     </message>
     <message>
         <source>--sheet draws a PNG or a JPEG picture: name the file .png or .jpg, not %1</source>
@@ -110,15 +60,15 @@ Návratový kód:
     </message>
     <message>
         <source>everything as it should be</source>
-        <translation>vše v pořádku</translation>
+        <translation>vše v&#xa0;pořádku</translation>
     </message>
     <message>
         <source>%1: cannot write the sheet %2: %3</source>
-        <translation>%1: arch %2 nelze zapsat: %3</translation>
+        <translation>%1: přehledový arch %2 nelze zapsat: %3</translation>
     </message>
     <message>
         <source>the sheet is drawn in %1</source>
-        <translation>arch je nakreslený v %1</translation>
+        <translation>přehledový arch je nakreslený v&#xa0;%1</translation>
     </message>
     <message>
         <source>The folder %1 %2: %3</source>
@@ -126,34 +76,87 @@ Návratový kód:
     </message>
     <message>
         <source>checking picture %1 of %2</source>
-        <translation>kontroluji obrázek %1 z %2</translation>
+        <translation>kontroluji obrázek %1 (celkem %2)</translation>
+    </message>
+    <message>
+        <source>Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]
+
+Checks the pictures in FOLDER/obr (FOLDER is the working folder when not given),
+the folder the quiz reads when it is started in FOLDER, and says what the quiz will
+do with each of them: one line for each finding, then a summary line.
+
+Errors are pictures the quiz will not show: it will show an error box instead
+(missing, unreadable, empty, not a JPEG, not supported, too large, damaged). Warnings
+are pictures it will show, but not as they should look (damaged, cut off, small,
+rotated, slow), and pictures it will not find because of how they are named
+(misnamed). Notes are files the quiz never reads (never read).
+
+  --sheet FILE.png   also draws the contact sheet: the folder as the quiz shows it,
+                     every seed&apos;s four pictures with its number and name, slots with
+                     a finding marked; a PNG picture, or a JPEG one when FILE ends
+                     in .jpg
+  --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)
+                     or plain (seedquiz-plain)
+  --help             shows this text
+
+Exit status:
+  0  the quiz will show every picture it reads (there may be warnings and notes)
+  1  at least one it will not, or the check or the sheet could not be finished
+  2  wrong usage, or FOLDER cannot be entered
+</source>
+        <translation>Použití: seedquiz-check [SLOŽKA] [--sheet SOUBOR.png [--edition themed|plain]]
+
+Zkontroluje obrázky ve složce SLOŽKA/obr (bez zadané SLOŽKY v&#xa0;pracovní složce), tedy
+ve složce, kterou kvíz čte, když se spustí ve SLOŽCE, a&#xa0;řekne, co s&#xa0;každým z&#xa0;nich kvíz
+udělá: ke každému zjištění jeden řádek, nakonec souhrnný řádek.
+
+Chyby jsou obrázky, které kvíz neukáže: místo nich ukáže okno s&#xa0;chybou (chybí,
+nečitelný, prázdný, není JPEG, nepodporovaný, příliš velký, poškozený). Varování jsou
+obrázky, které kvíz ukáže, ale ne tak, jak mají vypadat (poškozený, oříznutý, malý,
+otočený, pomalý), a&#xa0;obrázky, které kvíz kvůli jejich názvu nenajde (špatný název).
+Poznámky jsou soubory, které kvíz nikdy nečte (nečtený).
+
+  --sheet SOUBOR.png  navíc nakreslí přehledový arch: složku tak, jak ji kvíz ukazuje,
+                      čtyři obrázky každého semínka s&#xa0;jeho číslem a&#xa0;názvem, místa se
+                      zjištěním označená; jako obrázek PNG, nebo JPEG, když SOUBOR
+                      končí na .jpg
+  --edition NÁZEV     okno kvízu, podle kterého se arch kreslí: themed (vzhled
+                      s&#xa0;pozadím, seedquiz, výchozí), nebo plain (jednoduchý vzhled,
+                      seedquiz-plain)
+  --help              vypíše tento text
+
+Návratový kód:
+  0  kvíz ukáže každý obrázek, který čte (mohou být vypsaná varování a&#xa0;poznámky)
+  1  některý neukáže, nebo kontrolu či přehledový arch nešlo dokončit
+  2  chybné použití, nebo do SLOŽKY nelze přejít
+</translation>
     </message>
 </context>
 <context>
     <name>CheckText</name>
     <message>
         <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
+        <translation>%1&#xa0;×&#xa0;%2</translation>
     </message>
     <message>
         <source>the themed edition (seedquiz)</source>
-        <translation>vydání s pozadím (seedquiz)</translation>
+        <translation>vzhled s&#xa0;pozadím (seedquiz)</translation>
     </message>
     <message>
         <source>the plain edition (seedquiz-plain)</source>
-        <translation>prosté vydání (seedquiz-plain)</translation>
+        <translation>jednoduchý vzhled (seedquiz-plain)</translation>
     </message>
     <message>
         <source> and </source>
-        <translation> a </translation>
+        <translation> a&#xa0;</translation>
     </message>
     <message>
         <source>in slots %1</source>
-        <translation>na místech %1</translation>
+        <translation>na místech&#xa0;%1</translation>
     </message>
     <message>
         <source>in slot %1</source>
-        <translation>na místě %1</translation>
+        <translation>na místě&#xa0;%1</translation>
     </message>
     <message>
         <source>mirrored</source>
@@ -165,11 +168,11 @@ Návratový kód:
     </message>
     <message>
         <source>mirrored and upside down</source>
-        <translation>zrcadlově obrácený a vzhůru nohama</translation>
+        <translation>zrcadlově obrácený a&#xa0;vzhůru nohama</translation>
     </message>
     <message>
         <source>mirrored and on its side</source>
-        <translation>zrcadlově obrácený a na boku</translation>
+        <translation>zrcadlově obrácený a&#xa0;na boku</translation>
     </message>
     <message>
         <source>on its side</source>
@@ -193,7 +196,7 @@ Návratový kód:
     </message>
     <message>
         <source>not checked</source>
-        <translation>nezkontrolováno</translation>
+        <translation>nezkontrolovaný</translation>
     </message>
     <message>
         <source>damaged</source>
@@ -225,11 +228,11 @@ Návratový kód:
     </message>
     <message>
         <source> of the themed edition (seedquiz)</source>
-        <translation> ve vydání s pozadím (seedquiz)</translation>
+        <translation> ve vzhledu s&#xa0;pozadím (seedquiz)</translation>
     </message>
     <message>
         <source> of the plain edition (seedquiz-plain)</source>
-        <translation> v prostém vydání (seedquiz-plain)</translation>
+        <translation> v&#xa0;jednoduchém vzhledu (seedquiz-plain)</translation>
     </message>
     <message>
         <source>a 12-bit JPEG</source>
@@ -245,7 +248,7 @@ Návratový kód:
     </message>
     <message>
         <source>a JPEG with arithmetic coding</source>
-        <translation>JPEG s aritmetickým kódováním</translation>
+        <translation>JPEG s&#xa0;aritmetickým kódováním</translation>
     </message>
     <message>
         <source>a JPEG-LS file</source>
@@ -293,51 +296,19 @@ Návratový kód:
     </message>
     <message>
         <source>there is no folder %1 in %2: the quiz will show no pictures at all; run the check in the folder the quiz is started from</source>
-        <translation>v %2 není složka %1: kvíz neukáže žádný obrázek; spusťte kontrolu ve složce, ze které se kvíz spouští</translation>
+        <translation>v&#xa0;%2 není složka %1: kvíz neukáže žádný obrázek; spusťte kontrolu ve složce, ze které se kvíz spouští</translation>
     </message>
     <message numerus="yes">
         <source>the folder %1 is missing: the quiz will show an error instead of each of its %n picture(s)</source>
         <translation>
             <numerusform>složka %1 chybí: kvíz místo jejího %n obrázku ukáže chybu</numerusform>
-            <numerusform>složka %1 chybí: kvíz místo každého z jejích %n obrázků ukáže chybu</numerusform>
-            <numerusform>složka %1 chybí: kvíz místo každého z jejích %n obrázků ukáže chybu</numerusform>
+            <numerusform>složka %1 chybí: kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu</numerusform>
+            <numerusform>složka %1 chybí: kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 is missing: the quiz will show the error “%2” instead; put the picture there (seedquiz-photo does it)</source>
-        <translation>%1 chybí: kvíz místo něj ukáže chybu „%2“; vložte tam obrázek (udělá to seedquiz-photo)</translation>
-    </message>
-    <message numerus="yes">
-        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); allow everyone to read it</source>
-        <translation>
-            <numerusform>složku %1 nelze přečíst (%2): kvíz místo jejího %n obrázku ukáže chybu; povolte všem její čtení</numerusform>
-            <numerusform>složku %1 nelze přečíst (%2): kvíz místo každého z jejích %n obrázků ukáže chybu; povolte všem její čtení</numerusform>
-            <numerusform>složku %1 nelze přečíst (%2): kvíz místo každého z jejích %n obrázků ukáže chybu; povolte všem její čtení</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 cannot be read (%2): the quiz will show the error “%3” instead; put a picture there that everyone may read</source>
-        <translation>%1 nelze přečíst (%2): kvíz místo něj ukáže chybu „%3“; vložte tam obrázek, který smí číst každý</translation>
-    </message>
-    <message>
-        <source>%1 is an empty file (0 bytes): the quiz will show the error “%2” instead; copy the picture again</source>
-        <translation>%1 je prázdný soubor (0 bajtů): kvíz místo něj ukáže chybu „%2“; zkopírujte obrázek znovu</translation>
     </message>
     <message>
         <source>%1 is %2, which the quiz cannot show: it will show the error “%3” instead; save the picture again as an ordinary JPEG in a picture program</source>
-        <translation>%1 je %2, který kvíz neumí ukázat: místo něj ukáže chybu „%3“; v programu na úpravu obrázků ho uložte znovu jako běžný JPEG</translation>
-    </message>
-    <message>
-        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; seedquiz-photo turns it into a JPEG</source>
-        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; seedquiz-photo ho převede na JPEG</translation>
-    </message>
-    <message>
-        <source>%1 is not a picture: the quiz will show the error “%2” instead; put a JPEG picture there</source>
-        <translation>%1 není obrázek: kvíz místo něj ukáže chybu „%2“; vložte tam obrázek JPEG</translation>
-    </message>
-    <message>
-        <source>%1 is too large: the quiz will show the error “%2” instead; seedquiz-photo makes it smaller</source>
-        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; seedquiz-photo ho zmenší</translation>
+        <translation>%1 je %2, který kvíz nepodporuje: místo něj ukáže chybu „%3“; v&#xa0;programu na úpravu obrázků ho uložte znovu jako běžný JPEG</translation>
     </message>
     <message>
         <source>%1 could not be checked: there was not enough memory</source>
@@ -346,30 +317,6 @@ Návratový kód:
     <message>
         <source>%1 could not be checked</source>
         <translation>%1 se nepodařilo zkontrolovat</translation>
-    </message>
-    <message>
-        <source>%1 is incomplete or damaged: the quiz will show only part of it; copy it again</source>
-        <translation>%1 je neúplný nebo porušený, kvíz z něj ukáže jen část; zkopírujte ho znovu</translation>
-    </message>
-    <message>
-        <source>only the middle %3 of %1 (%4) will be seen %2; seedquiz-photo makes it smaller</source>
-        <translation>z %1 (%4) bude %2 vidět jen prostředek %3; seedquiz-photo ho zmenší</translation>
-    </message>
-    <message>
-        <source>only the top left corner %3 of %1 (%4) will be seen %2; seedquiz-photo makes it smaller</source>
-        <translation>z %1 (%4) bude %2 vidět jen levý horní roh %3; seedquiz-photo ho zmenší</translation>
-    </message>
-    <message>
-        <source>%1 (%3) will look small %2, a place of %4: the quiz never enlarges a picture; use a larger photograph</source>
-        <translation>%1 (%3) bude %2 malý: místo má %4 a kvíz obrázky nikdy nezvětšuje; použijte větší fotografii</translation>
-    </message>
-    <message>
-        <source>the quiz will show %1 %2; seedquiz-photo turns it the right way</source>
-        <translation>kvíz ukáže %1 %2; seedquiz-photo ho narovná</translation>
-    </message>
-    <message>
-        <source>%1 is very large (%2 pixels): each question that shows it will make the student wait a moment; seedquiz-photo makes it smaller</source>
-        <translation>%1 je velmi velký (%2 bodů): každá otázka, která ho ukazuje, se chvíli zdrží; seedquiz-photo ho zmenší</translation>
     </message>
     <message>
         <source>the folder %1 is misnamed: the quiz reads only %2; rename it</source>
@@ -387,24 +334,24 @@ Návratový kód:
         <source>FAILED: there is no folder %1, so the quiz will show none of the %n picture(s) it reads</source>
         <translation>
             <numerusform>CHYBA: složka %1 chybí, kvíz tedy neukáže %n obrázek, který čte</numerusform>
-            <numerusform>CHYBA: složka %1 chybí, kvíz tedy neukáže žádný z %n obrázků, které čte</numerusform>
-            <numerusform>CHYBA: složka %1 chybí, kvíz tedy neukáže žádný z %n obrázků, které čte</numerusform>
+            <numerusform>CHYBA: složka %1 chybí, kvíz tedy neukáže žádný z&#xa0;%n obrázků, které čte</numerusform>
+            <numerusform>CHYBA: složka %1 chybí, kvíz tedy neukáže žádný z&#xa0;%n obrázků, které čte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>OK: the quiz will show all %n picture(s) it reads</source>
         <translation>
-            <numerusform>V POŘÁDKU: kvíz ukáže %n obrázek, který čte</numerusform>
-            <numerusform>V POŘÁDKU: kvíz ukáže všechny %n obrázky, které čte</numerusform>
-            <numerusform>V POŘÁDKU: kvíz ukáže všech %n obrázků, které čte</numerusform>
+            <numerusform>V&#xa0;POŘÁDKU: kvíz ukáže %n obrázek, který čte</numerusform>
+            <numerusform>V&#xa0;POŘÁDKU: kvíz ukáže všechny %n obrázky, které čte</numerusform>
+            <numerusform>V&#xa0;POŘÁDKU: kvíz ukáže všech %n obrázků, které čte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>FAILED: the quiz will show an error instead of %1 of the %n picture(s) it reads</source>
         <translation>
-            <numerusform>CHYBA: kvíz ukáže chybu místo %1 z %n obrázku, který čte</numerusform>
-            <numerusform>CHYBA: kvíz ukáže chybu místo %1 z %n obrázků, které čte</numerusform>
-            <numerusform>CHYBA: kvíz ukáže chybu místo %1 z %n obrázků, které čte</numerusform>
+            <numerusform>CHYBA: kvíz čte %n obrázek a&#xa0;místo něj (%1) ukáže chybu</numerusform>
+            <numerusform>CHYBA: kvíz čte %n obrázky a&#xa0;místo %1 z&#xa0;nich ukáže chybu</numerusform>
+            <numerusform>CHYBA: kvíz čte %n obrázků a&#xa0;místo %1 z&#xa0;nich ukáže chybu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -428,64 +375,196 @@ Návratový kód:
         <translation>prázdný</translation>
     </message>
     <message>
-        <source>cannot be shown</source>
-        <translation>nelze ukázat</translation>
-    </message>
-    <message>
         <source>in the themed edition (seedquiz)</source>
-        <translation>ve vydání s pozadím (seedquiz)</translation>
+        <translation>ve vzhledu s&#xa0;pozadím (seedquiz)</translation>
     </message>
     <message>
         <source>in the plain edition (seedquiz-plain)</source>
-        <translation>v prostém vydání (seedquiz-plain)</translation>
+        <translation>v&#xa0;jednoduchém vzhledu (seedquiz-plain)</translation>
+    </message>
+    <message>
+        <source>replace it with a photograph (select it and press Enter) or restore the drawing (Delete)</source>
+        <translation>nahraďte ho fotografií (vyberte ho a&#xa0;stiskněte Enter), nebo vraťte kresbu (Delete)</translation>
+    </message>
+    <message>
+        <source>replace it with a photograph prepared by seedquiz-photo</source>
+        <translation>nahraďte ho fotografií připravenou programem seedquiz-photo</translation>
+    </message>
+    <message>
+        <source>%1 is missing: the quiz will show the error “%2” instead; %3</source>
+        <translation>%1 chybí: kvíz místo něj ukáže chybu „%2“; %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); ask the computer administrator to let everyone read it</source>
+        <translation>
+            <numerusform>složka %1 je nečitelná (%2): kvíz místo jejího %n obrázku ukáže chybu; požádejte správce počítače, aby ji všem zpřístupnil ke čtení</numerusform>
+            <numerusform>složka %1 je nečitelná (%2): kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu; požádejte správce počítače, aby ji všem zpřístupnil ke čtení</numerusform>
+            <numerusform>složka %1 je nečitelná (%2): kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu; požádejte správce počítače, aby ji všem zpřístupnil ke čtení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); let everyone read it</source>
+        <translation>
+            <numerusform>složka %1 je nečitelná (%2): kvíz místo jejího %n obrázku ukáže chybu; povolte všem její čtení</numerusform>
+            <numerusform>složka %1 je nečitelná (%2): kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu; povolte všem její čtení</numerusform>
+            <numerusform>složka %1 je nečitelná (%2): kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu; povolte všem její čtení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file but a folder or another kind of file: the quiz will show the error “%2” instead; move it elsewhere in the file manager, then %3</source>
+        <translation>%1 není soubor s&#xa0;obrázkem, ale složka nebo jiný druh souboru: kvíz místo něj ukáže chybu „%2“; %3, až ho ve správci souborů přesunete jinam</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file but a folder or another kind of file: the quiz will show the error “%2” instead; move it elsewhere, then %3</source>
+        <translation>%1 není soubor s&#xa0;obrázkem, ale složka nebo jiný druh souboru: kvíz místo něj ukáže chybu „%2“; %3, až ho přesunete jinam</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): the quiz will show the error “%3” instead; ask the computer administrator to let everyone read it, or %4</source>
+        <translation>%1 je nečitelný (%2): kvíz místo něj ukáže chybu „%3“; %4, nebo požádejte správce počítače, aby ho všem zpřístupnil ke čtení</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): the quiz will show the error “%3” instead; let everyone read it, or %4</source>
+        <translation>%1 je nečitelný (%2): kvíz místo něj ukáže chybu „%3“; %4, nebo povolte všem jeho čtení</translation>
+    </message>
+    <message>
+        <source>%1 is an empty file (0 bytes): the quiz will show the error “%2” instead; %3</source>
+        <translation>%1 je prázdný soubor (0&#xa0;bajtů): kvíz místo něj ukáže chybu „%2“; %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, which the quiz cannot show: it will show the error “%3” instead; %4</source>
+        <translation>%1 je %2, který kvíz nepodporuje: místo něj ukáže chybu „%3“; %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; %4</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; %4</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; try turning it into a JPEG with seedquiz-photo</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; zkuste ho převést na JPEG programem seedquiz-photo</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture: the quiz will show the error “%2” instead; %3</source>
+        <translation>%1 není obrázek: kvíz místo něj ukáže chybu „%2“; %3</translation>
+    </message>
+    <message>
+        <source>%1 is too large: the quiz will show the error “%2” instead; %3</source>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; %3</translation>
+    </message>
+    <message>
+        <source>%1 is too large: the quiz will show the error “%2” instead; make it smaller in a picture program, or %3</source>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; %3, nebo ho zmenšete v&#xa0;programu na úpravu obrázků</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show only part of it; %2</source>
+        <translation>%1 je poškozený: kvíz z&#xa0;něj ukáže jen část; %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show only part of it; copy it again, or %2</source>
+        <translation>%1 je poškozený: kvíz z&#xa0;něj ukáže jen část; %2, nebo ho zkopírujte znovu</translation>
+    </message>
+    <message>
+        <source>only the middle %3 of %1 (%4) will be seen %2; %5</source>
+        <translation>z&#xa0;%1 (%4) bude %2 vidět jen prostředek %3; %5</translation>
+    </message>
+    <message>
+        <source>only the top left corner %3 of %1 (%4) will be seen %2; %5</source>
+        <translation>z&#xa0;%1 (%4) bude %2 vidět jen levý horní roh %3; %5</translation>
+    </message>
+    <message>
+        <source>seedquiz-photo makes it fit</source>
+        <translation>seedquiz-photo ho upraví na velikost místa</translation>
+    </message>
+    <message>
+        <source>%1 (%3) will look small %2, a slot of %4: the quiz never enlarges a picture; replace it with a larger photograph (select it and press Enter)</source>
+        <translation>%1 (%3) bude %2 malý: místo má %4 a&#xa0;kvíz obrázky nikdy nezvětšuje; nahraďte ho větší fotografií (vyberte ho a&#xa0;stiskněte Enter)</translation>
+    </message>
+    <message>
+        <source>%1 (%3) will look small %2, a slot of %4: the quiz never enlarges a picture; use a larger photograph</source>
+        <translation>%1 (%3) bude %2 malý: místo má %4 a&#xa0;kvíz obrázky nikdy nezvětšuje; použijte větší fotografii</translation>
+    </message>
+    <message>
+        <source>the quiz will show %1 %2; replace it with the same photograph (select it and press Enter): it is saved the right way round</source>
+        <translation>kvíz ukáže %1 %2; nahraďte ho touž fotografií (vyberte ho a&#xa0;stiskněte Enter): uloží se ve správné poloze</translation>
+    </message>
+    <message>
+        <source>the quiz will show %1 %2; seedquiz-photo saves it the right way round</source>
+        <translation>kvíz ukáže %1 %2; seedquiz-photo ho uloží ve správné poloze</translation>
+    </message>
+    <message>
+        <source>%1 is very large (%2 px): each question that shows it will make the pupils wait a moment; seedquiz-photo makes it smaller</source>
+        <translation>%1 je velmi velký (%2&#xa0;px): žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají; seedquiz-photo ho zmenší</translation>
+    </message>
+    <message>
+        <source>%1 is misnamed: the quiz will never read it, it reads %2; rename it in the file manager</source>
+        <translation>%1 má špatný název: kvíz ho nikdy nepřečte, čte jen %2; přejmenujte ho ve správci souborů</translation>
+    </message>
+    <message>
+        <source>not supported</source>
+        <translation>nepodporovaný</translation>
+    </message>
+    <message>
+        <source>replace it with a photograph (select it and press Enter): it is made to fit</source>
+        <translation>nahraďte ho fotografií (vyberte ho a&#xa0;stiskněte Enter): upraví se na velikost místa</translation>
+    </message>
+    <message>
+        <source>%1 is very large (%2 px): each question that shows it will make the pupils wait a moment; replace it with a photograph (select it and press Enter): it is made smaller</source>
+        <translation>%1 je velmi velký (%2&#xa0;px): žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají; nahraďte ho fotografií (vyberte ho a&#xa0;stiskněte Enter): zmenší se</translation>
     </message>
     <message>
         <source>a JPEG that gives its height only after the picture data (a DNL marker)</source>
-        <translation>JPEG s výškou udanou až za obrazovými daty (značkou DNL)</translation>
+        <translation>JPEG s&#xa0;výškou udanou až za obrazovými daty (značkou DNL)</translation>
     </message>
     <message>
-        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; seedquiz-photo turns it into a JPEG and turns it upright as the file marks it</source>
-        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; seedquiz-photo ho převede na JPEG a natočí ho správně, jak je v souboru označeno</translation>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; seedquiz-photo turns it into a JPEG and saves it the right way round</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; seedquiz-photo ho převede na JPEG a&#xa0;uloží ve správné poloze</translation>
     </message>
     <message>
-        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead</source>
-        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“</translation>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; seedquiz-photo turns it into a JPEG</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; seedquiz-photo ho převede na JPEG</translation>
     </message>
     <message>
         <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead, and seedquiz-photo cannot turn it into a JPEG either: %4</source>
-        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“ a ani seedquiz-photo ho na JPEG nepřevede: %4</translation>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“ a&#xa0;ani seedquiz-photo ho na JPEG nepřevede: %4</translation>
     </message>
     <message>
-        <source>%1 is too large: the quiz will show the error “%2” instead</source>
-        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“</translation>
+        <source>%1 is too large: the quiz will show the error “%2” instead; seedquiz-photo makes it smaller</source>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; seedquiz-photo ho zmenší</translation>
     </message>
     <message>
         <source>%1 is too large: the quiz will show the error “%2” instead, and seedquiz-photo cannot take it either; make it smaller in a picture program</source>
-        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“ a ani seedquiz-photo ho nepřijme; zmenšete ho v programu na úpravu obrázků</translation>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“ a&#xa0;ani seedquiz-photo ho nepřijme; zmenšete ho v&#xa0;programu na úpravu obrázků</translation>
     </message>
     <message>
-        <source>%1 is damaged: the quiz will show the error “%2” and only the top part of the picture; copy it again</source>
-        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a z obrázku jen horní část; zkopírujte ho znovu</translation>
+        <source>%1 is damaged: the quiz will show the error “%2” and only the top part of the picture; %3</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku jen horní část; %3</translation>
     </message>
     <message>
-        <source>%1 is damaged: the quiz will show the error “%2” and nothing of the picture; copy it again</source>
-        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a z obrázku nic; zkopírujte ho znovu</translation>
+        <source>%1 is damaged: the quiz will show the error “%2” and only the top part of the picture; copy it again, or %3</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku jen horní část; %3, nebo ho zkopírujte znovu</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show the error “%2” and nothing of the picture; %3</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku nic; %3</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show the error “%2” and nothing of the picture; copy it again, or %3</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku nic; %3, nebo ho zkopírujte znovu</translation>
     </message>
     <message>
         <source>only the middle %3 of %1 (%4) will be seen %2</source>
-        <translation>z %1 (%4) bude %2 vidět jen prostředek %3</translation>
+        <translation>z&#xa0;%1 (%4) bude %2 vidět jen prostředek %3</translation>
     </message>
     <message>
         <source>only the top left corner %3 of %1 (%4) will be seen %2</source>
-        <translation>z %1 (%4) bude %2 vidět jen levý horní roh %3</translation>
+        <translation>z&#xa0;%1 (%4) bude %2 vidět jen levý horní roh %3</translation>
     </message>
     <message>
         <source>the quiz will show %1 %2</source>
         <translation>kvíz ukáže %1 %2</translation>
     </message>
     <message>
-        <source>%1 is very large (%2 pixels): each question that shows it will make the pupil wait a moment</source>
-        <translation>%1 je velmi velký (%2 bodů): žák bude u každé otázky, která ho ukazuje, chvíli čekat</translation>
+        <source>%1 is very large (%2 px): each question that shows it will make the pupils wait a moment</source>
+        <translation>%1 je velmi velký (%2&#xa0;px): žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají</translation>
     </message>
 </context>
 <context>
@@ -512,7 +591,7 @@ Návratový kód:
     </message>
     <message>
         <source>a file of that name is there already</source>
-        <translation>soubor s tímto názvem už existuje</translation>
+        <translation>soubor s&#xa0;tímto názvem už existuje</translation>
     </message>
     <message>
         <source>the name cannot be written on this disk</source>
@@ -535,7 +614,7 @@ Návratový kód:
     <name>HeifText</name>
     <message>
         <source>%1 (a photograph in %2 format) is damaged or was not copied whole; copy it from the phone again</source>
-        <translation>%1 (fotografie ve formátu %2) je poškozená nebo se nezkopírovala celá; zkopírujte ji z telefonu znovu</translation>
+        <translation>%1 (fotografie ve formátu %2) je poškozená nebo se nezkopírovala celá; zkopírujte ji z&#xa0;telefonu znovu</translation>
     </message>
     <message>
         <source>%1 is a photograph in %2 format, which this computer cannot read: %3</source>
@@ -543,23 +622,23 @@ Návratový kód:
     </message>
     <message>
         <source>%1 is too large for a photograph (%2 × %3 pixels)</source>
-        <translation>%1 je na fotografii příliš velký (%2 × %3 pixelů)</translation>
+        <translation>%1 je na fotografii příliš velký (%2&#xa0;×&#xa0;%3&#xa0;px)</translation>
     </message>
     <message>
         <source>there was not enough memory to read %1</source>
         <translation>na přečtení %1 nebylo dost paměti</translation>
     </message>
     <message>
-        <source>save it as JPEG in the program that made it</source>
-        <translation>uložte ji jako JPEG v programu, který ji vytvořil</translation>
+        <source>save it as a JPEG in the program that made it, and set the phone&apos;s camera to &quot;Most Compatible&quot; (on an iPhone: Settings, Camera, Formats) so that it takes JPEG photographs</source>
+        <translation>uložte ji jako JPEG v&#xa0;programu, který ji vytvořil, a&#xa0;v&#xa0;telefonu nastavte fotoaparát na „Nejkompatibilnější“ (na iPhonu: Nastavení, Fotoaparát, Formáty), aby fotil do JPEG</translation>
     </message>
     <message>
-        <source>set the phone&apos;s camera to “Most Compatible” (on an iPhone: Settings, Camera, Formats) so that it takes JPEG photographs</source>
-        <translation>v telefonu nastavte fotoaparát na „Nejkompatibilnější“ (na iPhonu: Nastavení, Fotoaparát, Formáty), aby fotil do JPEG</translation>
+        <source>save it as a JPEG in the program that made it</source>
+        <translation>uložte ji jako JPEG v&#xa0;programu, který ji vytvořil</translation>
     </message>
     <message>
         <source>%1 is a sequence of moving pictures in %2 format, not a single photograph; save one picture of it as a JPEG in the program that made it</source>
-        <translation>%1 je sled pohyblivých obrázků ve formátu %2, ne jedna fotografie; uložte jeden jeho snímek jako JPEG v programu, který ho vytvořil</translation>
+        <translation>%1 je sled pohyblivých obrázků ve formátu %2, ne jedna fotografie; uložte jeden z&#xa0;nich jako JPEG v&#xa0;programu, který ho vytvořil</translation>
     </message>
 </context>
 <context>
@@ -574,27 +653,63 @@ Návratový kód:
     </message>
     <message>
         <source>seed %1 (%2) has no picture of its own in slot %3: the quiz shows %4 there, which stands in for several seeds</source>
-        <translation>semínko %1 (%2) nemá na místě %3 vlastní obrázek: kvíz tam ukazuje %4, který zastupuje několik semínek</translation>
+        <translation>semínko %1 (%2) nemá na místě %3 vlastní obrázek: kvíz tam ukazuje zástupný obrázek %4, společný více semínkům</translation>
     </message>
     <message>
         <source>there is no folder %1 in %2; run seedquiz-photo in the folder the quiz is started from</source>
-        <translation>v %2 není složka %1; spusťte seedquiz-photo ve složce, ze které se spouští kvíz</translation>
+        <translation>v&#xa0;%2 není složka %1; spusťte seedquiz-photo ve složce, ze které se spouští kvíz</translation>
     </message>
     <message>
         <source>%1 is there already; give --force to replace it</source>
         <translation>%1 už existuje; chcete-li ho nahradit, přidejte --force</translation>
     </message>
     <message>
+        <source>give the seed, the slot and the photograph</source>
+        <translation>zadejte semínko, místo a&#xa0;fotografii</translation>
+    </message>
+    <message>
+        <source>give the slot and the photograph after the seed</source>
+        <translation>za semínkem zadejte ještě místo a&#xa0;fotografii</translation>
+    </message>
+    <message>
+        <source>give the photograph after the seed and the slot</source>
+        <translation>za semínkem a&#xa0;místem zadejte ještě fotografii</translation>
+    </message>
+    <message>
+        <source>give the seed, the slot and one photograph, not also %1</source>
+        <translation>zadejte semínko, místo a&#xa0;jednu fotografii, ne ještě %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>%1 written for slot %2 of seed %3 (%4): %5 × %6 from a photograph of %7 × %8</source>
+        <translation>%1 je zapsaný pro místo %2 semínka %3 (%4): %5&#xa0;×&#xa0;%6 z&#xa0;fotografie %7&#xa0;×&#xa0;%8</translation>
+    </message>
+    <message>
+        <source>, turned the right way as the camera had marked it</source>
+        <translation>, otočený do správné polohy, jak to fotoaparát označil</translation>
+    </message>
+    <message>
+        <source>the quiz will show %1 as it should</source>
+        <translation>kvíz ukáže %1 tak, jak má</translation>
+    </message>
+    <message>
+        <source>, kept at its own size: a photograph is never enlarged</source>
+        <translation>, ponechaný ve vlastní velikosti: fotografie se nikdy nezvětšuje</translation>
+    </message>
+    <message>
         <source>Usage: seedquiz-photo [--force] SEED SLOT PHOTO
 
-Prepares the photograph PHOTO (JPEG, PNG, TIFF, WebP or whatever else can be read on
-this computer) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it
-the right way as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260
+Prepares the photograph PHOTO (JPEG, HEIC, AVIF, PNG, TIFF, WebP or another format
+this computer reads) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it
+upright as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260
 whole, for the others to twice the largest size the slot is drawn at; a smaller
 photograph keeps its own size, as it would only blur), saves it as a JPEG under the
 exact name the quiz reads, and checks the result as seedquiz-check does.
 
-It writes into the folder obr of the working directory, the folder the quiz reads when
+It writes into the folder obr in the working folder, the folder the quiz reads when
 it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3
 obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by
 several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.
@@ -610,15 +725,15 @@ Exit status:
 </source>
         <translation>Použití: seedquiz-photo [--force] SEMÍNKO MÍSTO FOTOGRAFIE
 
-Připraví FOTOGRAFII (JPEG, PNG, TIFF, WebP nebo cokoli jiného, co tento počítač umí
-přečíst) jako obrázek na MÍSTO (1 až 4) semínka číslo SEMÍNKO (0 až 38): otočí ji
-správně, jak to fotoaparát označil, zmenší ji (pro místo 3 tak, aby se celá vešla do
-460 × 260, pro ostatní na dvojnásobek největší velikosti, v jaké se místo kreslí;
-menší fotografie zůstane ve své velikosti, zvětšení by ji jen rozmazalo), uloží ji
-jako JPEG přesně pod názvem, který kvíz čte, a výsledek zkontroluje jako
+Připraví FOTOGRAFII (JPEG, HEIC, AVIF, PNG, TIFF, WebP nebo jiný formát, který tento
+počítač umí přečíst) jako obrázek na MÍSTO (1 až 4) semínka číslo SEMÍNKO (0 až 38):
+otočí ji do správné polohy, jak ji fotoaparát označil, zmenší ji (pro místo 3 tak, aby
+se celá vešla do 460&#xa0;×&#xa0;260, pro ostatní na dvojnásobek největší velikosti, v&#xa0;jaké se
+místo kreslí; menší fotografie zůstane ve své velikosti, zvětšení by ji jen rozmazalo),
+uloží ji jako JPEG přesně pod názvem, který kvíz čte, a&#xa0;výsledek zkontroluje jako
 seedquiz-check.
 
-Zapisuje do složky obr v pracovní složce, tedy do složky, kterou kvíz čte, když se
+Zapisuje do složky obr v&#xa0;pracovní složce, tedy do složky, kterou kvíz čte, když se
 spustí tady: místo 1 je obr/0/SEMÍNKO.jpg, místo 2 obr/1/SEMÍNKO.jpg, místo 3
 obr/2/SEMÍNKO.jpg, místo 4 obr/3/SEMÍNKO.jpg. Místa, kde se ukazuje zástupný obrázek
 společný více semínkům (obr/neni.jpg, obr/neni2.jpg), odmítne.
@@ -627,46 +742,10 @@ společný více semínkům (obr/neni.jpg, obr/neni2.jpg), odmítne.
   --help    vypíše tento text
 
 Návratový kód:
-  0  obrázek je zapsaný a kvíz ho ukáže (případná varování jsou vypsaná)
+  0  obrázek je zapsaný a&#xa0;kvíz ho ukáže (případná varování jsou vypsaná)
   1  fotografii nelze přečíst, obrázek už existuje, nebo ho nelze zapsat
-  2  chybné použití, nebo semínko a místo bez vlastního obrázku
+  2  chybné použití, nebo semínko a&#xa0;místo bez vlastního obrázku
 </translation>
-    </message>
-    <message>
-        <source>give the seed, the slot and the photograph</source>
-        <translation>zadejte semínko, místo a fotografii</translation>
-    </message>
-    <message>
-        <source>give the slot and the photograph after the seed</source>
-        <translation>za semínkem zadejte ještě místo a fotografii</translation>
-    </message>
-    <message>
-        <source>give the photograph after the seed and the slot</source>
-        <translation>za semínkem a místem zadejte ještě fotografii</translation>
-    </message>
-    <message>
-        <source>give the seed, the slot and one photograph, not also %1</source>
-        <translation>zadejte semínko, místo a jednu fotografii, ne ještě %1</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 nelze zapsat: %2</translation>
-    </message>
-    <message>
-        <source>%1 written for slot %2 of seed %3 (%4): %5 × %6 from a photograph of %7 × %8</source>
-        <translation>%1 zapsán pro místo %2 semínka %3 (%4): %5 × %6 z fotografie %7 × %8</translation>
-    </message>
-    <message>
-        <source>, turned the right way as the camera had marked it</source>
-        <translation>, otočený správně, jak to fotoaparát označil</translation>
-    </message>
-    <message>
-        <source>the quiz will show %1 as it should</source>
-        <translation>kvíz ukáže %1 tak, jak má</translation>
-    </message>
-    <message>
-        <source>, kept at its own size: a photograph is never enlarged</source>
-        <translation>, ponechaný ve vlastní velikosti: fotografie se nikdy nezvětšuje</translation>
     </message>
 </context>
 <context>
@@ -674,10 +753,6 @@ Návratový kód:
     <message>
         <source>cannot open %1: %2</source>
         <translation>nelze otevřít %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a photograph (more than %2 MiB)</source>
-        <translation>%1 je na fotografii příliš velký (víc než %2 MiB)</translation>
     </message>
     <message>
         <source>%1 is not a picture this computer can read (it reads %2)</source>
@@ -689,23 +764,27 @@ Návratový kód:
     </message>
     <message>
         <source>%1 is an empty file (0 bytes); copy it from the camera again</source>
-        <translation>%1 je prázdný soubor (0 bajtů); zkopírujte ho z fotoaparátu znovu</translation>
+        <translation>%1 je prázdný soubor (0&#xa0;bajtů); zkopírujte ho z&#xa0;fotoaparátu znovu</translation>
     </message>
     <message>
         <source>%1 is incomplete or damaged; copy it from the camera again</source>
-        <translation>%1 je neúplný nebo porušený; zkopírujte ho z fotoaparátu znovu</translation>
+        <translation>%1 je poškozený (třeba se nezkopíroval celý); zkopírujte ho z&#xa0;fotoaparátu znovu</translation>
     </message>
     <message>
         <source>%1 is %2, which seedquiz-photo cannot read either; save it as an ordinary JPEG in a picture program first</source>
-        <translation>%1 je %2, který neumí přečíst ani seedquiz-photo; nejdřív ho v programu na úpravu obrázků uložte jako běžný JPEG</translation>
+        <translation>%1 je %2, který neumí přečíst ani seedquiz-photo; nejdřív ho v&#xa0;programu na úpravu obrázků uložte jako běžný JPEG</translation>
     </message>
     <message>
         <source>%1 has more pixels than seedquiz-photo can take (%2 million); make it smaller in a picture program first</source>
-        <translation>%1 má víc bodů, než seedquiz-photo zvládne (%2 milionů); nejdřív ho v programu na úpravu obrázků zmenšete</translation>
+        <translation>%1 má víc pixelů, než seedquiz-photo zvládne (%2&#xa0;milionů); nejdřív ho v&#xa0;programu na úpravu obrázků zmenšete</translation>
     </message>
     <message>
         <source>%1 is %2 that this computer cannot read: it is damaged, or its kind is not known here; open it in a picture program and save it as a JPEG</source>
-        <translation>%1 je %2, který tento počítač neumí přečíst: je poškozený, nebo jeho druh tu není známý; otevřete ho v programu na úpravu obrázků a uložte jako JPEG</translation>
+        <translation>%1 je %2, který tento počítač neumí přečíst: je poškozený, nebo tu jeho druh není známý; otevřete ho v&#xa0;programu na úpravu obrázků a&#xa0;uložte jako JPEG</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a photograph (more than %2 MB)</source>
+        <translation>%1 je na fotografii příliš velký (víc než %2&#xa0;MB)</translation>
     </message>
 </context>
 <context>

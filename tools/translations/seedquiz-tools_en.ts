@@ -23,28 +23,21 @@
     <message numerus="yes">
         <source>the folder %1 is missing: the quiz will show an error instead of each of its %n picture(s)</source>
         <translation>
-            <numerusform>the folder %1 is missing: the quiz will show an error instead of each of its %n picture</numerusform>
+            <numerusform>the folder %1 is missing: the quiz will show an error instead of its %n picture</numerusform>
             <numerusform>the folder %1 is missing: the quiz will show an error instead of each of its %n pictures</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); allow everyone to read it</source>
-        <translation>
-            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture; allow everyone to read it</numerusform>
-            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; allow everyone to read it</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>FAILED: there is no folder %1, so the quiz will show none of the %n picture(s) it reads</source>
         <translation>
-            <numerusform>FAILED: there is no folder %1, so the quiz will show none of the %n picture it reads</numerusform>
+            <numerusform>FAILED: there is no folder %1, so the quiz will not show the %n picture it reads</numerusform>
             <numerusform>FAILED: there is no folder %1, so the quiz will show none of the %n pictures it reads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>OK: the quiz will show all %n picture(s) it reads</source>
         <translation>
-            <numerusform>OK: the quiz will show all %n picture it reads</numerusform>
+            <numerusform>OK: the quiz will show the %n picture it reads</numerusform>
             <numerusform>OK: the quiz will show all %n pictures it reads</numerusform>
         </translation>
     </message>
@@ -67,6 +60,20 @@
         <translation>
             <numerusform>; %n note</numerusform>
             <numerusform>; %n notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); ask the computer administrator to let everyone read it</source>
+        <translation>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of its %n picture; ask the computer administrator to let everyone read it</numerusform>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; ask the computer administrator to let everyone read it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); let everyone read it</source>
+        <translation>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of its %n picture; let everyone read it</numerusform>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; let everyone read it</numerusform>
         </translation>
     </message>
 </context>

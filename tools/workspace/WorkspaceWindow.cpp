@@ -570,7 +570,7 @@ void TWorkspaceWindow::UpdateDetails()
         QStringList lines;
         for (const TFinding& f : *findings)
             if (f.Concerns(slot, edition))
-                lines << FindingText(f);
+                lines << FindingText(f, TAudience::Window);
         text += QLatin1Char('\n') + (lines.isEmpty() ? tr("The quiz shows it as it should.")
                                                      : lines.join(QLatin1Char('\n')));
     } else {
@@ -596,7 +596,7 @@ void TWorkspaceWindow::UpdateNames(const std::string& path)
                 for (const TFinding& f : *findings) {
                     all.push_back(&f);
                     if (f.Concerns(slot, edition))
-                        texts << FindingText(f);
+                        texts << FindingText(f, TAudience::Window);
                 }
                 const TFinding* worst = WorstFinding(all, slot, edition);
                 state = worst ? FindingLabel(worst->Kind) : tr("can be shown");

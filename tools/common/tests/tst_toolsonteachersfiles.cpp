@@ -77,22 +77,24 @@ private slots:
         const TRow rows[] = {
             {"stray bytes before a marker show whole", "stray 320x240", "obr/1/0.jpg", 0,
              "OK: the quiz will show all 129 pictures it reads",
-             "V POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte", damage + "|warning|varování", 0,
-             "obr/1/0.jpg written for slot 2", "obr/1/0.jpg zapsán pro místo 2", damage},
+             "V\u00a0POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte",
+             damage + "|warning|varování", 0, "obr/1/0.jpg written for slot 2",
+             "obr/1/0.jpg je zapsaný pro místo 2", damage},
             {"data cut short is damaged", "cut 338x600", "obr/3/5.jpg", 0,
-             "obr/3/5.jpg is incomplete or damaged: the quiz will show only part of it; copy it "
-             "again|; 1 warning",
-             "obr/3/5.jpg je neúplný nebo porušený, kvíz z něj ukáže jen část; zkopírujte ho znovu",
+             "obr/3/5.jpg is damaged: the quiz will show only part of it; copy it again, or "
+             "replace it with a photograph prepared by seedquiz-photo|; 1 warning",
+             "obr/3/5.jpg je poškozený: kvíz z\u00a0něj ukáže jen část; nahraďte ho fotografií "
+             "připravenou programem seedquiz-photo, nebo ho zkopírujte znovu",
              "decoder|JPEG error", 1, "is incomplete or damaged; copy it from the camera again",
-             "je neúplný nebo porušený; zkopírujte ho z fotoaparátu znovu", "written|zapsán"},
+             "je poškozený (třeba se nezkopíroval celý); zkopírujte ho z\u00a0fotoaparátu znovu",
+             "written|zapsaný"},
             {"corrupt entropy data is damaged", "corrupt 338x600", "obr/3/5.jpg", 0,
-             "obr/3/5.jpg is incomplete or damaged", "obr/3/5.jpg je neúplný nebo porušený",
-             "decoder", 1, "is incomplete or damaged", "je neúplný nebo porušený",
-             "written|zapsán"},
+             "obr/3/5.jpg is damaged", "obr/3/5.jpg je poškozený", "decoder", 1,
+             "is incomplete or damaged", "je poškozený", "written|zapsaný"},
             {"a 12-bit JPEG is named, with the quiz's own message", "12-bit", "obr/2/3.jpg", 1,
              "obr/2/3.jpg is a 12-bit JPEG, which the quiz cannot show: it will show the error “" +
                  JpegError(JERR_BAD_PRECISION) + "” instead",
-             "obr/2/3.jpg je 12bitový JPEG, který kvíz neumí ukázat: místo něj ukáže chybu „" +
+             "obr/2/3.jpg je 12bitový JPEG, který kvíz nepodporuje: místo něj ukáže chybu „" +
                  JpegError(JERR_BAD_PRECISION) + "“",
              "not a JPEG|není JPEG|not a picture", 1,
              "is a 12-bit JPEG, which seedquiz-photo cannot read either",
@@ -100,19 +102,20 @@ private slots:
             {"a lossless JPEG is named", "lossless", "obr/2/3.jpg", 1,
              "obr/2/3.jpg is a lossless JPEG, which the quiz cannot show|“" +
                  JpegError(JERR_SOF_UNSUPPORTED) + "”",
-             "obr/2/3.jpg je bezeztrátový JPEG, který kvíz neumí ukázat", "not a JPEG", 1,
+             "obr/2/3.jpg je bezeztrátový JPEG, který kvíz nepodporuje", "not a JPEG", 1,
              "is a lossless JPEG", "je bezeztrátový JPEG", ""},
             {"a JPEG-LS file is named", "jpeg-ls", "obr/2/3.jpg", 1,
              "obr/2/3.jpg is a JPEG-LS file, which the quiz cannot show",
-             "obr/2/3.jpg je soubor JPEG-LS, který kvíz neumí ukázat", "not a JPEG", 1,
+             "obr/2/3.jpg je soubor JPEG-LS, který kvíz nepodporuje", "not a JPEG", 1,
              "is a JPEG-LS file", "je soubor JPEG-LS", ""},
             {"an empty file is named as empty", "empty", "obr/0/0.jpg", 1,
              "obr/0/0.jpg is an empty file (0 bytes): the quiz will show the error “" +
-                 JpegError(JERR_INPUT_EMPTY) + "” instead; copy the picture again",
-             "obr/0/0.jpg je prázdný soubor (0 bajtů): kvíz místo něj ukáže chybu „" +
+                 JpegError(JERR_INPUT_EMPTY) +
+                 "” instead; replace it with a photograph prepared by seedquiz-photo",
+             "obr/0/0.jpg je prázdný soubor (0\u00a0bajtů): kvíz místo něj ukáže chybu „" +
                  JpegError(JERR_INPUT_EMPTY) + "“",
              "not a picture|není obrázek", 1, "is an empty file (0 bytes)",
-             "je prázdný soubor (0 bajtů)", "not a picture"},
+             "je prázdný soubor (0\u00a0bajtů)", "not a picture"},
             {"the start of an AVIF is named, and seedquiz-photo is not promised", "avif",
              "obr/0/0.jpg", 1,
              "obr/0/0.jpg is an AVIF picture, not a JPEG: the quiz will show the error “" +
@@ -126,13 +129,15 @@ private slots:
              "libpng", 1, "is a PNG picture that this computer cannot read",
              "je obrázek PNG, který tento počítač neumí přečíst", "libpng|chunk"},
             {"a 32 × 32 photograph is kept small and called small", "jpeg 32x32", "obr/1/0.jpg", 0,
-             "obr/1/0.jpg (32 × 32) will look small in slot 2, a place of 233 × 233",
-             "obr/1/0.jpg (32 × 32) bude na místě 2 malý: místo má 233 × 233",
+             "obr/1/0.jpg (32 × 32) will look small in slot 2, a slot of 233 × 233",
+             "obr/1/0.jpg (32\u00a0×\u00a032) bude na místě\u00a02 malý: místo má "
+             "233\u00a0×\u00a0233",
              "as it should|tak, jak má", 0,
              "32 × 32 from a photograph of 32 × 32, kept at its own size|obr/1/0.jpg (32 × 32) "
              "will look small in slot 2",
-             "32 × 32 z fotografie 32 × 32, ponechaný ve vlastní velikosti|obr/1/0.jpg (32 × 32) "
-             "bude na místě 2 malý",
+             "32\u00a0×\u00a032 z\u00a0fotografie 32\u00a0×\u00a032, ponechaný ve vlastní "
+             "velikosti|"
+             "obr/1/0.jpg (32\u00a0×\u00a032) bude na místě\u00a02 malý",
              "466|as it should|tak, jak má"},
             {"a picture named with a leading zero is misnamed", "jpeg 338x600", "obr/3/07.jpg", 1,
              "obr/3/07.jpg is misnamed: the quiz will never read it, it reads obr/3/7.jpg; rename "
@@ -144,9 +149,10 @@ private slots:
              "obr/3/7.jpg.jpg má špatný název", "note", -1, "", "", ""},
             {"an unreadable folder is told once", "folder", "obr/3", 1,
              "the folder obr/3 cannot be read (permission denied): the quiz will show an error "
-             "instead of each of its 39 pictures; allow everyone to read it|FAILED: the quiz will "
+             "instead of each of its 39 pictures; let everyone read it|FAILED: the quiz will "
              "show an error instead of 39 of the 129 pictures it reads",
-             "složku obr/3 nelze přečíst (|kvíz místo každého z jejích 39 obrázků ukáže chybu",
+             "složka obr/3 je nečitelná (|kvíz místo každého z\u00a0jejích 39 obrázků ukáže "
+             "chybu",
              "obr/3/0.jpg|obr/3/1.jpg|missing|chybí", -1, "", "", ""},
         };
         AddRows(rows);
@@ -169,18 +175,19 @@ private slots:
         // upright: the photograph stored as 640 × 480 stands as 350 × 466 in the square slot
         const QString turned = "obr/0/0.jpg written for slot 1|350 × 466|turned the right way|the "
                                "quiz will show obr/0/0.jpg as it should";
-        const QString turnedCs = "obr/0/0.jpg zapsán pro místo 1|350 × 466|otočený správně|kvíz "
-                                 "ukáže obr/0/0.jpg tak, jak má";
+        const QString turnedCs =
+            "obr/0/0.jpg je zapsaný pro místo 1|350\u00a0×\u00a0466|otočený do "
+            "správné polohy|kvíz ukáže obr/0/0.jpg tak, jak má";
         const auto converted = [](const char* format) {
             return QStringLiteral("obr/0/0.jpg is %1, not a JPEG: the quiz will show the error "
-                                  "“%2” instead; seedquiz-photo turns it into a JPEG and turns it "
-                                  "upright as the file marks it")
+                                  "“%2” instead; seedquiz-photo turns it into a JPEG and saves it "
+                                  "the right way round")
                 .arg(QLatin1String(format), JpegError(JERR_NO_SOI));
         };
         const auto convertedCs = [](const char* format) {
             return QStringLiteral("obr/0/0.jpg je %1, ne JPEG: kvíz místo něj ukáže chybu „%2“; "
-                                  "seedquiz-photo ho převede na JPEG a\u00a0natočí ho správně, "
-                                  "jak je v\u00a0souboru označeno")
+                                  "seedquiz-photo ho převede na JPEG a\u00a0uloží ve správné "
+                                  "poloze")
                 .arg(QString::fromUtf8(format), JpegError(JERR_NO_SOI));
         };
         const TRow rows[] = {
@@ -188,30 +195,31 @@ private slots:
              "obr/3/5.jpg is damaged: the quiz will show the error “JPEG error #|” and nothing of "
              "the picture; copy it again",
              "obr/3/5.jpg je poškozený: kvíz ukáže chybu „JPEG error #|“ a\u00a0z\u00a0obrázku "
-             "nic; zkopírujte ho znovu",
-             "part|část", 1, "is incomplete or damaged", "je neúplný nebo porušený",
-             "written|zapsán"},
+             "nic; nahraďte ho fotografií připravenou programem seedquiz-photo, nebo ho "
+             "zkopírujte znovu",
+             "part|část", 1, "is incomplete or damaged",
+             "je poškozený (třeba se nezkopíroval celý)", "written|zapsaný"},
             {"a scan that fails before its first row shows nothing", "no-table", "obr/3/5.jpg", 1,
              "obr/3/5.jpg is damaged: the quiz will show the error “" +
                  JpegError(JERR_NO_HUFF_TABLE) + "” and nothing of the picture",
              "obr/3/5.jpg je poškozený: kvíz ukáže chybu „" + JpegError(JERR_NO_HUFF_TABLE) +
                  "“ a\u00a0z\u00a0obrázku nic",
-             "part|část", 1, "is incomplete or damaged", "je neúplný nebo porušený",
-             "written|zapsán"},
+             "part|část", 1, "is incomplete or damaged",
+             "je poškozený (třeba se nezkopíroval celý)", "written|zapsaný"},
             {"stray bytes before a restart marker show whole, and seedquiz-photo takes them",
              "stray-after-scan 466x466", "obr/1/0.jpg", 0,
              "OK: the quiz will show all 129 pictures it reads",
-             "V POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte",
+             "V\u00a0POŘÁDKU: kvíz ukáže všech 129 obrázků, které čte",
              damage + "|incomplete|neúplný|warning|varování", 0,
              "obr/1/0.jpg written for slot 2|the quiz will show obr/1/0.jpg as it should",
-             "obr/1/0.jpg zapsán pro místo 2|kvíz ukáže obr/1/0.jpg tak, jak má",
+             "obr/1/0.jpg je zapsaný pro místo 2|kvíz ukáže obr/1/0.jpg tak, jak má",
              damage + "|incomplete|neúplný"},
             {"a height given in a DNL marker is not supported by the quiz", "dnl", "obr/2/3.jpg", 1,
              "obr/2/3.jpg is a JPEG that gives its height only after the picture data (a DNL "
              "marker), which the quiz cannot show: it will show the error “" +
                  JpegError(JERR_EMPTY_IMAGE) + "” instead",
              "obr/2/3.jpg je JPEG s\u00a0výškou udanou až za obrazovými daty (značkou DNL), "
-             "který kvíz neumí ukázat: místo něj ukáže chybu „" +
+             "který kvíz nepodporuje: místo něj ukáže chybu „" +
                  JpegError(JERR_EMPTY_IMAGE) + "“",
              damage, 1, "a DNL marker), which seedquiz-photo cannot read either",
              "(značkou DNL), který neumí přečíst ani seedquiz-photo", damage},
@@ -220,28 +228,28 @@ private slots:
              "obr/0/0.jpg is too large: " + tooLarge.arg(JpegError(JERR_IMAGE_TOO_BIG)),
              "obr/0/0.jpg je příliš velký: " + tooLargeCs.arg(JpegError(JERR_IMAGE_TOO_BIG)),
              damage + "|makes it smaller|zmenší", 1, "has more pixels than seedquiz-photo can take",
-             "má víc bodů, než seedquiz-photo zvládne", damage},
+             "má víc pixelů, než seedquiz-photo zvládne", damage},
             {"a 144-megapixel header is too large for the quiz and for seedquiz-photo",
              "header 12000x12000", "obr/0/0.jpg", 1,
              "obr/0/0.jpg is too large: " + tooLarge.arg("Picture too large: obr/0/0.jpg"),
              "obr/0/0.jpg je příliš velký: " + tooLargeCs.arg("Picture too large: obr/0/0.jpg"),
              damage + "|makes it smaller|zmenší", 1, "has more pixels than seedquiz-photo can take",
-             "má víc bodů, než seedquiz-photo zvládne", damage},
+             "má víc pixelů, než seedquiz-photo zvládne", damage},
             {"a WebP lying on its side is turned and told", "webp-phone 640x480", "obr/0/0.jpg", 1,
              converted("a WebP picture"), convertedCs("obrázek WebP"), "", 0, turned, turnedCs,
-             "466 × 350"},
+             "466 × 350|466\u00a0×\u00a0350"},
             {"a PNG with EXIF lying on its side is turned and told", "png-phone 640x480",
              "obr/0/0.jpg", 1, converted("a PNG picture"), convertedCs("obrázek PNG"), "", 0,
-             turned, turnedCs, "466 × 350"},
+             turned, turnedCs, "466 × 350|466\u00a0×\u00a0350"},
             {"a TIFF lying on its side is turned and told", "tiff-phone 640x480", "obr/0/0.jpg", 1,
              converted("a TIFF picture"), convertedCs("obrázek TIFF"), "", 0, turned, turnedCs,
-             "466 × 350"},
+             "466 × 350|466\u00a0×\u00a0350"},
             {"a HEIC lying on its side is turned and told", "heic-phone 640x480", "obr/0/0.jpg", 1,
              converted("a HEIC picture"), convertedCs("obrázek HEIC"), "", 0, turned, turnedCs,
-             "466 × 350"},
+             "466 × 350|466\u00a0×\u00a0350"},
             {"an AVIF lying on its side is turned and told", "avif-phone 640x480", "obr/0/0.jpg", 1,
              converted("an AVIF picture"), convertedCs("obrázek AVIF"), "", 0, turned, turnedCs,
-             "466 × 350"},
+             "466 × 350|466\u00a0×\u00a0350"},
             {"a damaged HEIC is not promised to seedquiz-photo", "heic-damaged", "obr/0/0.jpg", 1,
              "obr/0/0.jpg is a HEIC picture, not a JPEG: the quiz will show the error “" +
                  JpegError(JERR_NO_SOI) +
@@ -253,7 +261,7 @@ private slots:
                  "formátu HEIC) je poškozená",
              "turns it into a JPEG;|ho převede na JPEG", 1,
              "(a photograph in HEIC format) is damaged",
-             "(fotografie ve formátu HEIC) je poškozená", "written|zapsán"},
+             "(fotografie ve formátu HEIC) je poškozená", "written|zapsaný"},
             {"a file that is no picture is told the formats seedquiz-photo reads", "text",
              "obr/0/0.jpg", 1, "obr/0/0.jpg is not a picture", "obr/0/0.jpg není obrázek",
              "seedquiz-photo turns", 1,
@@ -412,8 +420,9 @@ private slots:
         const TToolRun written = RunProgram(Photo, {"0", "1", name}, dir.path(), latin2);
         QVERIFY2(written.Err.isEmpty(), qPrintable(FromLatin2(written.Err)));
         QCOMPARE(FromLatin2(written.Out).split('\n', Qt::SkipEmptyParts),
-                 QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
-                              "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
+                 QStringList({"obr/0/0.jpg je zapsaný pro místo 1 semínka 0 (Bob koňský): "
+                              "350\u00a0×\u00a0466 z\u00a0fotografie 640\u00a0×\u00a0480, otočený "
+                              "do správné polohy, jak to fotoaparát označil",
                               "kvíz ukáže obr/0/0.jpg tak, jak má"}));
         QCOMPARE(written.ExitCode, 0);
 
@@ -427,7 +436,7 @@ private slots:
         QCOMPARE(
             FromLatin2(check.Out).split('\n', Qt::SkipEmptyParts).value(0),
             "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu ,,Cannot open file obr/3/12.jpg\"; "
-            "vložte tam obrázek (udělá to seedquiz-photo)");
+            "nahraďte ho fotografií připravenou programem seedquiz-photo");
         QCOMPARE(check.ExitCode, 1);
     }
 };

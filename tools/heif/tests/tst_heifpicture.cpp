@@ -130,7 +130,7 @@ void TstHeifPicture::UnreadableFilesSayWhy_data()
     }
     if (!avif.empty())
         QTest::newRow("AVIF in a codec this computer lacks, with no package named")
-            << bytes(WithUnknownCodec(avif)) << "save it as JPEG"
+            << bytes(WithUnknownCodec(avif)) << "save it as a JPEG in the program that made it"
             << "package";
     QTest::newRow("an AVIF sequence is named as one, not as damaged or undecodable")
         << bytes(AvifSequence()) << "sequence of moving pictures in AVIF format"

@@ -244,10 +244,10 @@ private slots:
         const TRun run = Photo({"--force", "0", "1", dir.filePath("photo.jpg")}, dir.path(),
                                QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(run.ExitCode, 0);
-        QCOMPARE(run.Out,
-                 QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
-                              "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
-                              "kvíz ukáže obr/0/0.jpg tak, jak má"}));
+        QCOMPARE(run.Out, QStringList({"obr/0/0.jpg je zapsaný pro místo 1 semínka 0 (Bob koňský): "
+                                       "350 × 466 z fotografie 640 × 480, otočený "
+                                       "do správné polohy, jak to fotoaparát označil",
+                                       "kvíz ukáže obr/0/0.jpg tak, jak má"}));
         const TRun refused =
             Photo({"0", "1", dir.filePath("photo.jpg")}, dir.path(), QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(refused.Err, QStringList{"seedquiz-photo: obr/0/0.jpg už existuje; chcete-li ho "
