@@ -5,6 +5,7 @@
 #include "CheckText.h"
 #include "ContactSheet.h"
 #include "FileWrite.h"
+#include "PhotoPreparer.h"
 #include "PictureFolderCheck.h"
 #include "PlainLayout.h"
 #include "ThemedLayout.h"
@@ -158,7 +159,7 @@ int CheckMain::Run(const QStringList& arguments)
             progress = tr("checking picture %1 of %2").arg(done).arg(total);
             PrintText(progress, true);
         };
-    const TFolderReport report = CheckPictureFolder(catalogue, editions, listener);
+    const TFolderReport report = CheckPictureFolder(catalogue, editions, listener, PhotoVerdictOf);
     clearProgress();
     progress.clear();
     PrintLine(SummaryText(report));
@@ -183,8 +184,9 @@ int CheckMain::Run(const QStringList& arguments)
                                           : WriteWholeFile(LocalFileName(sheet), bytes.constData(),
                                                            size_t(bytes.size()), wmReplace);
         if (error != 0) {
-            PrintLine(tr("%1: cannot write the sheet %2: %3").arg(name, sheet, SystemReason(error)),
-                      true);
+            PrintLine(
+                tr("%1: cannot write the sheet %2: %3").arg(name, sheet, WriteFailureText(error)),
+                true);
             return exFailed;
         }
         PrintLine(tr("the sheet is drawn in %1").arg(sheet));

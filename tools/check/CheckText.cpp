@@ -107,6 +107,8 @@ QString CheckText::Variant(TJpegVariant variant)
         return tr("a JPEG with arithmetic coding");
     case jvJpegLs:
         return tr("a JPEG-LS file");
+    case jvDnl:
+        return tr("a JPEG that gives its height only after the picture data (a DNL marker)");
     case jvNone:
     case jvOther:
         break;
@@ -203,10 +205,23 @@ QString CheckText::Finding(const TFinding& f, TAudience audience)
                   "save the picture again as an ordinary JPEG in a picture program")
             .arg(path, Variant(f.Variant), says);
     case TFindingKind::NotJpeg:
-        // whether seedquiz-photo reads this very file is known only when it tries
+        // seedquiz-photo's verdict on this very file, when it was asked (the window's own
+        // step, choosing a photograph, holds for any file)
         if (!f.Format.empty() && window)
             return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; %4")
                 .arg(path, FormatName(f.Format), says, Replace(audience));
+        if (!f.Format.empty() && f.PhotoTurns)
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; "
+                      "seedquiz-photo turns it into a JPEG and saves it the right way round")
+                .arg(path, FormatName(f.Format), says);
+        if (!f.Format.empty() && f.PhotoTakes)
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; "
+                      "seedquiz-photo turns it into a JPEG")
+                .arg(path, FormatName(f.Format), says);
+        if (!f.Format.empty() && !f.PhotoRefusal.empty())
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead, and "
+                      "seedquiz-photo cannot turn it into a JPEG either: %4")
+                .arg(path, FormatName(f.Format), says, Q(f.PhotoRefusal));
         if (!f.Format.empty())
             return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; try "
                       "turning it into a JPEG with seedquiz-photo")
@@ -214,20 +229,36 @@ QString CheckText::Finding(const TFinding& f, TAudience audience)
         return tr("%1 is not a picture: the quiz will show the error “%2” instead; %3")
             .arg(path, says, Replace(audience));
     case TFindingKind::TooLarge:
-        // seedquiz-photo refuses the same pixel counts as the quiz
-        return (window ? tr("%1 is too large: the quiz will show the error “%2” instead; %3")
-                       : tr("%1 is too large: the quiz will show the error “%2” instead; make it "
-                            "smaller in a picture program, or %3"))
+        if (window)
+            return tr("%1 is too large: the quiz will show the error “%2” instead; %3")
+                .arg(path, says, Replace(audience));
+        if (f.PhotoTakes)
+            return tr("%1 is too large: the quiz will show the error “%2” instead; seedquiz-photo "
+                      "makes it smaller")
+                .arg(path, says);
+        if (!f.PhotoRefusal.empty())
+            return tr("%1 is too large: the quiz will show the error “%2” instead, and "
+                      "seedquiz-photo cannot take it either; make it smaller in a picture program")
+                .arg(path, says);
+        // without seedquiz-photo's verdict, only a new photograph is advised
+        return tr("%1 is too large: the quiz will show the error “%2” instead; make it smaller "
+                  "in a picture program, or %3")
             .arg(path, says, Replace(audience));
     case TFindingKind::Unchecked:
         if (f.Message == "memory")
             return tr("%1 could not be checked: there was not enough memory").arg(path);
         return tr("%1 could not be checked").arg(path);
     case TFindingKind::Damaged:
+        if (f.Severity == TSeverity::Error && f.PartShown)
+            return (window ? tr("%1 is damaged: the quiz will show the error “%2” and only the "
+                                "top part of the picture; %3")
+                           : tr("%1 is damaged: the quiz will show the error “%2” and only the "
+                                "top part of the picture; copy it again, or %3"))
+                .arg(path, says, Replace(audience));
         if (f.Severity == TSeverity::Error)
-            return (window ? tr("%1 is damaged: the quiz will show the error “%2” and only part "
+            return (window ? tr("%1 is damaged: the quiz will show the error “%2” and nothing "
                                 "of the picture; %3")
-                           : tr("%1 is damaged: the quiz will show the error “%2” and only part "
+                           : tr("%1 is damaged: the quiz will show the error “%2” and nothing "
                                 "of the picture; copy it again, or %3"))
                 .arg(path, says, Replace(audience));
         return (window ? tr("%1 is damaged: the quiz will show only part of it; %2")
@@ -235,6 +266,11 @@ QString CheckText::Finding(const TFinding& f, TAudience audience)
                             "or %2"))
             .arg(path, Replace(audience));
     case TFindingKind::CutOff:
+        // a picture seedquiz-photo would refuse for its damage is promised nothing
+        if (!f.PhotoTakes)
+            return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2")
+                             : tr("only the top left corner %3 of %1 (%4) will be seen %2"))
+                .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight), Size(f.Width, f.Height));
         return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2; %5")
                          : tr("only the top left corner %3 of %1 (%4) will be seen %2; %5"))
             .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight), Size(f.Width, f.Height),
@@ -250,12 +286,18 @@ QString CheckText::Finding(const TFinding& f, TAudience audience)
             .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight),
                  Size(f.SlotWidth, f.SlotHeight));
     case TFindingKind::Rotated:
+        if (!f.PhotoTakes)
+            return tr("the quiz will show %1 %2").arg(path, Turned(f.Number));
         return (window ? tr("the quiz will show %1 %2; replace it with the same photograph "
                             "(select it and press Enter): it is saved the right way round")
                        : tr("the quiz will show %1 %2; seedquiz-photo saves it the right way "
                             "round"))
             .arg(path, Turned(f.Number));
     case TFindingKind::Slow:
+        if (!f.PhotoTakes)
+            return tr("%1 is very large (%2 px): each question that shows it will make the "
+                      "pupils wait a moment")
+                .arg(path, Size(f.Width, f.Height));
         return (window ? tr("%1 is very large (%2 px): each question that shows it will make "
                             "the pupils wait a moment; replace it with a photograph (select it "
                             "and press Enter): it is made smaller")

@@ -144,7 +144,7 @@ int PhotoMain::Run(const QStringList& arguments)
     const fs::path place(target);
     if (!fs::is_directory(place.parent_path(), ec) &&
         ::mkdir(place.parent_path().c_str(), 0755) != 0)
-        return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(errno)));
+        return Fail(tr("cannot write %1: %2").arg(targetName, WriteFailureText(errno)));
     std::string partName = ".";
     partName += place.filename().string();
     partName += '.';
@@ -153,7 +153,7 @@ int PhotoMain::Run(const QStringList& arguments)
     const std::vector<uint8_t> jpeg = PreparedJpeg(photo.Image, size);
     if (const int error = WriteWholeFile(part.string(), jpeg.data(), jpeg.size(), wmNewOnly)) {
         ::unlink(part.c_str());
-        return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
+        return Fail(tr("cannot write %1: %2").arg(targetName, WriteFailureText(error)));
     }
     if (!force && fs::symlink_status(target, ec).type() != fs::file_type::not_found) {
         ::unlink(part.c_str());
@@ -162,7 +162,7 @@ int PhotoMain::Run(const QStringList& arguments)
     if (::rename(part.c_str(), place.c_str()) != 0) {
         const int error = errno;
         ::unlink(part.c_str());
-        return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
+        return Fail(tr("cannot write %1: %2").arg(targetName, WriteFailureText(error)));
     }
 
     QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 from a photograph of "
@@ -175,7 +175,7 @@ int PhotoMain::Run(const QStringList& arguments)
                        .arg(size.height())
                        .arg(photo.StoredSize.width())
                        .arg(photo.StoredSize.height());
-    if (photo.Orientation >= 2)
+    if (photo.Turned)
         done += tr(", turned the right way as the camera had marked it");
     if (size == photo.Image.size() && size.width() < box.width() && size.height() < box.height())
         done += tr(", kept at its own size: a photograph is never enlarged");

@@ -8,16 +8,8 @@
         <translation>%1 se nepodařilo přesunout do koše, a&#xa0;proto zůstal, jak byl</translation>
     </message>
     <message>
-        <source>%1 cannot be written</source>
-        <translation>%1 nelze zapsat</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: the folder does not allow it</source>
-        <translation>%1 nelze zapsat: složka to nedovoluje</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: the disk is full</source>
-        <translation>%1 nelze zapsat: disk je plný</translation>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
     </message>
 </context>
 <context>
@@ -459,14 +451,6 @@ Návratový kód:
         <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; %3, nebo ho zmenšete v&#xa0;programu na úpravu obrázků</translation>
     </message>
     <message>
-        <source>%1 is damaged: the quiz will show the error “%2” and only part of the picture; %3</source>
-        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku jen část; %3</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: the quiz will show the error “%2” and only part of the picture; copy it again, or %3</source>
-        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku jen část; %3, nebo ho zkopírujte znovu</translation>
-    </message>
-    <message>
         <source>%1 is damaged: the quiz will show only part of it; %2</source>
         <translation>%1 je poškozený: kvíz z&#xa0;něj ukáže jen část; %2</translation>
     </message>
@@ -522,6 +506,105 @@ Návratový kód:
         <source>%1 is very large (%2 px): each question that shows it will make the pupils wait a moment; replace it with a photograph (select it and press Enter): it is made smaller</source>
         <translation>%1 je velmi velký (%2&#xa0;px): žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají; nahraďte ho fotografií (vyberte ho a&#xa0;stiskněte Enter): zmenší se</translation>
     </message>
+    <message>
+        <source>a JPEG that gives its height only after the picture data (a DNL marker)</source>
+        <translation>JPEG s&#xa0;výškou udanou až za obrazovými daty (značkou DNL)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; seedquiz-photo turns it into a JPEG and saves it the right way round</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; seedquiz-photo ho převede na JPEG a&#xa0;uloží ve správné poloze</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead; seedquiz-photo turns it into a JPEG</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“; seedquiz-photo ho převede na JPEG</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a JPEG: the quiz will show the error “%3” instead, and seedquiz-photo cannot turn it into a JPEG either: %4</source>
+        <translation>%1 je %2, ne JPEG: kvíz místo něj ukáže chybu „%3“ a&#xa0;ani seedquiz-photo ho na JPEG nepřevede: %4</translation>
+    </message>
+    <message>
+        <source>%1 is too large: the quiz will show the error “%2” instead; seedquiz-photo makes it smaller</source>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; seedquiz-photo ho zmenší</translation>
+    </message>
+    <message>
+        <source>%1 is too large: the quiz will show the error “%2” instead, and seedquiz-photo cannot take it either; make it smaller in a picture program</source>
+        <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“ a&#xa0;ani seedquiz-photo ho nepřijme; zmenšete ho v&#xa0;programu na úpravu obrázků</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show the error “%2” and only the top part of the picture; %3</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku jen horní část; %3</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show the error “%2” and only the top part of the picture; copy it again, or %3</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku jen horní část; %3, nebo ho zkopírujte znovu</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show the error “%2” and nothing of the picture; %3</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku nic; %3</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show the error “%2” and nothing of the picture; copy it again, or %3</source>
+        <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku nic; %3, nebo ho zkopírujte znovu</translation>
+    </message>
+    <message>
+        <source>only the middle %3 of %1 (%4) will be seen %2</source>
+        <translation>z&#xa0;%1 (%4) bude %2 vidět jen prostředek %3</translation>
+    </message>
+    <message>
+        <source>only the top left corner %3 of %1 (%4) will be seen %2</source>
+        <translation>z&#xa0;%1 (%4) bude %2 vidět jen levý horní roh %3</translation>
+    </message>
+    <message>
+        <source>the quiz will show %1 %2</source>
+        <translation>kvíz ukáže %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is very large (%2 px): each question that shows it will make the pupils wait a moment</source>
+        <translation>%1 je velmi velký (%2&#xa0;px): žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriteText</name>
+    <message>
+        <source>writing there is not allowed</source>
+        <translation>zápis tam není dovolen</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>disk je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>složka neexistuje</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>stejný název má složka</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already</source>
+        <translation>soubor s&#xa0;tímto názvem už existuje</translation>
+    </message>
+    <message>
+        <source>the name cannot be written on this disk</source>
+        <translation>tento název nelze na tento disk zapsat</translation>
+    </message>
+    <message>
+        <source>there was not enough memory</source>
+        <translation>nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>zápis na disk se nezdařil</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>systém zápis odmítl</translation>
+    </message>
 </context>
 <context>
     <name>HeifText</name>
@@ -548,6 +631,10 @@ Návratový kód:
     <message>
         <source>save it as a JPEG in the program that made it</source>
         <translation>uložte ji jako JPEG v&#xa0;programu, který ji vytvořil</translation>
+    </message>
+    <message>
+        <source>%1 is a sequence of moving pictures in %2 format, not a single photograph; save one picture of it as a JPEG in the program that made it</source>
+        <translation>%1 je sled pohyblivých obrázků ve formátu %2, ne jedna fotografie; uložte jeden z&#xa0;nich jako JPEG v&#xa0;programu, který ho vytvořil</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "SlotChange.h"
 
+#include "FileWrite.h"
 #include "SetFolders.h"
 
 #include <QCoreApplication>
@@ -17,21 +18,6 @@ class ChangeText {
 QString Shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Why a file could not be written, in our own words rather than Qt's.
-QString WriteRefusal(const QString& path, QFileDevice::FileError error)
-{
-    switch (error) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return ChangeText::tr("%1 cannot be written: the folder does not allow it")
-            .arg(Shown(path));
-    case QFileDevice::ResourceError:
-        return ChangeText::tr("%1 cannot be written: the disk is full").arg(Shown(path));
-    default:
-        return ChangeText::tr("%1 cannot be written").arg(Shown(path));
-    }
 }
 
 }   // namespace
@@ -55,7 +41,9 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) {
-        *error = WriteRefusal(path, file.error());
+        // the system's reason in our own words: Qt's error text is English
+        *error = ChangeText::tr("%1 cannot be written: %2")
+                     .arg(Shown(path), WriteFailureText(file, path));
         file.cancelWriting();
         return false;
     }
@@ -70,7 +58,8 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
         // the old file goes back where it was
         if (!inTrash.isEmpty())
             QFile::copy(inTrash, path);
-        *error = WriteRefusal(path, file.error());
+        *error = ChangeText::tr("%1 cannot be written: %2")
+                     .arg(Shown(path), WriteFailureText(file, path));
         return false;
     }
     return true;

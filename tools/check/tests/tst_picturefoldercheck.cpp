@@ -102,8 +102,8 @@ private slots:
             << "huge" << none << 1
             << QStringList{
                    "obr/3/0.jpg is too large: the quiz will show the error “Picture too large: "
-                   "obr/3/0.jpg” instead; make it smaller in a picture program, or replace it "
-                   "with a photograph prepared by seedquiz-photo",
+                   "obr/3/0.jpg” instead, and seedquiz-photo cannot take it either; make it "
+                   "smaller in a picture program",
                    "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a camera photograph in slot 3 is cut off and makes its question wait")
             << "obr/2/0.jpg"

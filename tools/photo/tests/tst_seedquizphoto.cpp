@@ -197,7 +197,7 @@ private slots:
                     .isEmpty());
     }
 
-    // A place it may not write into is named with the system's reason, and nothing is left.
+    // A place it may not write into is named with the reason in our words, and nothing is left.
     void saysWhyItCannotWrite()
     {
         QTemporaryDir dir;
@@ -215,8 +215,9 @@ private slots:
             SEEDQUIZ_PHOTO_PROGRAM, {"--force", "0", "4", dir.filePath("photo.jpg").toStdString()},
             dir.path(), {"LANG=C.UTF-8"}, true);
         QFile::setPermissions(folder, QFile::permissions(dir.path()) | QFileDevice::WriteOwner);
-        QCOMPARE(run.ErrLines(),
-                 QStringList{"seedquiz-photo: cannot write obr/3/0.jpg: permission denied"});
+        QCOMPARE(
+            run.ErrLines(),
+            QStringList{"seedquiz-photo: cannot write obr/3/0.jpg: writing there is not allowed"});
         QCOMPARE(run.ExitCode, 1);
         QVERIFY(QDir(folder).entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files).isEmpty());
     }

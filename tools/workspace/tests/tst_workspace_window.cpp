@@ -23,15 +23,21 @@ constexpr int StartMs = 20000;
 constexpr int CheckMs = 60000;
 
 // The running seedquiz started from the workspace: its process id, or 0.
-qint64 FindQuiz(const QString& program)
+// The quiz started on this test's own display: other tests run the same program at the same
+// time, on displays of their own.
+qint64 FindQuiz(const QString& program, const QString& display)
 {
     const QString wanted = QFileInfo(program).canonicalFilePath();
+    const QByteArray onDisplay = "DISPLAY=" + display.toLocal8Bit();
     QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QString dir = it.next();
         bool number = false;
         const qint64 pid = QFileInfo(dir).fileName().toLongLong(&number);
-        if (number && QFileInfo(dir + QStringLiteral("/exe")).canonicalFilePath() == wanted)
+        if (!number || QFileInfo(dir + QStringLiteral("/exe")).canonicalFilePath() != wanted)
+            continue;
+        QFile environ(dir + QStringLiteral("/environ"));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(onDisplay))
             return pid;
     }
     return 0;
@@ -140,7 +146,7 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
     server.PressKey(window->Id, XK_F5);
     QVERIFY2(server.WaitForWindow(QStringLiteral("Start page"), QDeadlineTimer(StartMs)),
              "the quiz did not start");
-    const qint64 quiz = FindQuiz(QStringLiteral(SEEDQUIZ_THEMED_PROGRAM));
+    const qint64 quiz = FindQuiz(QStringLiteral(SEEDQUIZ_THEMED_PROGRAM), server.DisplayName());
     QVERIFY(quiz > 0);
     const QString cwd = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(quiz)).symLinkTarget();
     ::kill(pid_t(quiz), SIGTERM);
