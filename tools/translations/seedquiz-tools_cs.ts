@@ -1176,11 +1176,11 @@ Návratový kód:
     </message>
     <message>
         <source>Your own picture set, in %1</source>
-        <translation>Vaše vlastní sada obrázků, v&#xa0;%1</translation>
+        <translation>Vaše vlastní sada obrázků ve složce %1</translation>
     </message>
     <message>
         <source>Picture set in %1</source>
-        <translation>Sada obrázků v&#xa0;%1</translation>
+        <translation>Sada obrázků ve složce %1</translation>
     </message>
     <message>
         <source>Replace %1 with a photograph</source>
@@ -1372,7 +1372,7 @@ Návratový kód:
     </message>
     <message>
         <source>You have a picture set of your own already, in %1.</source>
-        <translation>Vlastní sadu obrázků už máte, v&#xa0;%1.</translation>
+        <translation>Vlastní sadu obrázků už máte, ve složce %1.</translation>
     </message>
     <message>
         <source>Open it, or another set?</source>
@@ -1459,10 +1459,6 @@ Návratový kód:
         <translation>Použít tuto sadu jako vlastní</translation>
     </message>
     <message>
-        <source>You have an own set already, in %1. What becomes of it?</source>
-        <translation>Vlastní sadu už máte, v&#xa0;%1. Co s&#xa0;ní?</translation>
-    </message>
-    <message>
         <source>Either way Undo (Ctrl+Z) brings it back.</source>
         <translation>V&#xa0;obou případech ji Zpět (Ctrl+Z) vrátí.</translation>
     </message>
@@ -1536,11 +1532,11 @@ Návratový kód:
 Your set will be kept in %1, where the quiz started from the application menu finds it.</source>
         <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vašich vlastních semínek.
 
-Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabídky aplikací.</translation>
+Vaše sada bude uložená ve složce %1, kde ji najde kvíz spuštěný z&#xa0;nabídky aplikací.</translation>
     </message>
     <message>
         <source>Your own set is ready in %1, a copy of the bundled drawings. Replace any picture with a photograph: select it and press Enter, or drag a photograph onto it.</source>
-        <translation>Vaše vlastní sada je připravena v&#xa0;%1 jako kopie dodaných kreseb. Kterýkoli obrázek nahradíte fotografií: vyberte ho a&#xa0;stiskněte Enter, nebo na něj fotografii přetáhněte.</translation>
+        <translation>Vaše vlastní sada je připravena ve složce %1 jako kopie dodaných kreseb. Kterýkoli obrázek nahradíte fotografií: vyberte ho a&#xa0;stiskněte Enter, nebo na něj fotografii přetáhněte.</translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) cannot be shown</source>
@@ -1549,6 +1545,10 @@ Vaše sada bude uložená v&#xa0;%1, kde ji najde kvíz spuštěný z&#xa0;nabí
             <numerusform>%n obrázky nelze ukázat</numerusform>
             <numerusform>%n obrázků nelze ukázat</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>You have a set of your own already, in %1. What becomes of it?</source>
+        <translation>Vlastní sadu už máte, ve složce %1. Co s&#xa0;ní?</translation>
     </message>
 </context>
 <context>

@@ -664,7 +664,7 @@ void TWorkspaceWindow::UseAsMine()
         QMessageBox box(this);
         box.setWindowTitle(tr("Use this set as mine"));
         box.setIcon(QMessageBox::Question);
-        box.setText(tr("You have an own set already, in %1. What becomes of it?")
+        box.setText(tr("You have a set of your own already, in %1. What becomes of it?")
                         .arg(Native(OwnSetFolder())));
         box.setInformativeText(tr("Either way Undo (Ctrl+Z) brings it back."));
         QPushButton* trash = box.addButton(tr("Move it to the &trash"), QMessageBox::AcceptRole);
