@@ -71,10 +71,13 @@ class TestOrca : public QObject {
 
     QTemporaryDir home_;
     std::unique_ptr<TXServer> server_;
+    QProcess bus_;
+    QString busAddress_;
     QProcess orca_;
     qsizetype heard_ = 0;   // utterances already taken by the test
     int games_ = 0;
-    QString debug_;   // this game's Orca debug file
+    QString debug_;     // this game's Orca debug file
+    QString runtime_;   // this game's runtime folder, where its speech server lives
     QStringList transcripts_;
 
     QString Path(const QString& relative) const { return QDir(home_.path()).filePath(relative); }
@@ -123,7 +126,7 @@ class TestOrca : public QObject {
     void EndSpeechServer()
     {
         // Spawned by Orca into our own runtime folder: the id there is our own server's.
-        QFile pidFile(Path(QStringLiteral("runtime/speech-dispatcher/pid/speech-dispatcher.pid")));
+        QFile pidFile(runtime_ + QStringLiteral("/speech-dispatcher/pid/speech-dispatcher.pid"));
         if (!pidFile.open(QIODevice::ReadOnly))
             return;
         const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
@@ -177,31 +180,43 @@ private slots:
                       "import orca.debug\n"
                       "if orca.debug.debugFile:\n"
                       "    orca.debug.debugFile.reconfigure(line_buffering=True)\n"));
-        QDir().mkpath(Path(QStringLiteral("runtime")));
-        QFile::setPermissions(Path(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         server_ = std::make_unique<TXServer>();
         QString error;
         QVERIFY2(server_->Start(&error), qPrintable(error));
     }
 
-    // Each game has an Orca of its own: once a program has gone, Orca 43 may stop taking
-    // events for good.
+    // Each game has a session bus (with its accessibility bus), an Orca and a speech server of
+    // its own: once a program has gone, the next Orca on the same buses at times never started.
     void init()
     {
         ++games_;
+        bus_.setProgram(QStringLiteral("dbus-daemon"));
+        bus_.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"),
+                           QStringLiteral("--print-address=1")});
+        DieWithParent(bus_);
+        bus_.start();
+        QVERIFY2(bus_.waitForStarted(10000), qPrintable(bus_.errorString()));
+        while (!bus_.canReadLine() && bus_.waitForReadyRead(10000)) {
+        }
+        busAddress_ = QString::fromUtf8(bus_.readLine().trimmed());
+        QVERIFY2(!busAddress_.isEmpty(), "the session bus gave no address");
         debug_ = Path(QStringLiteral("orca-%1.debug").arg(games_));
+        // A speech server of the game's own, too, spawned by Orca into this folder.
+        runtime_ = Path(QStringLiteral("runtime-%1").arg(games_));
+        QDir().mkpath(runtime_);
+        QFile::setPermissions(runtime_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         heard_ = 0;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "XAUTHORITY"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("DISPLAY"), server_->DisplayName());
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
         env.insert(QStringLiteral("HOME"), Path(QStringLiteral("home")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), Path(QStringLiteral("cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
         env.insert(QStringLiteral("LOCPATH"), Path(QStringLiteral("locale")));
         env.insert(QStringLiteral("LANG"), QStringLiteral("cs_CZ.UTF-8"));
         orca_.setProcessEnvironment(env);
@@ -226,13 +241,17 @@ private slots:
                 orca_.kill();
             orca_.waitForFinished(3000);
         }
+        EndSpeechServer();
+        if (bus_.state() != QProcess::NotRunning) {
+            bus_.terminate();
+            bus_.waitForFinished(3000);
+        }
         transcripts_ << QStringLiteral("== ") + QString::fromLatin1(QTest::currentDataTag())
                      << Transcript();
     }
 
     void cleanupTestCase()
     {
-        EndSpeechServer();
         // What Orca said stays beside the test for whoever reads the result.
         QFile out(QStringLiteral("orca-transcript.txt"));
         if (out.open(QIODevice::WriteOnly))
@@ -261,8 +280,7 @@ private slots:
 
         // An English desktop: the program's texts are Czech all the same.
         TProgramRun run(program, *server_);
-        run.Set(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+        run.Set(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
         run.Set(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         run.Set(QStringLiteral("LANG"), QStringLiteral("C"));
         QString error;
