@@ -228,6 +228,40 @@ void TXServer::PressKeyAtOnce(TXWindow window, unsigned long keysym) const
     XFlush(x_);
 }
 
+void TXServer::TypeText(TXWindow window, const QString& text) const
+{
+    XSetInputFocus(x_, window, RevertToParent, CurrentTime);
+    int low = 0, high = 0;
+    XDisplayKeycodes(x_, &low, &high);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(x_, KeyCode(low), high - low + 1, &perCode);
+    // A key with no symbols at all is free to carry each character in turn.
+    KeyCode spare = 0;
+    for (int code = high; code >= low && !spare; --code) {
+        const KeySym* syms = map + (code - low) * perCode;
+        if (std::all_of(syms, syms + perCode, [](KeySym s) { return s == NoSymbol; }))
+            spare = KeyCode(code);
+    }
+    XFree(map);
+    if (!spare)
+        return;
+    for (const char32_t c : text.toUcs4()) {
+        // The same symbol with and without Shift, as a key of one level.
+        const KeySym sym = c < 0x100 ? KeySym(c) : KeySym(0x01000000 | c);
+        KeySym both[] = {sym, sym};
+        XChangeKeyboardMapping(x_, spare, 2, both, 1);
+        XSync(x_, False);
+        // The client reads the new map from its notification before the key arrives.
+        QTest::qWait(50);
+        XTestFakeKeyEvent(x_, spare, True, KeyGap);
+        XTestFakeKeyEvent(x_, spare, False, KeyGap);
+        XSync(x_, False);
+    }
+    KeySym none[] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(x_, spare, 2, none, 1);
+    XFlush(x_);
+}
+
 void TXServer::Click(TXWindow window, QPoint clientPos) const
 {
     int rootX = 0, rootY = 0;
