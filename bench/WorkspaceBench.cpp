@@ -7,13 +7,17 @@
 //     the same way: spawn to the window mapped and painted, and its peak resident memory once every
 //     picture is drawn and checked (the window stops changing);
 //   - in this process, off screen: opening the set to every slot of all 39 seeds drawn, against
-//     libjpeg decoding the same 129 files at full size one after the other.
+//     libjpeg decoding the same 129 files at full size one after the other;
+//   - in this process: 40 of the photographs imported into an empty set in one batch (read,
+//     turned, fitted, written, one undo step), against libjpeg decoding those 40 at full size
+//     one after the other.
 // Prints ratios against floors measured in the same run, then each goal met or missed.
 
 #include "BenchCommon.h"
 #include "BenchPictures.h"
 #include "FullDecode.h"
 #include "PictureFolderCheck.h"
+#include "SetModel.h"
 #include "WorkspaceWindow.h"
 #include "XServer.h"
 
@@ -159,6 +163,26 @@ double AllDrawnMs(const QString& set)
     return ms;
 }
 
+// One batch of photographs imported into an empty set, from the request to the change written.
+double ImportMs(const std::vector<TImportItem>& items)
+{
+    QTemporaryDir target;
+    Check(QDir().mkpath(target.filePath(QStringLiteral("obr"))), "cannot make the set");
+    TSetModel model;
+    model.SetAsker([](const QString&, const QString&, const QString&) { return true; });
+    model.Open(target.path());
+    model.CancelJobs();
+    QEventLoop loop;
+    QObject::connect(&model, &TSetModel::imported, &loop, &QEventLoop::quit);
+    QTimer::singleShot(StartMs * 6, &loop, &QEventLoop::quit);
+    const int64_t start = MonotonicNs();
+    model.Import(items, {});
+    loop.exec();
+    const double ms = double(MonotonicNs() - start) / 1e6;
+    Check(model.Changes().count() == 1, "the batch was not written as one change");
+    return ms;
+}
+
 double DecodeAllMs(const std::vector<std::string>& files)
 {
     double ms = 0;
@@ -211,7 +235,24 @@ int main(int argc, char** argv)
         env.insert(QStringLiteral("XDG_DATA_DIRS"), root.filePath(QStringLiteral("none")));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
-        TSamples decode, checkFirst, checkAll, drawn, label, workspace, labelHwm, workspaceHwm;
+        // the first 40 of the set's own files as a teacher's batch, each for its own place
+        std::vector<TImportItem> batch;
+        std::vector<std::string> batchFiles;
+        const TSeedCatalogue catalogue;
+        for (int n = 0; n < TSeedCatalogue::Count && batch.size() < 40; ++n)
+            for (TPictureSlot slot : PictureSlots) {
+                const std::string own = catalogue.OwnPicturePath(n, slot);
+                const std::string path = (set + QLatin1Char('/')).toStdString() + own;
+                if (batch.size() < 40 && catalogue.PicturePaths(n)[slot] == own &&
+                    std::filesystem::exists(path)) {
+                    batch.push_back({QString::fromStdString(path), n, int(slot), {}});
+                    batchFiles.push_back(path);
+                }
+            }
+        Check(batch.size() == 40, "fewer than 40 photographs for the batch");
+
+        TSamples decode, checkFirst, checkAll, drawn, label, workspace, labelHwm, workspaceHwm,
+            imported, batchDecode;
         DecodeAllMs(files);   // fills the page cache
         AllDrawnMs(set);
         StartAndPaint(server, QStringLiteral(SEEDQUIZ_LABEL_PROGRAM), QStringLiteral("Label"), bare,
@@ -223,6 +264,8 @@ int main(int argc, char** argv)
             checkFirst.Add(c.FirstLineMs);
             checkAll.Add(c.ExitMs);
             drawn.Add(AllDrawnMs(set));
+            batchDecode.Add(DecodeAllMs(batchFiles));
+            imported.Add(ImportMs(batch));
             const TRun l = StartAndPaint(server, QStringLiteral(SEEDQUIZ_LABEL_PROGRAM),
                                          QStringLiteral("Label"), bare, false);
             label.Add(l.PaintedMs);
@@ -245,6 +288,10 @@ int main(int argc, char** argv)
         std::cout << RatioLine("workspace_all_drawn_ratio", drawn, decode, "all slots drawn",
                                "full decode", "ms", "opening a set of 129 4032x3024 photographs")
                   << std::endl;
+        std::cout << RatioLine("workspace_import_ratio", imported, batchDecode, "40 imported",
+                               "full decode of the 40", "ms",
+                               "one batch of 4032x3024 photographs, written as one change")
+                  << std::endl;
         std::cout << RatioLine("workspace_memory_ratio", workspaceHwm, labelHwm, "workspace peak",
                                "label window", "MiB",
                                "every picture drawn and checked; over the label window by " +
@@ -262,8 +309,11 @@ int main(int argc, char** argv)
         std::cout << "goal workspace painted <= 1.3 x label window: " << Fixed(startup, 2) << " "
                   << Goal(startup <= 1.3) << std::endl;
         const double all = drawn.Median() / decode.Median();
-        std::cout << "goal workspace every slot drawn <= 0.6 x full decode: " << Fixed(all, 2)
-                  << " " << Goal(all <= 0.6) << std::endl;
+        std::cout << "goal workspace every slot drawn <= 0.3 x full decode: " << Fixed(all, 2)
+                  << " " << Goal(all <= 0.3) << std::endl;
+        const double import = imported.Median() / batchDecode.Median();
+        std::cout << "goal workspace batch of 40 imported <= 0.6 x their full decode: "
+                  << Fixed(import, 2) << " " << Goal(import <= 0.6) << std::endl;
         const double over = workspaceHwm.Median() - labelHwm.Median();
         std::cout << "goal workspace peak memory <= label window + 96 MiB: +" << Fixed(over, 1)
                   << " MiB " << Goal(over <= 96) << std::endl;

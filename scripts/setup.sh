@@ -8,19 +8,21 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building the programs and running them on a desktop needs.
+# What building the programs and running them on a desktop needs (Qt's own Czech texts for the
+# tools' dialogs too; the tests use this list as well).
 play_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev libheif-dev
-    qt6-image-formats-plugins fonts-liberation2
+    qt6-image-formats-plugins qt6-translations-l10n fonts-liberation2
 )
 # On top of that for the tests: real windows under Xvfb, the accessibility bus and a Wayland
 # compositor to run them on, the fuzz toolchain, the layout check, the package check (lintian,
-# the manual pages), the licence check, and what makes the Latin-2 Czech locale the tools are
-# tested under.
+# the manual pages), the licence check, what makes the Latin-2 Czech locale the tools are
+# tested under, and the screen reader with its speech server and Czech voice.
 test_packages=(
     xvfb xauth x11-utils libx11-dev libxtst-dev
     dbus-daemon at-spi2-core libatspi2.0-dev weston qt6-wayland
+    orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng python3-pyatspi
     clang libclang-rt-14-dev clang-format
     appstream desktop-file-utils dpkg-dev file lintian man-db reuse
     locales

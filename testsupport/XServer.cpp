@@ -59,7 +59,7 @@ TXServer::~TXServer()
     }
 }
 
-bool TXServer::Start(QString* error)
+bool TXServer::Start(QString* error, QSize screen)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) {
@@ -70,11 +70,11 @@ bool TXServer::Start(QString* error)
     DieWithParent(xvfb_);
     // -displayfd: the server picks a free display and writes its number once it accepts
     // connections, so nothing here guesses a number or waits for a socket to appear.
-    xvfb_.start(program,
-                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                 QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
-                 QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                 QStringLiteral("tcp")});
+    xvfb_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
     QDeadlineTimer deadline(10000);
     QByteArray out;
     while (!out.contains('\n') && xvfb_.state() != QProcess::NotRunning && !deadline.hasExpired())
@@ -225,6 +225,40 @@ void TXServer::PressKeyAtOnce(TXWindow window, unsigned long keysym) const
     const KeyCode code = XKeysymToKeycode(x_, keysym);
     XTestFakeKeyEvent(x_, code, True, 0);
     XTestFakeKeyEvent(x_, code, False, KeyGap);
+    XFlush(x_);
+}
+
+void TXServer::TypeText(TXWindow window, const QString& text) const
+{
+    XSetInputFocus(x_, window, RevertToParent, CurrentTime);
+    int low = 0, high = 0;
+    XDisplayKeycodes(x_, &low, &high);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(x_, KeyCode(low), high - low + 1, &perCode);
+    // A key with no symbols at all is free to carry each character in turn.
+    KeyCode spare = 0;
+    for (int code = high; code >= low && !spare; --code) {
+        const KeySym* syms = map + (code - low) * perCode;
+        if (std::all_of(syms, syms + perCode, [](KeySym s) { return s == NoSymbol; }))
+            spare = KeyCode(code);
+    }
+    XFree(map);
+    if (!spare)
+        return;
+    for (const char32_t c : text.toUcs4()) {
+        // The same symbol with and without Shift, as a key of one level.
+        const KeySym sym = c < 0x100 ? KeySym(c) : KeySym(0x01000000 | c);
+        KeySym both[] = {sym, sym};
+        XChangeKeyboardMapping(x_, spare, 2, both, 1);
+        XSync(x_, False);
+        // The client reads the new map from its notification before the key arrives.
+        QTest::qWait(50);
+        XTestFakeKeyEvent(x_, spare, True, KeyGap);
+        XTestFakeKeyEvent(x_, spare, False, KeyGap);
+        XSync(x_, False);
+    }
+    KeySym none[] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(x_, spare, 2, none, 1);
     XFlush(x_);
 }
 

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -39,7 +40,7 @@ public:
     TXServer& operator=(const TXServer&) = delete;
 
     // Starts the server on a display number it picks itself; false with a reason on failure.
-    bool Start(QString* error);
+    bool Start(QString* error, QSize screen = QSize(ScreenWidth, ScreenHeight));
     QString DisplayName() const { return display_; }
 
     QList<TTopLevel> TopLevels() const;
@@ -61,6 +62,10 @@ public:
     // Focuses the window and types the key once, the press with no delay, so a caller timing
     // what the press sets off starts the clock as it leaves.
     void PressKeyAtOnce(TXWindow window, unsigned long keysym) const;
+    // Focuses the window and types the text character by character, each on a key of its own
+    // that is given the character's keysym for the moment, so letters the keyboard map lacks
+    // (Czech ones) type as well.
+    void TypeText(TXWindow window, const QString& text) const;
     void Click(TXWindow window, QPoint clientPos) const;
     // Sends WM_DELETE_WINDOW; false when the window does not take part in that protocol.
     bool RequestClose(TXWindow window) const;

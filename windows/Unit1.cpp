@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "PictureControl.h"
 #include "PictureText.h"
+#include "SpokenText.h"
 #include "Unit2.h"
 
 #include <QComboBox>
@@ -35,6 +36,7 @@ TForm1::TForm1(const TFormSpec& layout, TSeedDraw* draw)
       GroupBox3(Find<QGroupBox>("GroupBox3")),
       Label3(Find<TLabel>("Label3")),
       Label7(Find<TLabel>("Label7")),
+      Announcer(new TAnnouncer(this)),
       game_(catalogue_, draw)
 {
     Form1 = this;
@@ -71,6 +73,8 @@ void TForm1::TakeOver()
     FocusFirstTabStopIfNone();
     Show();
     Guarded([this] { FormActivate(); });
+    // The focus lands on the button, which a screen reader reads with its description.
+    BitBtn1->setAccessibleDescription(QuestionSpoken(game_.QuestionNo(), game_.Level()));
 }
 
 void TForm1::FormActivate()
@@ -91,10 +95,13 @@ void TForm1::FormActivate()
 
 void TForm1::BitBtn1Click()
 {
+    // Said when the focus first lands on the button; from here on each moment is announced.
+    BitBtn1->setAccessibleDescription({});
     if (game_.Step() != qsStartPage) {
         Edit1->setEnabled(false);
         ComboBox1->setEnabled(false);
     }
+    const bool answering = game_.Step() == qsAnswer;
     // Typed text is brought to composed form, so accents typed as combining marks count.
     const std::string typed = Edit1->text().normalized(QString::NormalizationForm_C).toStdString();
     const TSubmitOutcome outcome = game_.Submit(ComboBox1->currentText().toStdString(), typed);
@@ -104,19 +111,21 @@ void TForm1::BitBtn1Click()
         ShowWrongAnswer();
         break;
     case soNextQuestion:
-        ShowQuestion();
+        ShowQuestion(answering ? RightThenQuestionSpoken(game_.QuestionNo(), game_.Level())
+                               : QuestionSpoken(game_.QuestionNo(), game_.Level()));
         break;
     case soGameOver:
         Form2->Show();
         hide();
-        Form2->ShowResultView(QString::fromStdString(game_.ResultText()));
+        Form2->ShowResultView(QString::fromStdString(game_.ResultText()),
+                              ResultSpoken(game_.Level(), game_.Errors(), game_.QuestionNo()));
         game_.StartGame();
         ShowQuestion();
         break;
     }
 }
 
-void TForm1::ShowQuestion()
+void TForm1::ShowQuestion(const QString& spoken)
 {
     BitBtn1->setText(Text(StepCaption(game_.Step())));
     Label6->SetCaption(QString::fromStdString(game_.QuestionLabel()));
@@ -125,6 +134,8 @@ void TForm1::ShowQuestion()
     ComboBox1->setCurrentIndex(-1);
     Edit1->setEnabled(true);
     ComboBox1->setEnabled(true);
+    if (!spoken.isEmpty())
+        Announcer->Say(spoken);
     LoadPictures(game_.CurrentSeed());
 }
 
@@ -133,6 +144,13 @@ void TForm1::ShowWrongAnswer()
     // The panel is announced as it appears, so it must already read the right name and tally.
     Label3->SetCaption(Text(catalogue_.Entry(game_.CurrentSeed()).Name));
     Label7->SetCaption(QString::fromStdString(game_.TallyText()));
+    // In words, as a screen reader reads "1/2" as a fraction. It reads the panel's labels from
+    // the top, tally first, and the panel is the one thing said at this moment (a second would
+    // cut it short), so the labels also say what Enter does now.
+    Label7->setAccessibleName(TallySpoken(game_.Errors(), game_.QuestionNo()) +
+                              QStringLiteral(", správně je:"));
+    Label3->setAccessibleName(Label3->text() + QStringLiteral(". ") +
+                              AfterWrongSpoken(game_.Step()));
     GroupBox3->show();
     BitBtn1->setText(Text(StepCaption(game_.Step())));
 }

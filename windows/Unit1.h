@@ -40,6 +40,8 @@ public:
     QGroupBox* GroupBox3;
     TLabel* Label3;
     TLabel* Label7;
+    // What a screen reader is told at each question and after each answer.
+    TAnnouncer* Announcer;
 
 private:
     void FormCreate();
@@ -48,8 +50,9 @@ private:
     // Loads every slot from its file; a slot that fails shows nothing and the first failure
     // is raised once all four were tried.
     void LoadPictures(int32_t seed);
-    // The question on show with empty, enabled inputs; its pictures are loaded last.
-    void ShowQuestion();
+    // The question on show with empty, enabled inputs, said as spoken when given; its pictures
+    // are loaded last.
+    void ShowQuestion(const QString& spoken = {});
     void ShowWrongAnswer();
 
     const TSeedCatalogue catalogue_{};

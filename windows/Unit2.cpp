@@ -2,10 +2,12 @@
 
 #include "Application.h"
 #include "BundledFonts.h"
+#include "SpokenText.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,7 +24,8 @@ TForm2::TForm2(const TFormSpec& layout)
       GroupBox2(Find<QGroupBox>("GroupBox2")),
       Label1(Find<TLabel>("Label1")),
       Button2(Find<QPushButton>("Button2")),
-      Button3(Find<QPushButton>("Button3"))
+      Button3(Find<QPushButton>("Button3")),
+      Announcer(new TAnnouncer(this))
 {
     Form2 = this;
     MarkAnnounced(*GroupBox2);
@@ -58,6 +61,7 @@ void TForm2::Button3Click()
 {
     GroupBox2->hide();
     GroupBox1->show();
+    Announcer->Say(LevelChoiceSpoken(BeginnerSelected() ? lvBeginner : lvAdvanced));
 }
 
 void TForm2::FormClose()
@@ -65,10 +69,12 @@ void TForm2::FormClose()
     Application->Terminate();
 }
 
-void TForm2::ShowResultView(const QString& text)
+void TForm2::ShowResultView(const QString& text, const QString& spoken)
 {
-    // The result view is announced as it appears, so its text comes first.
+    // The result view is announced as it appears, so its text comes first. A screen reader
+    // passes over the label, which the blank group caption labels, and reads the description.
     Label1->SetCaption(text);
+    GroupBox2->setAccessibleDescription(spoken);
     GroupBox1->hide();
     GroupBox2->show();
     // No control has the focus now: the page itself holds it until a control takes it.
@@ -120,6 +126,8 @@ int StartUp(const TEdition& edition, TSeedDraw* draw)
 int RunProgram(int argc, char** argv, const TEdition& edition, const char* desktopEntry)
 {
     QApplication qt(argc, argv);
+    // Every text is Czech, whatever the desktop's language: assistive technology is told so.
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry));
     AddBundledFonts();
     TApplication application;

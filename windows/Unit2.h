@@ -17,8 +17,9 @@ public:
     explicit TForm2(const TFormSpec& layout);
     ~TForm2() override;
 
-    // Hides the level choice and shows the result view with the text.
-    void ShowResultView(const QString& text);
+    // Hides the level choice and shows the result view with the text; a screen reader is told
+    // the spoken form.
+    void ShowResultView(const QString& text, const QString& spoken);
     bool BeginnerSelected() const;
     bool AdvancedSelected() const;
 
@@ -30,6 +31,7 @@ public:
     TLabel* Label1;
     QPushButton* Button2;
     QPushButton* Button3;
+    TAnnouncer* Announcer;
 
 protected:
     void FormClose() override;

@@ -255,7 +255,7 @@ const char* ClassOf(TKind kind)
     case Radio:
         return "QRadioButton";
     case Edit:
-        return "QLineEdit";
+        return "TEdit";
     case Combo:
         return "TComboBox";
     }

@@ -25,16 +25,16 @@ const TFormSpec& ThemedQuizWindow()
             // A pixel wider and six taller than the client area; the window cuts it off.
             {.Kind = ckPicture, .Name = "Image5", .Parent = {}, .Left = 0, .Top = 0,
              .Width = 769, .Height = 585, .Stretch = true, .Picture = Background,
-             .AccessibleName = "Pozadí"},
+             .AccessibleName = "Pozadí", .Decorative = true},
             {.Kind = ckPicture, .Name = "Image3", .Parent = {}, .Left = 8, .Top = 304,
              .Width = 460, .Height = 260,
-             .AccessibleName = "Obrázek semínka 3"},
+             .AccessibleName = "Obrázek semínka 3", .ReadingOrder = 3},
             {.Kind = ckPicture, .Name = "Image1", .Parent = {}, .Left = 192, .Top = 328,
              .Width = 233, .Height = 233, .Proportional = true, .Center = true,
-             .AccessibleName = "Obrázek semínka 1"},
+             .AccessibleName = "Obrázek semínka 1", .ReadingOrder = 1},
             {.Kind = ckPicture, .Name = "Image4", .Parent = {}, .Left = 584, .Top = 264,
              .Width = 169, .Height = 297, .Proportional = true,
-             .AccessibleName = "Obrázek semínka 4"},
+             .AccessibleName = "Obrázek semínka 4", .ReadingOrder = 4},
             {.Kind = ckLabel, .Name = "Label1", .Parent = {}, .Left = 584, .Top = 8,
              .Width = 40, .Height = 19, .Caption = "Název", .Font = T16W,
              .Background = clNavy, .AutoSize = true},
@@ -42,7 +42,7 @@ const TFormSpec& ThemedQuizWindow()
              .Width = 0, .Height = 0, .Font = T16W, .Background = clNavy, .AutoSize = true},
             {.Kind = ckPicture, .Name = "Image2", .Parent = {}, .Left = 344, .Top = 328,
              .Width = 233, .Height = 233, .Proportional = true, .Center = true,
-             .AccessibleName = "Obrázek semínka 2"},
+             .AccessibleName = "Obrázek semínka 2", .ReadingOrder = 2},
             // The wrong-answer panel: an empty caption, but the frame is drawn.
             {.Kind = ckGroupBox, .Name = "GroupBox3", .Parent = {}, .Left = 8, .Top = 528,
              .Width = 753, .Height = 49, .Caption = "", .Font = T16W, .Background = clNavy,
@@ -84,7 +84,7 @@ const TFormSpec& ThemedStartPage()
         .Controls = StartPageControls(48, clNavy,
             {{.Kind = ckPicture, .Name = "Image1", .Parent = {}, .Left = 360, .Top = 0,
               .Width = 121, .Height = 161, .Stretch = true, .Picture = Background,
-             .AccessibleName = "Pozadí"}}),
+             .AccessibleName = "Pozadí", .Decorative = true}}),
     };
     return layout;
 }

@@ -15,19 +15,23 @@ program=$1 language=$2 summary=$3 version=$4 date=$5 see_also=$6 output=$7
 # Upper case of Czech headings needs a UTF-8 locale; C.UTF-8 is always there.
 export LC_ALL=C.UTF-8
 case $language in
-    en) locale=C.UTF-8 manual="User Commands"
+    en) locale=C.UTF-8 manual="User Commands" hyphenation=
         name=NAME synopsis=SYNOPSIS description=DESCRIPTION options=OPTIONS related="SEE ALSO" ;;
-    cs) locale=cs_CZ.UTF-8 manual="Uživatelské příkazy"
+    # groff hyphenates by English rules only, which would break Czech words wrongly
+    cs) locale=cs_CZ.UTF-8 manual="Uživatelské příkazy" hyphenation=.nh
         name=NÁZEV synopsis=POUŽITÍ description=POPIS options=PŘEPÍNAČE related="VIZ TAKÉ" ;;
     *) echo "help-to-man: no language $language; it is en or cs" >&2; exit 2 ;;
 esac
 
 help=$(LC_ALL=$locale LANG=$locale QT_QPA_PLATFORM=offscreen "$program" --help)
 
-# Text as man markup: backslashes and hyphens escaped, no line taken for a request.
+# Text as man markup: backslashes and hyphens escaped, U+00A0 kept as a space no line breaks
+# at, program names and paths never hyphenated, no line taken for a request.
 roff() {
     local text=${1//\\/\\e}
     text=${text//-/\\-}
+    text=${text//$'\u00a0'/\\~}
+    text=$(sed -E 's/(^|[ („"])([^ ]*(seedquiz|\/)[^ ]*)/\1\\%\2/g' <<<"$text")
     [[ $text == [.\']* ]] && text="\\&$text"
     printf '%s\n' "$text"
 }
@@ -51,8 +55,9 @@ command=${BASH_REMATCH[1]} arguments=${BASH_REMATCH[2]# }
 {
     echo ".\\\" Made from the output of $command --help by help-to-man.sh."
     echo ".TH ${command^^} 1 $date \"seedquiz $version\" \"$manual\""
+    [[ -z $hyphenation ]] || echo "$hyphenation"
     echo ".SH $name"
-    echo "$(roff "$command") \\- $(roff "$summary")"
+    echo "${command//-/\\-} \\- $(roff "$summary")"
     echo ".SH $synopsis"
     echo "\\fB$(roff "$command")\\fR $(roff "$arguments")"
     echo ".SH $description"

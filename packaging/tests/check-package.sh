@@ -34,6 +34,16 @@ dpkg-deb -x "$deb" "$root"
 metainfo=$root/usr/share/metainfo/org.seedquiz.Seedquiz.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
+# Every entry of the application menu has a Czech name, and no two share a comment in either
+# language: the two quiz entries sit side by side and must be told apart.
+for key in Comment 'Comment\[cs\]'; do
+    shared=$(sed -n "s/^$key=//p" "$root"/usr/share/applications/*.desktop | sort | uniq -d)
+    [[ -z $shared ]] || fail "two entries share the comment $shared"
+done
+for entry in "$root"/usr/share/applications/*.desktop; do
+    czech=$(sed -n 's/^Name\[cs\]=//p' "$entry")
+    [[ -n $czech && $czech != *"(plain)"* ]] || fail "${entry##*/} has no Czech name: $czech"
+done
 installed=$(ls "$root/usr/bin")
 provided=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | sort)
 [[ $provided == "$installed" ]] \
@@ -48,6 +58,17 @@ for program in $installed; do
         [[ -z $complaints ]] || fail "${page#"$root"} does not render cleanly: $complaints"
         whatis=$(lexgrog "$page") || fail "${page#"$root"} has no name line"
         [[ $whatis == *"\"$program - "* ]] || fail "${page#"$root"} names another program: $whatis"
+        # no program name or path is hyphenated at the end of a line, at any common width
+        for width in 64 80; do
+            broken=$(LC_ALL=C.UTF-8 MANWIDTH=$width man -E UTF-8 -l -Tutf8 "$page" 2>/dev/null |
+                sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g' | grep -E '(seed|/)[^ ]*‐$' || true)
+            [[ -z $broken ]] || fail "${page#"$root"} hyphenates a name at width $width: $broken"
+        done
+        # a Czech page binds one-letter prepositions and conjunctions to the next word
+        if [[ $page == */cs/* ]]; then
+            loose=$(zcat "$page" | grep -v '^[.'"'"']' | grep -E '(^|[ (])[ksvzouaiKSVZOUAI]( |$)' || true)
+            [[ -z $loose ]] || fail "${page#"$root"} leaves a one-letter word free: $loose"
+        fi
     done
 done
 for icon in seedquiz seedquiz-plain; do

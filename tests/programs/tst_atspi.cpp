@@ -117,9 +117,31 @@ QStringList Showing(const QList<TNode>& nodes, const QString& role)
     return names;
 }
 
+// The locale the program declares, asked of its application object (Qt's bridge answers no
+// locale of single objects).
+QString ApplicationLocale(AtspiAccessible* app)
+{
+    AtspiApplication* owner = app->parent.app;
+    DBusMessage* call =
+        dbus_message_new_method_call(owner->bus_name, "/org/a11y/atspi/accessible/root",
+                                     "org.a11y.atspi.Application", "GetLocale");
+    dbus_uint32_t category = 0;
+    dbus_message_append_args(call, DBUS_TYPE_UINT32, &category, DBUS_TYPE_INVALID);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(owner->bus, call, 5000, nullptr);
+    dbus_message_unref(call);
+    QString locale;
+    if (const char* text = nullptr;
+        reply && dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID))
+        locale = QString::fromUtf8(text);
+    if (reply)
+        dbus_message_unref(reply);
+    return locale;
+}
+
 // A panel that announced itself: it came into view with the notification role; its labels.
 struct TAnnouncement {
     QString Name;
+    QString Description;
     QStringList Labels;
 };
 
@@ -128,7 +150,7 @@ void OnShowing(AtspiEvent* event, void* seen)
     if (!event->detail1 || !event->source || RoleOf(event->source) != QLatin1String("notification"))
         return;
     atspi_accessible_clear_cache(event->source);
-    TAnnouncement announcement{NameOf(event->source), {}};
+    TAnnouncement announcement{NameOf(event->source), DescriptionOf(event->source), {}};
     const gint count = atspi_accessible_get_child_count(event->source, nullptr);
     for (gint i = 0; i < count; ++i) {
         auto child = Own(atspi_accessible_get_child_at_index(event->source, i, nullptr));
@@ -237,10 +259,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             Find(Tree(app.get()), QStringLiteral("frame"), QStringLiteral("Verdilo")), StepMs);
         tree = Tree(app.get());
-        // Seed 0 on show, with pictures of its own in every slot.
-        QStringList pictures = Showing(tree, QStringLiteral("image"));
-        pictures.removeAll(QStringLiteral("Pozadí"));
-        pictures.sort();
+        // Seed 0 on show, with pictures of its own in every slot, met in slot order; the
+        // background is no object.
+        const QStringList pictures = Showing(tree, QStringLiteral("image"));
         QCOMPARE(pictures, (QStringList{QStringLiteral("Obrázek semínka 1: fotografie"),
                                         QStringLiteral("Obrázek semínka 2: fotografie"),
                                         QStringLiteral("Obrázek semínka 3: obrázek na šířku"),
@@ -256,20 +277,35 @@ private slots:
             }
         QCOMPARE(lists, 1);
 
-        // Enter with nothing chosen is a wrong answer.
+        // The program says it speaks Czech, whatever the desktop's language.
+        QCOMPARE(ApplicationLocale(app.get()), QStringLiteral("cs_CZ"));
+
+        // Enter with nothing chosen is a wrong answer: the tally in words, the right name and
+        // what Enter does now.
         server_->PressKey(quiz->Id, XK_Return);
         QTRY_COMPARE_WITH_TIMEOUT(announced_.size(), 1, StepMs);
         QCOMPARE(announced_[0].Name, QStringLiteral("Chybná odpověď"));
         QCOMPARE(announced_[0].Labels,
-                 (QStringList{QStringLiteral("Bob koňský"), QStringLiteral("Chyb: 1/1")}));
+                 (QStringList{QStringLiteral("Bob koňský. Enterem přejdete na další semínko."),
+                              QStringLiteral("1 chyba z 1 otázky, správně je:")}));
+        // The next question is announced as it comes.
+        server_->PressKey(quiz->Id, XK_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(announced_.size(), 2, StepMs);
+        QCOMPARE(announced_[1].Name, QStringLiteral("2. semínko ze 39. Čtyři obrázky semínka. "
+                                                    "Vyberte název ze seznamu."));
 
-        // Every answer wrong; the last Enter leads to the result view.
-        server_->PressKey(quiz->Id, XK_Return, 2 * SeedCount - 1);
-        QTRY_COMPARE_WITH_TIMEOUT(announced_.size(), SeedCount + 1, StepMs * 4);
+        // Every answer wrong; the last Enter leads to the result view: a wrong-answer panel and
+        // a question for each seed after the first, and the result.
+        server_->PressKey(quiz->Id, XK_Return, 2 * SeedCount - 2);
+        QTRY_COMPARE_WITH_TIMEOUT(announced_.size(), 2 * SeedCount, StepMs * 4);
         QCOMPARE(announced_.back().Name, QStringLiteral("Výsledek"));
-        QCOMPARE(announced_.back().Labels,
-                 QStringList{QStringLiteral("Začátečník: Skore: 39 / 39")});
-        QCOMPARE(announced_[SeedCount - 1].Labels.value(1), QStringLiteral("Chyb: 39/39"));
+        QCOMPARE(announced_.back().Description,
+                 QStringLiteral("Začátečník: 39 chyb ze 39. Enterem hrajete znovu, tabulátorem "
+                                "přejdete na tlačítka Konec a Znovu."));
+        const QStringList last = announced_[2 * SeedCount - 2].Labels;
+        QVERIFY2(last.value(0).endsWith(QStringLiteral(". Enter teď hru ukončí a ukáže výsledek.")),
+                 qPrintable(last.value(0)));
+        QCOMPARE(last.value(1), QStringLiteral("39 chyb ze 39 otázek, správně je:"));
 
         QVERIFY(server_->RequestClose(page->Id));
         QVERIFY2(run.EndsCleanly(StepMs, &error), qPrintable(error));

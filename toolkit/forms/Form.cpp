@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 QPalette::ColorGroup GroupOf(const QWidget& w)
@@ -64,14 +67,102 @@ QAccessibleInterface* AnnouncedAccessible(const QString&, QObject* object)
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
+constexpr char DecorativeProperty[] = "seedquizDecorative";
+constexpr char ReadingOrderProperty[] = "seedquizReadingOrder";
+
 // Qt gives a plain widget the client role even when it is a window, which screen readers take
-// for filler and do not present as a window of its own.
+// for filler and do not present as a window of its own. Its children come in reading order,
+// without the ones that are only drawn.
+class TFormAccessible final : public QAccessibleWidget {
+public:
+    explicit TFormAccessible(TForm* form) : QAccessibleWidget(form, form->AccessibleRole()) {}
+
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = Children();
+        return index >= 0 && index < children.size()
+                   ? QAccessible::queryAccessibleInterface(children[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(Children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> Children() const
+    {
+        QList<QWidget*> children;
+        for (QObject* o : widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o);
+                w && !w->isWindow() && !w->property(DecorativeProperty).toBool())
+                children << w;
+        const auto order = [](const QWidget* w) {
+            const int n = w->property(ReadingOrderProperty).toInt();
+            return n > 0 ? n : std::numeric_limits<int>::max();
+        };
+        std::stable_sort(children.begin(), children.end(),
+                         [&](const QWidget* a, const QWidget* b) { return order(a) < order(b); });
+        return children;
+    }
+};
+
 QAccessibleInterface* FormAccessible(const QString& className, QObject* object)
 {
     if (className != QLatin1String("TForm") || !object)
         return nullptr;
-    auto* form = static_cast<TForm*>(object);
-    return new QAccessibleWidget(form, form->AccessibleRole());
+    return new TFormAccessible(static_cast<TForm*>(object));
+}
+
+// Qt names a closed list on this desktop by its chosen text, in place of its own name, and
+// screen readers do not read a list's name changes: the name stays, the choice is its value.
+class TComboBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit TComboBoxAccessible(TComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return List()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = List()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    // The drop-down rows, as Qt gives them.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == List()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction())
+            List()->showPopup();
+    }
+
+private:
+    TComboBox* List() const { return static_cast<TComboBox*>(widget()); }
+};
+
+QAccessibleInterface* ComboBoxAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TComboBox") || !object)
+        return nullptr;
+    return new TComboBoxAccessible(static_cast<TComboBox*>(object));
 }
 
 }   // namespace
@@ -85,6 +176,34 @@ void MarkAnnounced(QWidget& panel)
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&panel);
         made && made->role() != QAccessible::Notification)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // No size: showing it paints nothing.
+    setGeometry(0, 0, 0, 0);
+    hide();
+    MarkAnnounced(*this);
+}
+
+void TAnnouncer::Say(const QString& sentence)
+{
+    // A screen reader reads the notification as it comes into view, with the name it has then.
+    hide();
+    setAccessibleName(sentence);
+    show();
+}
+
+void MarkDecorative(QWidget& control)
+{
+    control.setProperty(DecorativeProperty, true);
+}
+
+void SetReadingOrder(QWidget& control, int order)
+{
+    control.setProperty(ReadingOrderProperty, order);
 }
 
 void TLabel::SetCaption(const QString& text)
@@ -123,6 +242,32 @@ void TGroupBox::paintEvent(QPaintEvent*)
     p.setPen(palette().color(GroupOf(*this), foregroundRole()));
     p.setFont(font());
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, title());
+}
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
+{
+    static const bool accessible = (QAccessible::installFactory(ComboBoxAccessible), true);
+    Q_UNUSED(accessible);
+    // A name chosen in the closed list by the keyboard is said as it is chosen.
+    auto* chosen = new TAnnouncer(this);
+    connect(this, &QComboBox::currentIndexChanged, chosen, [this, chosen](int index) {
+        if (index >= 0 && hasFocus() && !view()->isVisible())
+            chosen->Say(currentText());
+    });
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    // Tabbing in selects the text, and Qt tells of that selection (with the caret) before it
+    // tells of the focus: a screen reader then takes the box for focused already and never says
+    // what it is. An empty box has nothing to select.
+    const Qt::FocusReason reason = event->reason();
+    if (text().isEmpty() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        return;
+    }
+    QLineEdit::focusInEvent(event);
 }
 
 void TComboBox::paintEvent(QPaintEvent*)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <stdexcept>
@@ -53,11 +54,13 @@ protected:
 // A choose-only drop-down list drawn flat in its own colours: a sunken border, the face in the
 // palette's Base colour, the chosen name in its Text colour (the disabled group's when greyed)
 // and a drop-down button on the desktop's button face.
+// Assistive technology reads it by its own accessible name, whatever is chosen, with the chosen
+// name as its value; a name chosen from the keyboard while the list is closed is announced.
 class TComboBox : public QComboBox {
     Q_OBJECT
 
 public:
-    using QComboBox::QComboBox;
+    explicit TComboBox(QWidget* parent = nullptr);
     // Width of the drop-down button at the right edge, inside the border.
     static constexpr int ButtonWidth = 17;
 
@@ -65,9 +68,36 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A single-line text box that a screen reader announces when the focus comes to it.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
 // Marks a panel whose appearance a screen reader announces, reading out the labels it holds
 // (the notification role). Its labels must have their text before the panel is shown.
 void MarkAnnounced(QWidget& panel);
+
+// A control that is only drawn: assistive technology does not see it among its parent's children.
+void MarkDecorative(QWidget& control);
+// Where the control comes among its window's children for assistive technology, 1 first; the
+// unnumbered ones follow in creation order.
+void SetReadingOrder(QWidget& control, int order);
+
+// Tells assistive technology a sentence at the moment it is said: an object in the notification
+// role that draws nothing and takes neither focus nor clicks, shown anew with each sentence.
+class TAnnouncer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TAnnouncer(QWidget* parent);
+    void Say(const QString& sentence);
+};
 
 // A window built from its layout data: fixed single border, centred at its first show, Enter
 // presses its default button, never maximised. Subclasses hold the behaviour and find controls

@@ -107,7 +107,7 @@ QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
         return radio;
     }
     case ckEdit: {
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new TEdit(parent);
         edit->setFont(FontOf(font));
         Paint(*edit, font, c.Background, QPalette::Text, QPalette::Base);
         GreyWhenDisabled(*edit);
@@ -235,6 +235,10 @@ void BuildForm(QWidget& form, const TFormSpec& layout)
         else if (c.Kind != ckLabel && c.Kind != ckButton && c.Kind != ckRadioButton)
             w->setAccessibleName(Text(c.Caption).trimmed().isEmpty() ? Text(c.Name)
                                                                      : Text(c.Caption).trimmed());
+        if (c.Decorative)
+            MarkDecorative(*w);
+        if (c.ReadingOrder > 0)
+            SetReadingOrder(*w, c.ReadingOrder);
         if (c.Kind != ckLabel || !c.AutoSize)
             w->setGeometry(c.Left, c.Top, c.Width, c.Height);
         if (!c.Visible)

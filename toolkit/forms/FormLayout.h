@@ -46,6 +46,11 @@ struct TControlSpec {
     // What a screen reader calls the control; by default its caption, or for controls without
     // one their name. Labels and buttons are read by their current text.
     std::string_view AccessibleName = {};
+    // Drawn only: assistive technology is not shown it (a background picture).
+    bool Decorative = false;
+    // Where a screen reader meets the control among its siblings, 1 first; 0 keeps the
+    // creation order, after the numbered ones.
+    int ReadingOrder = 0;
 };
 
 struct TFormSpec {

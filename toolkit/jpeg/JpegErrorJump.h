@@ -18,14 +18,18 @@ struct TJpegErrorJump {
                               // can no longer spoil the picture
 };
 
+// Stray bytes after a scan, before its restart or end marker, that still leave every row whole:
+// writers leave a few there; a decoder that lost its place in corrupt data leaves far more.
+inline constexpr int JpegMaxStrayBytes = 16;
+
 // Warnings after which the picture still comes out whole and right: an unknown JFIF revision,
-// a broken ICC profile (the colours are decoded without it, as the quiz always does), and bytes
-// between the header's segments that belong to none. The same stray bytes after a scan mean the
-// decoder lost its place in corrupt data, so there, as every other warning, they are damage.
-inline bool JpegWarningIsHarmless(int code, bool inHeader)
+// a broken ICC profile (the colours are decoded without it, as the quiz always does), bytes
+// between the header's segments that belong to none, and a few stray bytes after a scan. Any
+// other warning, and more bytes after a scan, are damage.
+inline bool JpegWarningIsHarmless(int code, int count, bool inHeader)
 {
     return code == JWRN_JFIF_MAJOR || code == JWRN_BOGUS_ICC ||
-           (code == JWRN_EXTRANEOUS_DATA && inHeader);
+           (code == JWRN_EXTRANEOUS_DATA && (inHeader || count <= JpegMaxStrayBytes));
 }
 
 extern "C" {
@@ -40,7 +44,7 @@ inline void JpegCountWarning(j_common_ptr info, int level)
     if (level >= 0)
         return;
     auto* errors = reinterpret_cast<TJpegErrorJump*>(info->err);
-    if (JpegWarningIsHarmless(info->err->msg_code, errors->InHeader))
+    if (JpegWarningIsHarmless(info->err->msg_code, info->err->msg_parm.i[0], errors->InHeader))
         ++errors->Harmless;
     else
         ++info->err->num_warnings;

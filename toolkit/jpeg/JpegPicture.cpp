@@ -44,7 +44,18 @@ struct TDecodeOutcome {
     int Precision = 0;   // bits per sample, once the frame header was read
     long Warnings = 0;   // damaged data libjpeg passed over (a truncated file pads, no error)
     long Harmless = 0;   // warnings that leave the picture whole
+    bool Dnl = false;    // no height in the frame header, but a DNL marker giving it later
 };
+
+// Whether the data holds a DNL marker (0xff 0xdc), which gives the height after the first scan:
+// inside entropy data a 0xff is always followed by 0 or a restart marker.
+bool HasDnlMarker(const uint8_t* data, size_t size)
+{
+    for (size_t i = 0; i + 1 < size; ++i)
+        if (data[i] == 0xff && data[i + 1] == 0xdc)
+            return true;
+    return false;
+}
 
 // What libjpeg's stop means for the picture.
 TPictureFault FaultOf(const TDecodeOutcome& outcome, TJpegVariant& variant)
@@ -55,6 +66,15 @@ TPictureFault FaultOf(const TDecodeOutcome& outcome, TJpegVariant& variant)
         return pfEmpty;
     case JERR_NO_SOI:
         return pfNotJpeg;
+    case JERR_IMAGE_TOO_BIG:
+        // wider or taller than libjpeg's limit of 65500 pixels
+        return pfTooLarge;
+    case JERR_EMPTY_IMAGE:
+        if (outcome.Dnl) {
+            variant = jvDnl;
+            return pfUnsupported;
+        }
+        return pfDamaged;
     case JERR_OUT_OF_MEMORY:
         return pfOutOfMemory;
     case JERR_BAD_PRECISION:
@@ -107,6 +127,8 @@ void RunDecoder(const TDecodeJob& job, TDecodeOutcome* outcome)
             outcome->ErrorCode = errors.Manager.msg_code;
         outcome->Marker = info.unread_marker;
         outcome->Precision = info.data_precision;
+        outcome->Dnl = errors.Manager.msg_code == JERR_EMPTY_IMAGE && info.image_height == 0 &&
+                       HasDnlMarker(job.Data, job.Size);
         outcome->Warnings = errors.Manager.num_warnings;
         outcome->Harmless = errors.Harmless;
         jpeg_destroy_decompress(&info);

@@ -13,7 +13,7 @@
 // the user sees only the text beside it.
 enum TPictureFault {
     pfCannotOpen,    // missing, not a regular file, or not readable
-    pfTooLarge,      // over the file size or pixel limit
+    pfTooLarge,      // over the file size or pixel limit, or libjpeg's 65500 pixels a side
     pfEmpty,         // zero bytes
     pfNotJpeg,       // does not start as a JPEG does
     pfUnsupported,   // a JPEG made in a way libjpeg cannot decode (see TJpegVariant)
@@ -29,6 +29,7 @@ enum TJpegVariant {
     jvHierarchical,   // the hierarchical processes (SOF5, SOF6, SOF13, SOF14)
     jvArithmetic,     // arithmetic coding, where libjpeg was built without it
     jvJpegLs,         // JPEG-LS, a different format under the same start marker
+    jvDnl,            // the height given only after the first scan, in a DNL marker
     jvOther,
 };
 

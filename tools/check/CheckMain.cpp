@@ -5,6 +5,7 @@
 #include "CheckText.h"
 #include "ContactSheet.h"
 #include "FileWrite.h"
+#include "PhotoPreparer.h"
 #include "PictureFolderCheck.h"
 #include "PlainLayout.h"
 #include "ThemedLayout.h"
@@ -41,19 +42,20 @@ QString CheckMain::Usage()
     return tr(
         "Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]\n"
         "\n"
-        "Checks the pictures in FOLDER/obr (FOLDER is the working directory when not given),\n"
+        "Checks the pictures in FOLDER/obr (FOLDER is the working folder when not given),\n"
         "the folder the quiz reads when it is started in FOLDER, and says what the quiz will\n"
         "do with each of them: one line for each finding, then a summary line.\n"
         "\n"
         "Errors are pictures the quiz will not show: it will show an error box instead\n"
-        "(missing, cannot be read, empty, not a JPEG, a kind of JPEG it cannot show, damaged,\n"
-        "too large). Warnings are pictures it will show, but not as they should look (cut off,\n"
-        "small, on its side, incomplete, slow), and pictures it will not find because of how\n"
-        "they are named. Notes are files the quiz never reads.\n"
+        "(missing, unreadable, empty, not a JPEG, not supported, too large, damaged). Warnings\n"
+        "are pictures it will show, but not as they should look (damaged, cut off, small,\n"
+        "rotated, slow), and pictures it will not find because of how they are named\n"
+        "(misnamed). Notes are files the quiz never reads (never read).\n"
         "\n"
-        "  --sheet FILE.png   also draws the folder as the quiz shows it: every seed's four\n"
-        "                     pictures with its number and name, places with a finding marked;\n"
-        "                     a PNG picture, or a JPEG one when FILE ends in .jpg\n"
+        "  --sheet FILE.png   also draws the contact sheet: the folder as the quiz shows it,\n"
+        "                     every seed's four pictures with its number and name, slots with\n"
+        "                     a finding marked; a PNG picture, or a JPEG one when FILE ends\n"
+        "                     in .jpg\n"
         "  --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)\n"
         "                     or plain (seedquiz-plain)\n"
         "  --help             shows this text\n"
@@ -147,7 +149,7 @@ int CheckMain::Run(const QStringList& arguments)
     TCheckListener listener;
     listener.Finding = [&](const TFinding& finding) {
         clearProgress();
-        PrintLine(FindingText(finding));
+        PrintLine(FindingText(finding, TAudience::Terminal));
         if (!progress.isEmpty())
             PrintText(progress, true);
     };
@@ -157,7 +159,7 @@ int CheckMain::Run(const QStringList& arguments)
             progress = tr("checking picture %1 of %2").arg(done).arg(total);
             PrintText(progress, true);
         };
-    const TFolderReport report = CheckPictureFolder(catalogue, editions, listener);
+    const TFolderReport report = CheckPictureFolder(catalogue, editions, listener, PhotoVerdictOf);
     clearProgress();
     progress.clear();
     PrintLine(SummaryText(report));
@@ -182,8 +184,9 @@ int CheckMain::Run(const QStringList& arguments)
                                           : WriteWholeFile(LocalFileName(sheet), bytes.constData(),
                                                            size_t(bytes.size()), wmReplace);
         if (error != 0) {
-            PrintLine(tr("%1: cannot write the sheet %2: %3").arg(name, sheet, SystemReason(error)),
-                      true);
+            PrintLine(
+                tr("%1: cannot write the sheet %2: %3").arg(name, sheet, WriteFailureText(error)),
+                true);
             return exFailed;
         }
         PrintLine(tr("the sheet is drawn in %1").arg(sheet));

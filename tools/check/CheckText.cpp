@@ -4,13 +4,15 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+
 namespace {
 
 class CheckText {
     Q_DECLARE_TR_FUNCTIONS(CheckText)
 
 public:
-    static QString Finding(const TFinding& f);
+    static QString Finding(const TFinding& f, TAudience audience);
     static QString Summary(const TFolderReport& report);
     static QString Label(TFindingKind kind);
     static QString Edition(const std::string& edition);
@@ -26,6 +28,7 @@ public:
 
 private:
     static QString Reason(const TFinding& f);
+    static QString Replace(TAudience audience);
 };
 
 QString Q(const std::string& text)
@@ -104,6 +107,8 @@ QString CheckText::Variant(TJpegVariant variant)
         return tr("a JPEG with arithmetic coding");
     case jvJpegLs:
         return tr("a JPEG-LS file");
+    case jvDnl:
+        return tr("a JPEG that gives its height only after the picture data (a DNL marker)");
     case jvNone:
     case jvOther:
         break;
@@ -137,10 +142,20 @@ QString CheckText::Reason(const TFinding& f)
     return tr("it is not an ordinary file");
 }
 
-QString CheckText::Finding(const TFinding& f)
+// The next step for a picture that has to go: in the window, its own keys
+QString CheckText::Replace(TAudience audience)
+{
+    return audience == TAudience::Window
+               ? tr("replace it with a photograph (select it and press Enter) or restore the "
+                    "drawing (Delete)")
+               : tr("replace it with a photograph prepared by seedquiz-photo");
+}
+
+QString CheckText::Finding(const TFinding& f, TAudience audience)
 {
     const QString path = LocalText(f.Path);
     const QString says = Q(f.Message);
+    const bool window = audience == TAudience::Window;
     switch (f.Kind) {
     case TFindingKind::Missing:
         if (f.Path == PictureFolder)
@@ -152,73 +167,151 @@ QString CheckText::Finding(const TFinding& f)
                       "its %n picture(s)",
                       nullptr, int(f.Number))
                 .arg(path);
-        return tr("%1 is missing: the quiz will show the error “%2” instead; put the picture "
-                  "there (seedquiz-photo does it)")
-            .arg(path, says);
+        return tr("%1 is missing: the quiz will show the error “%2” instead; %3")
+            .arg(path, says, Replace(audience));
     case TFindingKind::Unreadable:
         if (f.Folder)
-            return tr("the folder %1 cannot be read (%2): the quiz will show an error instead of "
-                      "each of its %n picture(s); allow everyone to read it",
-                      nullptr, int(f.Number))
+            return (window ? tr("the folder %1 cannot be read (%2): the quiz will show an error "
+                                "instead of each of its %n picture(s); ask the computer "
+                                "administrator to let everyone read it",
+                                nullptr, int(f.Number))
+                           : tr("the folder %1 cannot be read (%2): the quiz will show an error "
+                                "instead of each of its %n picture(s); let everyone read it",
+                                nullptr, int(f.Number)))
                 .arg(path, Reason(f));
-        return tr("%1 cannot be read (%2): the quiz will show the error “%3” instead; put a "
-                  "picture there that everyone may read")
-            .arg(path, Reason(f), says);
+        // a folder or a device in a picture's place: being allowed to read it would not help
+        if (f.SystemError == 0 || f.SystemError == EISDIR)
+            return (window ? tr("%1 is not a picture file but a folder or another kind of file: "
+                                "the quiz will show the error “%2” instead; move it elsewhere in "
+                                "the file manager, then %3")
+                           : tr("%1 is not a picture file but a folder or another kind of file: "
+                                "the quiz will show the error “%2” instead; move it elsewhere, "
+                                "then %3"))
+                .arg(path, says, Replace(audience));
+        return (window ? tr("%1 cannot be read (%2): the quiz will show the error “%3” instead; "
+                            "ask the computer administrator to let everyone read it, or %4")
+                       : tr("%1 cannot be read (%2): the quiz will show the error “%3” instead; "
+                            "let everyone read it, or %4"))
+            .arg(path, Reason(f), says, Replace(audience));
     case TFindingKind::Empty:
-        return tr("%1 is an empty file (0 bytes): the quiz will show the error “%2” instead; "
-                  "copy the picture again")
-            .arg(path, says);
+        return tr("%1 is an empty file (0 bytes): the quiz will show the error “%2” instead; %3")
+            .arg(path, says, Replace(audience));
     case TFindingKind::Unsupported:
+        if (window)
+            return tr("%1 is %2, which the quiz cannot show: it will show the error “%3” "
+                      "instead; %4")
+                .arg(path, Variant(f.Variant), says, Replace(audience));
         return tr("%1 is %2, which the quiz cannot show: it will show the error “%3” instead; "
                   "save the picture again as an ordinary JPEG in a picture program")
             .arg(path, Variant(f.Variant), says);
     case TFindingKind::NotJpeg:
-        if (!f.Format.empty())
+        // seedquiz-photo's verdict on this very file, when it was asked (the window's own
+        // step, choosing a photograph, holds for any file)
+        if (!f.Format.empty() && window)
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; %4")
+                .arg(path, FormatName(f.Format), says, Replace(audience));
+        if (!f.Format.empty() && f.PhotoTurns)
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; "
+                      "seedquiz-photo turns it into a JPEG and saves it the right way round")
+                .arg(path, FormatName(f.Format), says);
+        if (!f.Format.empty() && f.PhotoTakes)
             return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; "
                       "seedquiz-photo turns it into a JPEG")
                 .arg(path, FormatName(f.Format), says);
-        return tr("%1 is not a picture: the quiz will show the error “%2” instead; put a JPEG "
-                  "picture there")
-            .arg(path, says);
+        if (!f.Format.empty() && !f.PhotoRefusal.empty())
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead, and "
+                      "seedquiz-photo cannot turn it into a JPEG either: %4")
+                .arg(path, FormatName(f.Format), says, Q(f.PhotoRefusal));
+        if (!f.Format.empty())
+            return tr("%1 is %2, not a JPEG: the quiz will show the error “%3” instead; try "
+                      "turning it into a JPEG with seedquiz-photo")
+                .arg(path, FormatName(f.Format), says);
+        return tr("%1 is not a picture: the quiz will show the error “%2” instead; %3")
+            .arg(path, says, Replace(audience));
     case TFindingKind::TooLarge:
-        return tr("%1 is too large: the quiz will show the error “%2” instead; seedquiz-photo "
-                  "makes it smaller")
-            .arg(path, says);
+        if (window)
+            return tr("%1 is too large: the quiz will show the error “%2” instead; %3")
+                .arg(path, says, Replace(audience));
+        if (f.PhotoTakes)
+            return tr("%1 is too large: the quiz will show the error “%2” instead; seedquiz-photo "
+                      "makes it smaller")
+                .arg(path, says);
+        if (!f.PhotoRefusal.empty())
+            return tr("%1 is too large: the quiz will show the error “%2” instead, and "
+                      "seedquiz-photo cannot take it either; make it smaller in a picture program")
+                .arg(path, says);
+        // without seedquiz-photo's verdict, only a new photograph is advised
+        return tr("%1 is too large: the quiz will show the error “%2” instead; make it smaller "
+                  "in a picture program, or %3")
+            .arg(path, says, Replace(audience));
     case TFindingKind::Unchecked:
         if (f.Message == "memory")
             return tr("%1 could not be checked: there was not enough memory").arg(path);
         return tr("%1 could not be checked").arg(path);
     case TFindingKind::Damaged:
+        if (f.Severity == TSeverity::Error && f.PartShown)
+            return (window ? tr("%1 is damaged: the quiz will show the error “%2” and only the "
+                                "top part of the picture; %3")
+                           : tr("%1 is damaged: the quiz will show the error “%2” and only the "
+                                "top part of the picture; copy it again, or %3"))
+                .arg(path, says, Replace(audience));
         if (f.Severity == TSeverity::Error)
-            return tr("%1 is damaged: the quiz will show the error “%2” and only part of the "
-                      "picture; copy it again")
-                .arg(path, says);
-        return tr("%1 is incomplete or damaged: the quiz will show only part of it; copy it "
-                  "again")
-            .arg(path);
+            return (window ? tr("%1 is damaged: the quiz will show the error “%2” and nothing "
+                                "of the picture; %3")
+                           : tr("%1 is damaged: the quiz will show the error “%2” and nothing "
+                                "of the picture; copy it again, or %3"))
+                .arg(path, says, Replace(audience));
+        return (window ? tr("%1 is damaged: the quiz will show only part of it; %2")
+                       : tr("%1 is damaged: the quiz will show only part of it; copy it again, "
+                            "or %2"))
+            .arg(path, Replace(audience));
     case TFindingKind::CutOff:
-        return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2; seedquiz-photo "
-                              "makes it smaller")
-                         : tr("only the top left corner %3 of %1 (%4) will be seen %2; "
-                              "seedquiz-photo makes it smaller"))
-            .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight), Size(f.Width, f.Height));
+        // a picture seedquiz-photo would refuse for its damage is promised nothing
+        if (!f.PhotoTakes)
+            return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2")
+                             : tr("only the top left corner %3 of %1 (%4) will be seen %2"))
+                .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight), Size(f.Width, f.Height));
+        return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2; %5")
+                         : tr("only the top left corner %3 of %1 (%4) will be seen %2; %5"))
+            .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight), Size(f.Width, f.Height),
+                 window ? tr("replace it with a photograph (select it and press Enter): it is "
+                             "made to fit")
+                        : tr("seedquiz-photo makes it fit"));
     case TFindingKind::Small:
-        return tr("%1 (%3) will look small %2, a place of %4: the quiz never enlarges a "
-                  "picture; use a larger photograph")
+        return (window ? tr("%1 (%3) will look small %2, a slot of %4: the quiz never enlarges "
+                            "a picture; replace it with a larger photograph (select it and press "
+                            "Enter)")
+                       : tr("%1 (%3) will look small %2, a slot of %4: the quiz never enlarges "
+                            "a picture; use a larger photograph"))
             .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight),
                  Size(f.SlotWidth, f.SlotHeight));
     case TFindingKind::Rotated:
-        return tr("the quiz will show %1 %2; seedquiz-photo turns it the right way")
+        if (!f.PhotoTakes)
+            return tr("the quiz will show %1 %2").arg(path, Turned(f.Number));
+        return (window ? tr("the quiz will show %1 %2; replace it with the same photograph "
+                            "(select it and press Enter): it is saved the right way round")
+                       : tr("the quiz will show %1 %2; seedquiz-photo saves it the right way "
+                            "round"))
             .arg(path, Turned(f.Number));
     case TFindingKind::Slow:
-        return tr("%1 is very large (%2 pixels): each question that shows it will make the "
-                  "student wait a moment; seedquiz-photo makes it smaller")
+        if (!f.PhotoTakes)
+            return tr("%1 is very large (%2 px): each question that shows it will make the "
+                      "pupils wait a moment")
+                .arg(path, Size(f.Width, f.Height));
+        return (window ? tr("%1 is very large (%2 px): each question that shows it will make "
+                            "the pupils wait a moment; replace it with a photograph (select it "
+                            "and press Enter): it is made smaller")
+                       : tr("%1 is very large (%2 px): each question that shows it will make "
+                            "the pupils wait a moment; seedquiz-photo makes it smaller"))
             .arg(path, Size(f.Width, f.Height));
     case TFindingKind::Misnamed:
         if (f.Message == PictureFolder)
             return tr("the folder %1 is misnamed: the quiz reads only %2; rename it")
                 .arg(path, says);
-        return tr("%1 is misnamed: the quiz will never read it, it reads %2; rename it")
+        return (window ? tr("%1 is misnamed: the quiz will never read it, it reads %2; rename "
+                            "it in the file manager")
+                       : tr("%1 is misnamed: the quiz will never read it, it reads %2; rename "
+                            "it"))
             .arg(path, says);
     case TFindingKind::Extra:
         return tr("the quiz will never read %1").arg(path);
@@ -258,7 +351,7 @@ QString CheckText::Label(TFindingKind kind)
     case TFindingKind::Empty:
         return tr("empty");
     case TFindingKind::Unsupported:
-        return tr("cannot be shown");
+        return tr("not supported");
     case TFindingKind::NotJpeg:
         return tr("not a JPEG");
     case TFindingKind::TooLarge:
@@ -285,9 +378,9 @@ QString CheckText::Label(TFindingKind kind)
 
 }   // namespace
 
-QString FindingText(const TFinding& finding)
+QString FindingText(const TFinding& finding, TAudience audience)
 {
-    return CheckText::Finding(finding);
+    return CheckText::Finding(finding, audience);
 }
 
 QString SummaryText(const TFolderReport& report)

@@ -4,9 +4,13 @@
 
 #include <QString>
 
+// Where a finding is read: its advice names what the reader can do there, the tool in a
+// terminal, the key in the picture workspace's window.
+enum class TAudience { Terminal, Window };
+
 // The check's findings as the teacher reads them, in the tools' language. The quiz's own
 // messages are quoted untranslated, exactly as its error box shows them.
-QString FindingText(const TFinding& finding);
+QString FindingText(const TFinding& finding, TAudience audience);
 QString SummaryText(const TFolderReport& report);
 // A few words for a mark on the contact sheet, e.g. "cut off".
 QString FindingLabel(TFindingKind kind);

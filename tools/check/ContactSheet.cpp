@@ -31,15 +31,6 @@ QRect ControlRect(const TFormSpec& window, const TControlSpec& control)
 // placeholders and the background stand in many cells and are decoded once.
 using TKeptPictures = std::map<std::string, TKeptPicture>;
 
-void DrawPicture(QPainter& painter, TKeptPictures& kept, const TCellPicture& picture)
-{
-    const std::string key = CellPictureKey(picture);
-    auto it = kept.find(key);
-    if (it == kept.end())
-        it = kept.emplace(key, KeepCellPicture(picture)).first;
-    PaintKeptPicture(painter, picture.Control, it->second);
-}
-
 }   // namespace
 
 std::string CellPictureKey(const TCellPicture& p)
@@ -170,6 +161,34 @@ TSheetGeometry SheetGeometryFor(const TEditionPlaces& edition)
     return g;
 }
 
+void DrawSeedCell(QPainter& painter, QPoint at, const TEditionPlaces& edition,
+                  const TSeedEntry& seed, const TPicturePaths& paths, const TKeptLookup& picture,
+                  const TFindingsLookup& findings)
+{
+    const QRect shown = SheetGeometryFor(edition).Shown;
+    const QRect cellWindow(at + QPoint(0, NameHeight), shown.size());
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(at, QSize(shown.width(), NameHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1. %2")
+                         .arg(seed.Number)
+                         .arg(QString::fromUtf8(seed.Name.data(), qsizetype(seed.Name.size()))));
+    painter.setClipRect(cellWindow);
+    painter.fillRect(cellWindow, ColorOf(edition.Window ? edition.Window->Color : clBlack));
+    painter.translate(cellWindow.topLeft() - shown.topLeft());
+    for (const TCellPicture& p : CellPictures(edition, paths))
+        if (const TKeptPicture* kept = picture(p))
+            PaintKeptPicture(painter, p.Control, *kept);
+    for (TPictureSlot slot : PictureSlots)
+        if (const TFinding* worst = WorstFinding(findings(paths[slot]), slot, edition.Name))
+            DrawMark(painter, PlaceRect(edition.Slots[slot]), *worst);
+    painter.restore();
+}
+
 QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& edition,
                         const TFolderReport& report, const QString& title)
 {
@@ -190,38 +209,20 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
     for (const TFinding& f : report.Findings)
         byPath[f.Path].push_back(&f);
 
-    const TFormSpec* window = edition.Window;
     TKeptPictures kept;
-    for (int n = 0; n < TSeedCatalogue::Count; ++n) {
-        const TSeedEntry& seed = catalogue.Entry(n);
-        const TPicturePaths paths = catalogue.PicturePaths(n);
-        const QPoint origin = g.WindowOrigin(n);
-        const QRect cellWindow = g.Shown.translated(origin);
-
-        font.setPixelSize(16);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(
-            QRect(cellWindow.left(), cellWindow.top() - NameHeight, cellWindow.width(), NameHeight),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("%1. %2")
-                .arg(seed.Number)
-                .arg(QString::fromUtf8(seed.Name.data(), qsizetype(seed.Name.size()))));
-
-        painter.save();
-        painter.setClipRect(cellWindow);
-        painter.fillRect(cellWindow, ColorOf(window ? window->Color : clBlack));
-        painter.translate(origin);
-        for (const TCellPicture& picture : CellPictures(edition, paths))
-            DrawPicture(painter, kept, picture);
-        for (TPictureSlot slot : PictureSlots) {
-            const auto it = byPath.find(paths[slot]);
-            if (it == byPath.end())
-                continue;
-            if (const TFinding* worst = WorstFinding(it->second, slot, edition.Name))
-                DrawMark(painter, PlaceRect(edition.Slots[slot]), *worst);
-        }
-        painter.restore();
-    }
+    const TKeptLookup picture = [&kept](const TCellPicture& p) -> const TKeptPicture* {
+        const std::string key = CellPictureKey(p);
+        auto it = kept.find(key);
+        if (it == kept.end())
+            it = kept.emplace(key, KeepCellPicture(p)).first;
+        return &it->second;
+    };
+    const TFindingsLookup findings = [&byPath](const std::string& path) {
+        const auto it = byPath.find(path);
+        return it == byPath.end() ? std::vector<const TFinding*>() : it->second;
+    };
+    for (int n = 0; n < TSeedCatalogue::Count; ++n)
+        DrawSeedCell(painter, g.WindowOrigin(n) + g.Shown.topLeft() - QPoint(0, NameHeight),
+                     edition, catalogue.Entry(n), catalogue.PicturePaths(n), picture, findings);
     return sheet;
 }

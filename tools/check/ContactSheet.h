@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,3 +60,14 @@ const TFinding* WorstFinding(const std::vector<const TFinding*>& findings, TPict
                              const std::string& edition);
 // The frame and label that mark a slot with a finding.
 void DrawMark(QPainter& painter, const QRect& control, const TFinding& finding);
+
+// A kept picture for a cell picture; null while it is not ready, and nothing is drawn.
+using TKeptLookup = std::function<const TKeptPicture*(const TCellPicture&)>;
+// The findings on a file ("obr/3/12.jpg"); empty while unknown.
+using TFindingsLookup = std::function<std::vector<const TFinding*>(const std::string& path)>;
+
+// Draws one seed's cell, top-left at `at`, as SheetGeometryFor sizes it: the number and name
+// above the part of the quiz window with its pictures, each slot's worst finding marked.
+void DrawSeedCell(QPainter& painter, QPoint at, const TEditionPlaces& edition,
+                  const TSeedEntry& seed, const TPicturePaths& paths, const TKeptLookup& picture,
+                  const TFindingsLookup& findings);

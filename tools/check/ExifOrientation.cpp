@@ -69,7 +69,58 @@ int OrientationInTiff(const uint8_t* tiff, size_t size)
     return 0;
 }
 
+// The orientation in an EXIF block as PNG and WebP hold it: the TIFF block, in some writers'
+// files after the "Exif\0\0" that JPEG puts before it.
+int OrientationInExifBlock(const uint8_t* block, size_t size)
+{
+    if (size >= 6 && std::memcmp(block, "Exif\0\0", 6) == 0)
+        return OrientationInTiff(block + 6, size - 6);
+    return OrientationInTiff(block, size);
+}
+
+uint32_t BigEndian32(const uint8_t* b)
+{
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+}
+
+uint32_t LittleEndian32(const uint8_t* b)
+{
+    return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0];
+}
+
 }   // namespace
+
+int PngOrWebpExifOrientation(const std::vector<uint8_t>& bytes)
+{
+    const size_t size = bytes.size();
+    const uint8_t* b = bytes.data();
+    if (size >= 8 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0) {
+        // chunks: length, type, data, CRC
+        for (size_t at = 8; at + 12 <= size;) {
+            const size_t length = BigEndian32(b + at);
+            if (length > size - at - 12)
+                return 0;
+            if (std::memcmp(b + at + 4, "eXIf", 4) == 0)
+                return OrientationInExifBlock(b + at + 8, length);
+            if (std::memcmp(b + at + 4, "IEND", 4) == 0)
+                return 0;
+            at += 12 + length;
+        }
+        return 0;
+    }
+    if (size >= 12 && std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WEBP", 4) == 0) {
+        // chunks: type, little-endian length, data padded to an even length
+        for (size_t at = 12; at + 8 <= size;) {
+            const size_t length = LittleEndian32(b + at + 4);
+            if (length > size - at - 8)
+                return 0;
+            if (std::memcmp(b + at, "EXIF", 4) == 0)
+                return OrientationInExifBlock(b + at + 8, length);
+            at += 8 + length + (length & 1);
+        }
+    }
+    return 0;
+}
 
 int ExifOrientation(const std::vector<uint8_t>& bytes)
 {

@@ -9,6 +9,10 @@
 // malformed. Reads only within `bytes` and only the segments before the picture data.
 int ExifOrientation(const std::vector<uint8_t>& bytes);
 
+// The EXIF orientation (1..8) a PNG (its eXIf chunk) or a WebP file (its EXIF chunk) records,
+// or 0 when there is none or it is malformed; other formats give 0.
+int PngOrWebpExifOrientation(const std::vector<uint8_t>& bytes);
+
 struct TPixels {
     int Width = 0;
     int Height = 0;

@@ -209,25 +209,47 @@ void AddPlacementFindings(const std::string& path, int w, int h,
     }
 }
 
+// What seedquiz-photo makes of a file the quiz refuses for its format or size.
+void AskPhoto(TFinding& f, const TPhotoProbe& photo)
+{
+    if (!photo || (f.Kind != TFindingKind::NotJpeg && f.Kind != TFindingKind::TooLarge))
+        return;
+    const TPhotoVerdict verdict = photo(f.Path);
+    f.PhotoTakes = verdict.Takes;
+    f.PhotoTurns = verdict.Takes && verdict.Turns;
+    f.PhotoRefusal = verdict.Takes ? std::string() : verdict.Refusal;
+}
+
 std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPictureSlot>& served,
-                                const std::vector<TEditionPlaces>& editions, bool& shown)
+                                const std::vector<TEditionPlaces>& editions, bool& shown,
+                                const TPhotoProbe& photo)
 {
     TJpegPicture picture;
     try {
         picture = TJpegPicture::LoadFromFile(path);
     } catch (const TPictureError& e) {
-        return {LoadFailure(path, e.Fault(), e.Variant(), e.what())};
+        TFinding f = LoadFailure(path, e.Fault(), e.Variant(), e.what());
+        AskPhoto(f, photo);
+        return {f};
     }
     // Damage shows while all of the file's data is read; the pixels themselves are never
     // looked at, so they are made at an eighth of the size, which reads the same data for a
     // fraction of the work.
     const TDecodeArea eighth{1, 0, 0, picture.ScaledWidth(1), picture.ScaledHeight(1)};
     const TDecodedPicture decoded = picture.IsEmpty() ? picture.Decode() : picture.Decode(eighth);
-    if (!decoded.Error.empty())
-        return {LoadFailure(path, decoded.Fault, decoded.Variant, decoded.Error)};
+    if (!decoded.Error.empty()) {
+        TFinding f = LoadFailure(path, decoded.Fault, decoded.Variant, decoded.Error);
+        // the quiz draws the rows decoded before the error, as a full decode stops in the same
+        // row of blocks
+        f.PartShown = decoded.RowsDecoded > 0;
+        AskPhoto(f, photo);
+        return {f};
+    }
     shown = true;
     std::vector<TFinding> findings;
     const int w = picture.Width(), h = picture.Height();
+    // seedquiz-photo reads a JPEG with the same decoder and takes it when it decodes cleanly
+    const bool photoTakes = decoded.Warnings == 0;
     if (decoded.Warnings > 0) {
         TFinding f = Warning(TFindingKind::Damaged, path);
         f.Number = decoded.Warnings;
@@ -245,6 +267,10 @@ std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPict
         f.Height = h;
         findings.push_back(std::move(f));
     }
+    for (TFinding& f : findings) {
+        f.PhotoTakes = photoTakes;
+        f.PhotoTurns = photoTakes && f.Kind == TFindingKind::Rotated;
+    }
     return findings;
 }
 
@@ -259,11 +285,12 @@ bool TFinding::Concerns(TPictureSlot slot, const std::string& edition) const
 
 std::vector<TFinding> CheckPictureFile(const std::string& path,
                                        const std::vector<TPictureSlot>& served,
-                                       const std::vector<TEditionPlaces>& editions, bool& shown)
+                                       const std::vector<TEditionPlaces>& editions, bool& shown,
+                                       const TPhotoProbe& photo)
 {
     shown = false;
     try {
-        return CheckFile(path, served, editions, shown);
+        return CheckFile(path, served, editions, shown, photo);
     } catch (const std::bad_alloc&) {
         shown = false;
         return {{TFindingKind::Unchecked, path, "memory"}};
@@ -301,7 +328,7 @@ NamedFiles(const TSeedCatalogue& catalogue)
 
 TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
                                  const std::vector<TEditionPlaces>& editions,
-                                 const TCheckListener& listener)
+                                 const TCheckListener& listener, const TPhotoProbe& photo)
 {
     TFolderReport report;
     const auto named = NamedFiles(catalogue);
@@ -381,7 +408,7 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
         pool.start([&, i] {
             TFileOutcome outcome;
             outcome.Findings =
-                CheckPictureFile(named[i].first, named[i].second, editions, outcome.Shown);
+                CheckPictureFile(named[i].first, named[i].second, editions, outcome.Shown, photo);
             outcome.Done = true;
             const std::lock_guard<std::mutex> hold(lock);
             outcomes[i] = std::move(outcome);

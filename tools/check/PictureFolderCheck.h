@@ -51,6 +51,11 @@ struct TFinding {
     bool Middle = false;             // cut off: the middle shows, not the top left corner
     std::string Format = {};         // not a JPEG: what the file is instead, when known
     TJpegVariant Variant = jvNone;   // unsupported: the kind of JPEG
+    bool PartShown = false;          // damaged with an error: the top rows show above the error;
+                                     // else the slot stays empty
+    bool PhotoTakes = false;         // seedquiz-photo would prepare the file as it is
+    bool PhotoTurns = false;         // ... and turn it upright as the file marks it
+    std::string PhotoRefusal = {};   // not a JPEG or too large: why seedquiz-photo refuses it
 
     bool Concerns(TPictureSlot slot, const std::string& edition) const;
 };
@@ -59,11 +64,22 @@ struct TFinding {
 // a tenth of a second to decode on a modest computer.
 inline constexpr long long SlowPixels = 4'000'000;
 
+// What seedquiz-photo does with a file, found by the code that does it.
+struct TPhotoVerdict {
+    bool Takes = false;
+    bool Turns = false;         // turns it upright as the file marks it
+    std::string Refusal = {};   // why not, in the tools' language (UTF-8)
+};
+// Asked only of files the quiz cannot show for their format or size; without it the check
+// promises nothing of seedquiz-photo for them. May run on any thread.
+using TPhotoProbe = std::function<TPhotoVerdict(const std::string& path)>;
+
 // Everything to say about one named file shown in the given slots. `shown` tells whether the
 // quiz can show it without an error box. Never throws.
 std::vector<TFinding> CheckPictureFile(const std::string& path,
                                        const std::vector<TPictureSlot>& slots,
-                                       const std::vector<TEditionPlaces>& editions, bool& shown);
+                                       const std::vector<TEditionPlaces>& editions, bool& shown,
+                                       const TPhotoProbe& photo = {});
 
 struct TFolderReport {
     std::vector<TFinding> Findings;   // named files in catalogue order, then the rest by name
@@ -88,7 +104,8 @@ struct TCheckListener {
 // unreadable, misnamed) and the files never read come in the same order as ever.
 TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
                                  const std::vector<TEditionPlaces>& editions,
-                                 const TCheckListener& listener = {});
+                                 const TCheckListener& listener = {},
+                                 const TPhotoProbe& photo = {});
 
 // The slots each named file serves, in catalogue order of first use.
 std::vector<std::pair<std::string, std::vector<TPictureSlot>>>

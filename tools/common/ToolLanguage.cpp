@@ -1,6 +1,7 @@
 #include "ToolLanguage.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #ifdef _WIN32
@@ -270,6 +271,11 @@ void InstallToolLanguage(QCoreApplication& app)
     if (texts.load(SpeakingCzech() ? QStringLiteral(":/i18n/seedquiz-tools_cs.qm")
                                    : QStringLiteral(":/i18n/seedquiz-tools_en.qm")))
         app.installTranslator(&texts);
+    // Qt's own dialogs and messages (file dialogs, standard buttons) in the same language
+    static QTranslator qt;
+    if (SpeakingCzech() &&
+        qt.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt);
 }
 
 const QLocale& ToolLocale()
@@ -289,11 +295,57 @@ QString SystemReason(int error)
     return reason;
 }
 
+Q_LOGGING_CATEGORY(PictureReaderLog, "seedquiz.readers", QtCriticalMsg)
+
+namespace {
+
+thread_local int readerDepth = 0;
+
+bool IsEnabled(const QLoggingCategory& category, QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return category.isDebugEnabled();
+    case QtInfoMsg:
+        return category.isInfoEnabled();
+    case QtWarningMsg:
+        return category.isWarningEnabled();
+    default:
+        return category.isCriticalEnabled();
+    }
+}
+
+}   // namespace
+
+TReaderMessages::TReaderMessages()
+{
+    ++readerDepth;
+}
+
+TReaderMessages::~TReaderMessages()
+{
+    --readerDepth;
+}
+
+bool TReaderMessages::Active()
+{
+    return readerDepth > 0;
+}
+
 void QuietQtMessages()
 {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtFatalMsg)
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                              const QString& text) {
+        if (type == QtFatalMsg) {
             PrintLine(text, true);
+            return;
+        }
+        const bool ours = context.category &&
+                          std::strcmp(context.category, PictureReaderLog().categoryName()) == 0;
+        if ((ours || TReaderMessages::Active()) && IsEnabled(PictureReaderLog(), type))
+            PrintLine(QStringLiteral("%1: %2").arg(QLatin1String(PictureReaderLog().categoryName()),
+                                                   text),
+                      true);
     });
 }
 

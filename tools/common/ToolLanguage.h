@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <string>
@@ -38,8 +39,23 @@ std::string LocalFileName(const QString& name);
 QString SystemReason(int error);
 
 // Keeps Qt's and its image plugins' diagnostics off the teacher's screen: the tools say
-// everything that matters in their own lines.
+// everything that matters in their own lines. The picture readers' messages go to
+// PictureReaderLog, which QT_LOGGING_RULES="seedquiz.readers.debug=true" shows on stderr.
 void QuietQtMessages();
+
+// Messages of the libraries that read pictures (libheif, Qt's image plugins); off by default.
+Q_DECLARE_LOGGING_CATEGORY(PictureReaderLog)
+
+// While it lives, Qt's messages on this thread come from a picture reader and go to
+// PictureReaderLog; other threads and stderr itself are left as they are.
+class TReaderMessages {
+public:
+    TReaderMessages();
+    ~TReaderMessages();
+    TReaderMessages(const TReaderMessages&) = delete;
+    TReaderMessages& operator=(const TReaderMessages&) = delete;
+    static bool Active();
+};
 
 // Writes one line to stdout or stderr in the locale's character set; characters it lacks are
 // written as their nearest plain letters.

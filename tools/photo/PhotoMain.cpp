@@ -46,14 +46,14 @@ QString PhotoMain::Usage()
     return tr(
         "Usage: seedquiz-photo [--force] SEED SLOT PHOTO\n"
         "\n"
-        "Prepares the photograph PHOTO (JPEG, PNG, TIFF, WebP or whatever else can be read on\n"
-        "this computer) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it\n"
-        "the right way as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260\n"
+        "Prepares the photograph PHOTO (JPEG, HEIC, AVIF, PNG, TIFF, WebP or another format\n"
+        "this computer reads) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it\n"
+        "upright as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260\n"
         "whole, for the others to twice the largest size the slot is drawn at; a smaller\n"
         "photograph keeps its own size, as it would only blur), saves it as a JPEG under the\n"
         "exact name the quiz reads, and checks the result as seedquiz-check does.\n"
         "\n"
-        "It writes into the folder obr of the working directory, the folder the quiz reads when\n"
+        "It writes into the folder obr in the working folder, the folder the quiz reads when\n"
         "it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3\n"
         "obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by\n"
         "several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.\n"
@@ -142,8 +142,9 @@ int PhotoMain::Run(const QStringList& arguments)
     if (!fs::is_directory(place.parent_path(), ec)) {
         fs::create_directory(place.parent_path(), ec);
         if (ec)
-            return Fail(tr("cannot write %1: %2")
-                            .arg(targetName, SystemReason(ec.default_error_condition().value())));
+            return Fail(
+                tr("cannot write %1: %2")
+                    .arg(targetName, WriteFailureText(ec.default_error_condition().value())));
     }
     std::string partName = ".";
     partName += place.filename().string();
@@ -153,7 +154,7 @@ int PhotoMain::Run(const QStringList& arguments)
     const std::vector<uint8_t> jpeg = PreparedJpeg(photo.Image, size);
     if (const int error = WriteWholeFile(part.string(), jpeg.data(), jpeg.size(), wmNewOnly)) {
         fs::remove(part, ec);
-        return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
+        return Fail(tr("cannot write %1: %2").arg(targetName, WriteFailureText(error)));
     }
     if (!force && fs::symlink_status(target, ec).type() != fs::file_type::not_found) {
         fs::remove(part, ec);
@@ -164,7 +165,7 @@ int PhotoMain::Run(const QStringList& arguments)
     if (ec) {
         const int error = ec.default_error_condition().value();
         fs::remove(part, ec);
-        return Fail(tr("cannot write %1: %2").arg(targetName, SystemReason(error)));
+        return Fail(tr("cannot write %1: %2").arg(targetName, WriteFailureText(error)));
     }
 
     QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 from a photograph of "
@@ -177,7 +178,7 @@ int PhotoMain::Run(const QStringList& arguments)
                        .arg(size.height())
                        .arg(photo.StoredSize.width())
                        .arg(photo.StoredSize.height());
-    if (photo.Orientation >= 2)
+    if (photo.Turned)
         done += tr(", turned the right way as the camera had marked it");
     if (size == photo.Image.size() && size.width() < box.width() && size.height() < box.height())
         done += tr(", kept at its own size: a photograph is never enlarged");
@@ -186,7 +187,7 @@ int PhotoMain::Run(const QStringList& arguments)
     bool shown = false;
     const std::vector<TFinding> findings = CheckPictureFile(target, {slot}, editions, shown);
     for (const TFinding& f : findings)
-        PrintLine(FindingText(f));
+        PrintLine(FindingText(f, TAudience::Terminal));
     if (!shown)
         return exFailed;
     if (findings.empty())

@@ -6,7 +6,6 @@
 #include "JpegPicture.h"
 #include "JpegWriter.h"
 #include "PictureFolderCheck.h"
-#include "PortableFile.h"
 #include "ToolLanguage.h"
 
 #include <QBuffer>
@@ -14,47 +13,18 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
 class PhotoText {
     Q_DECLARE_TR_FUNCTIONS(PhotoText)
-};
-
-// Sends what is written to stderr nowhere while it lives.
-class TQuietStderr {
-public:
-    TQuietStderr()
-    {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = OpenForWriting(NullDevice, false);
-        if (saved_ >= 0 && null >= 0)
-            ::dup2(null, STDERR_FILENO);
-        if (null >= 0)
-            ::close(null);
-    }
-    ~TQuietStderr()
-    {
-        std::fflush(stderr);
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    TQuietStderr(const TQuietStderr&) = delete;
-    TQuietStderr& operator=(const TQuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
 };
 
 // Far above any camera's photograph, so a wrong file cannot fill the memory.
@@ -76,20 +46,65 @@ bool ReadPhotoFile(const std::string& path, const QString& name, std::vector<uin
             PhotoText::tr("%1 is not a photograph but a folder or another kind of file").arg(name);
         return false;
     case frTooLarge:
-        error = PhotoText::tr("%1 is too large for a photograph (more than %2 MiB)")
+        error = PhotoText::tr("%1 is too large for a photograph (more than %2 MB)")
                     .arg(name)
-                    .arg(qlonglong(MaxPhotoBytes >> 20));
+                    .arg(qlonglong(MaxPhotoBytes / 1'000'000));
         return false;
     }
     return false;
 }
 
+uint32_t Crc32(const uint8_t* data, size_t size)
+{
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ data[i]) & 0xff] ^ (crc >> 8);
+    return ~crc;
+}
+
+// Whether every chunk of a PNG arrived whole, each with its CRC, up to the end chunk. libpng
+// writes its errors straight to stderr, past Qt, so a PNG that would meet one never reaches it.
+bool PngArrivedWhole(const std::vector<uint8_t>& bytes)
+{
+    const auto be32 = [&](size_t at) {
+        return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+               uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    for (size_t at = 8; bytes.size() - at >= 12;) {
+        const size_t length = be32(at);
+        if (length > bytes.size() - at - 12 ||
+            Crc32(&bytes[at + 4], length + 4) != be32(at + 8 + length))
+            return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
+// The photograph formats ReadPhoto reads here: JPEG with our decoder, HEIC and AVIF where
+// libheif has their decoders, and the picture formats among Qt's readers (not its icon,
+// cursor and bitmap-font ones).
 QString FormatList()
 {
-    QStringList names;
-    for (const QByteArray& f : QImageReader::supportedImageFormats())
-        names << QString::fromLatin1(f).toUpper();
-    names.removeDuplicates();
+    QStringList names{QStringLiteral("JPEG")};
+    names << HeifFormatsReadHere();
+    const QList<QByteArray> qt = QImageReader::supportedImageFormats();
+    for (const auto& [format, name] :
+         {std::pair{"png", "PNG"}, std::pair{"tiff", "TIFF"}, std::pair{"webp", "WebP"},
+          std::pair{"bmp", "BMP"}, std::pair{"gif", "GIF"}})
+        if (qt.contains(QByteArray(format)))
+            names << QLatin1String(name);
     return names.join(QStringLiteral(", "));
 }
 
@@ -155,6 +170,7 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
             }
             photo.StoredSize = QSize(decoded.Width, decoded.Height);
             photo.Orientation = ExifOrientation(jpeg.Bytes());
+            photo.Turned = photo.Orientation >= 2;
             TPixels upright = Upright({decoded.Width, decoded.Height, std::move(decoded.Pixels)},
                                       photo.Orientation);
             photo.Image =
@@ -190,6 +206,7 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         THeifPicture read = ReadHeif(bytes, name);
         photo.Image = std::move(read.Image);
         photo.StoredSize = read.StoredSize;
+        photo.Turned = read.Turned;
         photo.Error = read.Error;
         return photo;
     }
@@ -201,28 +218,65 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    const auto unreadable = [&] {
+        return format.empty()
+                   ? PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
+                         .arg(name, FormatList())
+                   : PhotoText::tr("%1 is %2 that this computer cannot read: it is damaged, or "
+                                   "its kind is not known here; open it in a picture program and "
+                                   "save it as a JPEG")
+                         .arg(name, PictureFormatText(format));
+    };
+    if (format == "PNG" && !PngArrivedWhole(bytes)) {
+        photo.Error = unreadable();
+        return photo;
+    }
     QImage image;
+    QImageIOHandler::Transformations applied = QImageIOHandler::TransformationNone;
     {
-        // libpng and other readers write their complaints straight to stderr
-        const TQuietStderr quiet;
+        // libpng and the other readers' complaints, told through Qt, are theirs to log
+        const TReaderMessages readers;
         photo.StoredSize = reader.size();
+        applied = reader.transformation();
         image = reader.read();
     }
     if (image.isNull()) {
-        photo.Error =
-            format.empty()
-                ? PhotoText::tr("%1 is not a picture this computer can read (it reads %2)")
-                      .arg(name, FormatList())
-                : PhotoText::tr("%1 is %2 that this computer cannot read: it is damaged, or its "
-                                "kind is not known here; open it in a picture program and save it "
-                                "as a JPEG")
-                      .arg(name, PictureFormatText(format));
+        photo.Error = unreadable();
         return photo;
     }
     if (!photo.StoredSize.isValid())
         photo.StoredSize = image.size();
+    photo.Turned = applied != QImageIOHandler::TransformationNone;
+    // Qt turns what its readers report (TIFF's orientation); the EXIF of a PNG or WebP, which
+    // they leave unread, is turned here
+    if (const int orientation = photo.Turned ? 0 : PngOrWebpExifOrientation(bytes);
+        orientation >= 2) {
+        // as words of four bytes, keeping any transparency for the drawing over black
+        const QImage::Format words =
+            image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        const QImage stored = image.convertToFormat(words);
+        std::vector<uint32_t> pixels(size_t(stored.width()) * size_t(stored.height()));
+        for (int y = 0; y < stored.height(); ++y)
+            std::memcpy(pixels.data() + size_t(y) * size_t(stored.width()), stored.constScanLine(y),
+                        size_t(stored.width()) * 4);
+        const TPixels upright =
+            Upright({stored.width(), stored.height(), std::move(pixels)}, orientation);
+        image = QImage(reinterpret_cast<const uchar*>(upright.Pixels.data()), upright.Width,
+                       upright.Height, upright.Width * 4, words)
+                    .copy();
+        photo.Orientation = orientation;
+        photo.Turned = true;
+    }
     photo.Image = image;
     return photo;
+}
+
+TPhotoVerdict PhotoVerdictOf(const std::string& path)
+{
+    const TPhoto photo = ReadPhoto(path, LocalText(path));
+    if (photo.Image.isNull())
+        return {false, false, photo.Error.toStdString()};
+    return {true, photo.Turned, {}};
 }
 
 std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)

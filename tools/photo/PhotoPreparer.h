@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureFolderCheck.h"
 #include "PicturePlaces.h"
 #include "SeedCatalogue.h"
 
@@ -28,7 +29,8 @@ QSize FittedSize(QSize picture, QSize box);
 struct TPhoto {
     QImage Image;          // upright, Format_RGB32; null when it could not be read
     QSize StoredSize;      // as the file holds it, before turning
-    int Orientation = 0;   // the EXIF orientation applied to a JPEG, 0 or 1 for none
+    int Orientation = 0;   // the EXIF orientation applied to a JPEG, PNG or WebP, 0 or 1 for none
+    bool Turned = false;   // turned or mirrored upright as the file marks it, in any format
     QString Error;         // why it could not be read
 };
 
@@ -36,6 +38,10 @@ struct TPhoto {
 // JPEG with our decoder and its EXIF orientation, anything else through Qt's image readers
 // with their own orientation handling. `name` stands for it in the error.
 TPhoto ReadPhoto(const std::string& path, const QString& name);
+
+// What seedquiz-photo does with the file at `path`, as ReadPhoto finds it: for the check's
+// advice, which promises only what seedquiz-photo then does.
+TPhotoVerdict PhotoVerdictOf(const std::string& path);
 
 // The photograph at the size that fits the box, opaque over black, as 0xffRRGGBB words.
 std::vector<uint32_t> PixelsAt(const QImage& image, QSize size);

@@ -23,28 +23,21 @@
     <message numerus="yes">
         <source>the folder %1 is missing: the quiz will show an error instead of each of its %n picture(s)</source>
         <translation>
-            <numerusform>the folder %1 is missing: the quiz will show an error instead of each of its %n picture</numerusform>
+            <numerusform>the folder %1 is missing: the quiz will show an error instead of its %n picture</numerusform>
             <numerusform>the folder %1 is missing: the quiz will show an error instead of each of its %n pictures</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); allow everyone to read it</source>
-        <translation>
-            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture; allow everyone to read it</numerusform>
-            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; allow everyone to read it</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>FAILED: there is no folder %1, so the quiz will show none of the %n picture(s) it reads</source>
         <translation>
-            <numerusform>FAILED: there is no folder %1, so the quiz will show none of the %n picture it reads</numerusform>
+            <numerusform>FAILED: there is no folder %1, so the quiz will not show the %n picture it reads</numerusform>
             <numerusform>FAILED: there is no folder %1, so the quiz will show none of the %n pictures it reads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>OK: the quiz will show all %n picture(s) it reads</source>
         <translation>
-            <numerusform>OK: the quiz will show all %n picture it reads</numerusform>
+            <numerusform>OK: the quiz will show the %n picture it reads</numerusform>
             <numerusform>OK: the quiz will show all %n pictures it reads</numerusform>
         </translation>
     </message>
@@ -69,28 +62,87 @@
             <numerusform>; %n notes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); ask the computer administrator to let everyone read it</source>
+        <translation>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of its %n picture; ask the computer administrator to let everyone read it</numerusform>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; ask the computer administrator to let everyone read it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n picture(s); let everyone read it</source>
+        <translation>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of its %n picture; let everyone read it</numerusform>
+            <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; let everyone read it</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSetModel</name>
+    <message numerus="yes">
+        <source>, shared by %n seed(s)</source>
+        <translation>
+            <numerusform>, shared by %n seed</numerusform>
+            <numerusform>, shared by %n seeds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is a placeholder that %n seed(s) show: %2.</source>
+        <translation>
+            <numerusform>%1 is a placeholder that %n seed shows: %2.</numerusform>
+            <numerusform>%1 is a placeholder that %n seeds show: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
+        <translation>
+            <numerusform>%1 stands in for %n seed without a picture of their own, and all of them now show it.</numerusform>
+            <numerusform>%1 stands in for %n seeds without a picture of their own, and all of them now show it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n photograph(s)…</source>
+        <translation>
+            <numerusform>Preparing %n photograph…</numerusform>
+            <numerusform>Preparing %n photographs…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) placed</source>
+        <translation>
+            <numerusform>%n photograph placed</numerusform>
+            <numerusform>%n photographs placed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) left: %1.</source>
+        <translation>
+            <numerusform>%n file left: %1.</numerusform>
+            <numerusform>%n files left: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) imported</source>
+        <translation>
+            <numerusform>%n photograph imported</numerusform>
+            <numerusform>%n photographs imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>shared by %n seed(s)</source>
+        <translation>
+            <numerusform>shared by %n seed</numerusform>
+            <numerusform>shared by %n seeds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TWorkspaceWindow</name>
-    <message numerus="yes">
-        <source>Note: %1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
-        <translation>
-            <numerusform>Note: %1 stands in for %n seed without a picture of its own, and it now shows it.</numerusform>
-            <numerusform>Note: %1 stands in for %n seeds without a picture of their own, and all of them now show it.</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>All %n picture(s) can be shown</source>
         <translation>
             <numerusform>The %n picture can be shown</numerusform>
             <numerusform>All %n pictures can be shown</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cannot be shown</source>
-        <translation>
-            <numerusform>%n cannot be shown</numerusform>
-            <numerusform>%n cannot be shown</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -105,6 +157,27 @@
         <translation>
             <numerusform>, shared by %n seed</numerusform>
             <numerusform>, shared by %n seeds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
+        <translation>
+            <numerusform>%n photograph goes straight to its place. Choose the seed and slot of these, or leave them out:</numerusform>
+            <numerusform>%n photographs go straight to their place. Choose the seed and slot of these, or leave them out:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 pictures are your photograph(s)</source>
+        <translation>
+            <numerusform>%n of %1 pictures is your photograph</numerusform>
+            <numerusform>%n of %1 pictures are your photographs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) cannot be shown</source>
+        <translation>
+            <numerusform>%n picture cannot be shown</numerusform>
+            <numerusform>%n pictures cannot be shown</numerusform>
         </translation>
     </message>
 </context>

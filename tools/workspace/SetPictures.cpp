@@ -1,7 +1,9 @@
 #include "SetPictures.h"
 
 #include <QMetaObject>
+#include <QThread>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -22,6 +24,9 @@ TSetPictures::TSetPictures(std::vector<TEditionPlaces> editions, QObject* parent
     : QObject(parent),
       editions_(std::move(editions))
 {
+    // each worker holds a photograph being decoded: four at most keep the memory bounded on
+    // many cores
+    pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
 }
 
 TSetPictures::~TSetPictures()

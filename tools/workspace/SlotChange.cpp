@@ -1,6 +1,7 @@
 #include "SlotChange.h"
 
-#include "PictureSet.h"
+#include "FileWrite.h"
+#include "SetFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +28,7 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
     if (FileBytes(path) == bytes && (bytes || !there))
         return true;
     if (!bytes) {
-        if (!QFile::moveToTrash(path)) {
+        if (!MoveToTrash(path)) {
             *error = ChangeText::tr("%1 could not be moved to the trash, so it was left as it was")
                          .arg(Shown(path));
             return false;
@@ -40,12 +41,14 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) {
-        *error = ChangeText::tr("%1 cannot be written (%2)").arg(Shown(path), file.errorString());
+        // the system's reason in our own words: Qt's error text is English
+        *error = ChangeText::tr("%1 cannot be written: %2")
+                     .arg(Shown(path), WriteFailureText(file, path));
         file.cancelWriting();
         return false;
     }
     QString inTrash;
-    if (there && !QFile::moveToTrash(path, &inTrash)) {
+    if (there && !MoveToTrash(path, &inTrash)) {
         file.cancelWriting();
         *error = ChangeText::tr("%1 could not be moved to the trash, so it was left as it was")
                      .arg(Shown(path));
@@ -55,38 +58,63 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
         // the old file goes back where it was
         if (!inTrash.isEmpty())
             QFile::copy(inTrash, path);
-        *error = ChangeText::tr("%1 cannot be written").arg(Shown(path));
+        *error = ChangeText::tr("%1 cannot be written: %2")
+                     .arg(Shown(path), WriteFailureText(file, path));
         return false;
     }
     return true;
 }
 
-TSlotChange::TSlotChange(QString path, std::optional<QByteArray> before,
-                         std::optional<QByteArray> after, const QString& text, TDone done)
-    : path_(std::move(path)),
-      before_(std::move(before)),
-      after_(std::move(after)),
+TSlotChange::TSlotChange(std::vector<TFileChange> files, int seed, int slot, const QString& text,
+                         TDone done)
+    : files_(std::move(files)),
+      seed_(seed),
+      slot_(slot),
       done_(std::move(done))
 {
     setText(text);
 }
 
-void TSlotChange::undo()
+QString TSlotChange::PutAll(bool after)
 {
     QString error;
-    Put(path_, before_, &error);
+    for (size_t i = 0; i < files_.size(); ++i) {
+        const TFileChange& f = files_[i];
+        if (Put(f.Path, after ? f.After : f.Before, &error))
+            continue;
+        // what this direction wrote goes back, last first
+        for (size_t j = i; j-- > 0;) {
+            QString ignored;
+            Put(files_[j].Path, after ? files_[j].Before : files_[j].After, &ignored);
+        }
+        return error;
+    }
+    return {};
+}
+
+void TSlotChange::undo()
+{
+    if (skip_) {
+        skip_ = false;
+        return;
+    }
+    const QString error = PutAll(false);
+    refused_ = !error.isEmpty();
     if (done_)
-        done_(path_, error, true);
+        done_(*this, error, true);
 }
 
 void TSlotChange::redo()
 {
-    if (made_) {
-        made_ = false;
+    if (skip_) {
+        skip_ = false;
         return;
     }
-    QString error;
-    Put(path_, after_, &error);
+    const QString error = PutAll(true);
+    refused_ = !error.isEmpty();
+    if (refused_ && !pushed_)
+        setObsolete(true);
+    pushed_ = true;
     if (done_)
-        done_(path_, error, false);
+        done_(*this, error, false);
 }

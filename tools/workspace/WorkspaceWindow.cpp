@@ -1,56 +1,50 @@
 #include "WorkspaceWindow.h"
 
 #include "CheckText.h"
+#include "Form.h"
 #include "PhotoPreparer.h"
-#include "PictureSet.h"
-#include "PlainLayout.h"
-#include "SlotChange.h"
-#include "ThemedLayout.h"
+#include "SetFolders.h"
+#include "SetOverview.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <new>
+#include <atomic>
+#include <memory>
 
 namespace {
 
 QString Native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-QString SeedName(int seed)
-{
-    const TSeedEntry& entry = TSeedCatalogue().Entry(seed);
-    return QString::fromUtf8(entry.Name.data(), qsizetype(entry.Name.size()));
-}
-
-// How many seeds show the file in any slot.
-int SeedsShowing(const std::string& path)
-{
-    const TSeedCatalogue catalogue;
-    int seeds = 0;
-    for (int n = 0; n < TSeedCatalogue::Count; ++n) {
-        const TPicturePaths paths = catalogue.PicturePaths(n);
-        seeds += std::find(paths.begin(), paths.end(), path) != paths.end() ? 1 : 0;
-    }
-    return seeds;
 }
 
 // The quiz program beside this one, as installed, else the first on the PATH.
@@ -67,93 +61,90 @@ QString QuizProgram(const QString& name)
     return QStandardPaths::findExecutable(name);
 }
 
-// Photographs as phones, cameras and scanners save them, in either case.
-QString PhotoFilter()
+QStringList PhotoPatterns()
 {
     QStringList patterns;
     for (const char* ext : {"jpg", "jpeg", "heic", "heif", "avif", "png", "tif", "tiff", "webp"})
         patterns << QStringLiteral("*.%1").arg(QLatin1String(ext))
                  << QStringLiteral("*.%1").arg(QLatin1String(ext).toString().toUpper());
-    return TWorkspaceWindow::tr("Photographs (%1)").arg(patterns.join(QLatin1Char(' '))) +
-           QStringLiteral(";;") + TWorkspaceWindow::tr("All files (*)");
+    return patterns;
+}
+
+// Photographs as phones, cameras and scanners save them, in either case.
+QStringList PhotoFilters()
+{
+    return {TWorkspaceWindow::tr("Photographs (%1)").arg(PhotoPatterns().join(QLatin1Char(' '))),
+            TWorkspaceWindow::tr("All files (*)")};
+}
+
+// A small picture of a photograph for a preview: a JPEG decoded at a fraction of its size, any
+// other format whole; null when it cannot be read.
+QImage Thumbnail(const QString& path, int side)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+    }
+    const TPhoto photo = ReadPhoto(path.toStdString(), QFileInfo(path).fileName());
+    return photo.Image.isNull()
+               ? QImage()
+               : photo.Image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The settings of the teacher's tools; the quiz keeps none.
+QSettings ToolSettings()
+{
+    return QSettings(QStringLiteral("seedquiz"), QStringLiteral("seedquiz-pictures"));
 }
 
 }   // namespace
 
-TWorkspaceWindow::TWorkspaceWindow(QWidget* parent)
-    : QMainWindow(parent),
-      editions_{PicturePlacesOf("themed", ThemedQuizWindow()),
-                PicturePlacesOf("plain", PlainQuizWindow())},
-      pictures_(editions_)
+TWorkspaceWindow::TWorkspaceWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("seedquiz pictures"));
-    preparing_.setMaxThreadCount(1);
-
-    auto* tools = addToolBar(tr("Pictures"));
-    tools->setObjectName(QStringLiteral("tools"));
-    tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    replace_ = tools->addAction(tr("Replace with a photograph…"), this, [this] {
-        ChoosePhoto(view_->CurrentSeed(), view_->CurrentSlot());
+    model_.SetAsker([this](const QString& title, const QString& text, const QString& proceed) {
+        return Ask(title, text, proceed);
     });
-    replace_->setToolTip(tr("Replace the chosen picture with a photograph (Enter); you can also "
-                            "drag a photograph from the file manager onto a picture"));
-    restore_ = tools->addAction(tr("Restore the drawing"), this, [this] {
-        RestoreSlot(view_->CurrentSeed(), view_->CurrentSlot());
-    });
-    restore_->setToolTip(tr("Put the bundled drawing back in place of the chosen picture "
-                            "(Delete)"));
-    tools->addSeparator();
-    // the buttons keep their short captions; what they would take back is in their tips
-    QAction* undo = tools->addAction(tr("Undo"), &changes_, &QUndoStack::undo);
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = tools->addAction(tr("Redo"), &changes_, &QUndoStack::redo);
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(&changes_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(&changes_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    connect(&changes_, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
-        undo->setToolTip(text.isEmpty() ? tr("Nothing to undo")
-                                        : tr("Undo: %1 (Ctrl+Z)").arg(text));
-    });
-    connect(&changes_, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
-        redo->setToolTip(text.isEmpty() ? tr("Nothing to redo")
-                                        : tr("Redo: %1 (Ctrl+Shift+Z)").arg(text));
-    });
-    tools->addSeparator();
-    auto* showAs = new QLabel(tr("Show as in:"));
-    showAs->setContentsMargins(6, 0, 4, 0);
-    tools->addWidget(showAs);
-    edition_ = new QComboBox;
-    edition_->addItem(EditionText("themed"));
-    edition_->addItem(EditionText("plain"));
-    edition_->setAccessibleName(tr("Show as in"));
-    showAs->setBuddy(edition_);
-    tools->addWidget(edition_);
-    tryQuiz_ = tools->addAction(tr("Try in the quiz"), this, [this] { TryInQuiz(); });
-    tryQuiz_->setShortcut(QKeySequence(Qt::Key_F5));
-    tryQuiz_->setToolTip(tr("Start the quiz on this set, as the students will see it (F5)"));
-    tools->addSeparator();
-    tools->addAction(tr("Open another set…"), this, &TWorkspaceWindow::ChooseOtherSet)
-        ->setToolTip(tr("Work on the pictures in another folder, for example on a USB stick"));
-    copy_ = tools->addAction(tr("Copy the set to…"), this, &TWorkspaceWindow::CopySet);
-    copy_->setToolTip(tr("Copy this set into a folder of your choice, for other computers"));
 
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(8, 4, 8, 4);
+    column->setContentsMargins(6, 2, 6, 2);
+    column->setSpacing(2);
+    auto* top = new QHBoxLayout;
     where_ = new QLabel;
     where_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    column->addWidget(where_);
+    top->addWidget(where_, 1);
+    auto* showAs = new QLabel(tr("Ed&ition:"));
+    top->addWidget(showAs);
+    edition_ = new QComboBox;
+    edition_->addItem(EditionText("themed"));
+    edition_->addItem(EditionText("plain"));
+    showAs->setBuddy(edition_);
+    top->addWidget(edition_);
+    auto* only = new QLabel(tr("S&eeds:"));
+    top->addWidget(only);
+    filter_ = new QComboBox;
+    filter_->addItems({tr("all"), tr("only drawings"), tr("with findings")});
+    only->setBuddy(filter_);
+    top->addWidget(filter_);
+    column->addLayout(top);
     message_ = new QLabel;
     message_->setWordWrap(true);
-    message_->setMargin(6);
+    message_->setMargin(4);
     message_->hide();
+    // shown anew with every message: the notification screen readers speak
+    MarkAnnounced(*message_);
     column->addWidget(message_);
-    view_ = new TSetView(pictures_);
-    column->addWidget(view_, 1);
+    view_ = new TSetView(model_);
+    auto* beside = new QHBoxLayout;
+    beside->addWidget(new TSetOverview(*view_));
+    beside->addWidget(view_, 1);
+    column->addLayout(beside, 1);
     details_ = new QLabel;
     details_->setWordWrap(true);
     details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -166,29 +157,173 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent)
     bold.setBold(true);
     summary_->setFont(bold);
     statusBar()->addWidget(summary_, 1);
+    count_ = new QLabel;
+    statusBar()->addPermanentWidget(count_);
+
+    BuildActions();
 
     connect(edition_, &QComboBox::currentIndexChanged, this, &TWorkspaceWindow::ShowEdition);
+    connect(filter_, &QComboBox::currentIndexChanged, this, &TWorkspaceWindow::ShowOnly);
     connect(view_, &TSetView::currentChanged, this, &TWorkspaceWindow::UpdateDetails);
     connect(view_, &TSetView::replaceRequested, this, &TWorkspaceWindow::ChoosePhoto);
     connect(view_, &TSetView::restoreRequested, this, &TWorkspaceWindow::RestoreSlot);
-    connect(view_, &TSetView::photoDropped, this, &TWorkspaceWindow::ReplaceSlot);
-    connect(&pictures_, &TSetPictures::findingsReady, this, [this](const QString& path) {
-        UpdateNames(path.toStdString());
+    connect(view_, &TSetView::photosDropped, this,
+            [this](int seed, TPictureSlot slot, const QStringList& files) {
+                if (files.size() == 1 && QFileInfo(files.first()).isFile())
+                    ReplaceSlot(seed, slot, files.first());
+                else
+                    ImportPhotos(files);
+            });
+    connect(&model_, &TSetModel::message, this, &TWorkspaceWindow::ShowMessage);
+    connect(&model_, &TSetModel::changeRefused, this, &TWorkspaceWindow::changeRefused);
+    connect(&model_, &TSetModel::slotChanged, this, [this](const QString& path) {
+        view_->Redraw(path.toStdString());
+        UpdateSummary();
+        UpdateDetails();
+        emit slotChanged(path);
+    });
+    connect(&model_, &TSetModel::showPlace, this, [this](int seed, TPictureSlot slot) {
+        if (!view_->Shows(seed))
+            filter_->setCurrentIndex(0);
+        view_->SetCurrent(seed, slot);
+    });
+    connect(&model_, &TSetModel::opened, this, [this] {
+        view_->RedrawAll();
+        where_->setText(model_.IsOwn() ? tr("Your own picture set, in %1").arg(Native(SetFolder()))
+                                       : tr("Picture set in %1").arg(Native(SetFolder())));
+        UpdateEnabled();
+        UpdateSummary();
+        UpdateDetails();
+    });
+    connect(&model_, &TSetModel::countsChanged, this, &TWorkspaceWindow::UpdateSummary);
+    connect(&model_.Pictures(), &TSetPictures::findingsReady, this, [this] {
         UpdateSummary();
         UpdateDetails();
     });
 
-    view_->SetEdition(editions_[0]);
-    const bool open = !SetFolder().isEmpty();
-    for (QAction* a : {replace_, restore_, tryQuiz_, copy_})
-        a->setEnabled(open);
-    resize(1280, 860);
+    QSettings settings = ToolSettings();
+    ShowEdition(std::clamp(settings.value(QStringLiteral("edition"), 0).toInt(), 0, 1));
+    // never larger than the screen; 1366 x 768 shows everything
+    const QRect screen = this->screen()->availableGeometry();
+    QSize size = settings.value(QStringLiteral("size"), QSize(1280, 860)).toSize();
+    size = size.boundedTo(screen.size() - QSize(16, 48)).expandedTo(QSize(640, 480));
+    resize(size);
+    UpdateEnabled();
 }
 
-TWorkspaceWindow::~TWorkspaceWindow()
+TWorkspaceWindow::~TWorkspaceWindow() = default;
+
+void TWorkspaceWindow::closeEvent(QCloseEvent* event)
 {
-    preparing_.clear();
-    preparing_.waitForDone();
+    QSettings settings = ToolSettings();
+    settings.setValue(QStringLiteral("edition"), edition_->currentIndex());
+    settings.setValue(QStringLiteral("size"), size());
+    QMainWindow::closeEvent(event);
+}
+
+void TWorkspaceWindow::BuildActions()
+{
+    QMenu* set = menuBar()->addMenu(tr("&Set"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    auto* tools = addToolBar(tr("Pictures"));
+    tools->setObjectName(QStringLiteral("tools"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+    const auto add = [this](QMenu* menu, const QString& text, auto slot, bool needsSet) {
+        QAction* a = menu->addAction(text, this, slot);
+        if (needsSet)
+            needSet_ << a;
+        return a;
+    };
+    QAction* own =
+        add(set, tr("&Begin again from the drawings…"), &TWorkspaceWindow::OfferOwnSet, false);
+    own->setToolTip(tr("The first-start offer again: a copy of the bundled drawings as your own "
+                       "set"));
+    QAction* open = add(set, tr("&Open another set…"), &TWorkspaceWindow::ChooseOtherSet, false);
+    open->setShortcut(QKeySequence::Open);
+    open->setToolTip(tr("Work on the pictures in another folder, for example on a USB stick"));
+    QAction* copy = add(set, tr("&Copy the set to…"), &TWorkspaceWindow::CopySet, true);
+    copy->setToolTip(tr("Copy this set into a folder of your choice, for other computers"));
+    useAsMine_ = add(set, tr("&Use this set as mine…"), &TWorkspaceWindow::UseAsMine, true);
+    useAsMine_->setToolTip(tr("Make this set your own set, the one the quiz from the application "
+                              "menu shows"));
+    set->addSeparator();
+    QAction* print = add(set, tr("&Print the contact sheet…"), &TWorkspaceWindow::Print, true);
+    print->setShortcut(QKeySequence::Print);
+    add(set, tr("Save the contact sheet as P&DF…"), &TWorkspaceWindow::SaveAsPdf, true);
+    set->addSeparator();
+    QAction* tryQuiz = add(
+        set, tr("&Try in the quiz"), [this] { TryInQuiz(); }, true);
+    tryQuiz->setShortcut(QKeySequence(Qt::Key_F5));
+    tryQuiz->setToolTip(tr("Start the quiz on this set, as the pupils will see it (F5)"));
+    set->addSeparator();
+    set->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    QAction* undo = model_.Changes().createUndoAction(this, tr("&Undo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = model_.Changes().createRedoAction(this, tr("&Redo"));
+    redo->setShortcuts(QKeySequence::Redo);
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    QAction* replace = add(
+        edit, tr("Replace with a &photograph…"),
+        [this] { ChoosePhoto(view_->CurrentSeed(), view_->CurrentSlot()); }, true);
+    replace->setToolTip(tr("Replace the chosen picture with a photograph (Enter); you can also "
+                           "drag photographs from the file manager onto a picture"));
+    QAction* folder = add(edit, tr("&Add photographs from a folder…"),
+                          &TWorkspaceWindow::ChoosePhotoFolder, true);
+    folder->setToolTip(tr("Photographs named by seed and slot, such as 5-1.jpg, or in a folder "
+                          "per seed, go straight to their place; the rest you place in a list"));
+    QAction* restore = add(
+        edit, tr("Restore the &drawing"),
+        [this] { RestoreSlot(view_->CurrentSeed(), view_->CurrentSlot()); }, true);
+    restore->setToolTip(tr("Put the bundled drawing back in place of the chosen picture "
+                           "(Delete)"));
+
+    QAction* themed = view->addAction(tr("&Themed edition"), this, [this] { ShowEdition(0); });
+    themed->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    QAction* plain = view->addAction(tr("&Plain edition"), this, [this] { ShowEdition(1); });
+    plain->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    view->addSeparator();
+    view->addAction(tr("&All seeds"), this, [this] { ShowOnly(0); });
+    view->addAction(tr("Only seeds with &drawings"), this, [this] { ShowOnly(1); });
+    view->addAction(tr("Only seeds with &findings"), this, [this] { ShowOnly(2); });
+    view->addSeparator();
+    view->addAction(tr("&Go to the chosen picture"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                    [this] { view_->SetCurrent(view_->CurrentSeed(), view_->CurrentSlot()); });
+
+    for (QAction* a : {replace, folder, restore})
+        tools->addAction(a);
+    tools->addSeparator();
+    tools->addAction(undo);
+    tools->addAction(redo);
+    tools->addSeparator();
+    tools->addAction(tryQuiz);
+    tools->addAction(useAsMine_);
+}
+
+void TWorkspaceWindow::UpdateEnabled()
+{
+    for (QAction* a : needSet_)
+        a->setEnabled(model_.IsOpen());
+    if (useAsMine_)
+        useAsMine_->setEnabled(model_.IsOpen() && !model_.IsOwn());
+}
+
+bool TWorkspaceWindow::Ask(const QString& title, const QString& text, const QString& proceed)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(title);
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    QPushButton* yes = box.addButton(proceed, QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void TWorkspaceWindow::Start()
@@ -209,7 +344,7 @@ void TWorkspaceWindow::OfferOwnSet()
                        "nothing to begin your own set from."));
         box.setInformativeText(tr("Open a set you already have (a folder that holds obr), for "
                                   "example on a USB stick."));
-        QPushButton* other = box.addButton(tr("Open another set…"), QMessageBox::AcceptRole);
+        QPushButton* other = box.addButton(tr("&Open another set…"), QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Close);
         box.setDefaultButton(other);
         box.exec();
@@ -217,14 +352,29 @@ void TWorkspaceWindow::OfferOwnSet()
             ChooseOtherSet();
         return;
     }
+    if (HoldsPictures(OwnSetFolder())) {
+        box.setText(
+            tr("You have a picture set of your own already, in %1.").arg(Native(OwnSetFolder())));
+        box.setInformativeText(tr("Open it, or another set?"));
+        QPushButton* mine = box.addButton(tr("Open &your set"), QMessageBox::AcceptRole);
+        QPushButton* other = box.addButton(tr("&Open another set…"), QMessageBox::ActionRole);
+        box.addButton(QMessageBox::Close);
+        box.setDefaultButton(mine);
+        box.exec();
+        if (box.clickedButton() == mine)
+            OpenSet(OwnSetFolder());
+        else if (box.clickedButton() == other)
+            ChooseOtherSet();
+        return;
+    }
     box.setText(tr("You do not have a picture set of your own yet."));
     box.setInformativeText(
         tr("Begin with a copy of the bundled drawings? You then replace them one by one with "
            "photographs of your own seed samples.\n\nYour set will be kept in %1, where the "
-           "quiz started from its desktop icon finds it.")
+           "quiz started from the application menu finds it.")
             .arg(Native(OwnSetFolder())));
-    QPushButton* begin = box.addButton(tr("Begin from the drawings"), QMessageBox::AcceptRole);
-    QPushButton* other = box.addButton(tr("Open another set…"), QMessageBox::ActionRole);
+    QPushButton* begin = box.addButton(tr("&Begin from the drawings"), QMessageBox::AcceptRole);
+    QPushButton* other = box.addButton(tr("&Open another set…"), QMessageBox::ActionRole);
     box.addButton(QMessageBox::Close);
     box.setDefaultButton(begin);
     box.exec();
@@ -232,8 +382,10 @@ void TWorkspaceWindow::OfferOwnSet()
         BeginOwnSet();
     else if (box.clickedButton() == other)
         ChooseOtherSet();
-    else
-        ShowMessage(tr("No set is open. Use \"Open another set…\" to choose one."), toInfo);
+    else if (!model_.IsOpen())
+        ShowMessage(tr("No set is open. \"Begin again from the drawings…\" in the Set menu offers "
+                       "it again."),
+                    toInfo);
 }
 
 bool TWorkspaceWindow::BeginOwnSet()
@@ -247,15 +399,14 @@ bool TWorkspaceWindow::BeginOwnSet()
     if (!QDir().mkpath(OwnSetFolder()) ||
         !CopyPictures(installed.first(), OwnSetFolder(), &error)) {
         ShowMessage(tr("Your own set could not be made in %1: %2")
-                        .arg(Native(OwnSetFolder()), error.isEmpty() ? tr("the folder cannot be "
-                                                                          "made")
-                                                                     : error),
+                        .arg(Native(OwnSetFolder()),
+                             error.isEmpty() ? tr("the folder cannot be made") : error),
                     toError);
         return false;
     }
     OpenSet(OwnSetFolder());
     ShowMessage(tr("Your own set is ready in %1, a copy of the bundled drawings. Replace any "
-                   "picture with a photograph: choose it and press Enter, or drag a photograph "
+                   "picture with a photograph: select it and press Enter, or drag a photograph "
                    "onto it.")
                     .arg(Native(OwnSetFolder())),
                 toDone);
@@ -264,17 +415,8 @@ bool TWorkspaceWindow::BeginOwnSet()
 
 void TWorkspaceWindow::OpenSet(const QString& folder)
 {
-    preparing_.clear();
-    changes_.clear();
-    pictures_.SetFolder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    view_->RedrawAll();
-    const bool own = QFileInfo(SetFolder()) == QFileInfo(OwnSetFolder());
-    where_->setText(own ? tr("Your own picture set, in %1").arg(Native(SetFolder()))
-                        : tr("Picture set in %1").arg(Native(SetFolder())));
-    for (QAction* a : {replace_, restore_, tryQuiz_, copy_})
-        a->setEnabled(true);
     message_->hide();
-    UpdateSummary();
+    model_.Open(folder);
     view_->SetCurrent(0, psSlot1);
     UpdateDetails();
 }
@@ -283,20 +425,40 @@ void TWorkspaceWindow::ShowEdition(int index)
 {
     if (edition_->currentIndex() != index)
         edition_->setCurrentIndex(index);
-    view_->SetEdition(editions_[size_t(index)]);
-    for (int n = 0; n < TSeedCatalogue::Count; ++n)
-        UpdateNames(TSeedCatalogue().PicturePaths(n)[psSlot4]);
+    if (view_->EditionIndex() != index || !view_->Cell(0)->isVisible())
+        view_->SetEdition(index);
     UpdateDetails();
+}
+
+void TWorkspaceWindow::ShowOnly(int filter)
+{
+    if (filter_->currentIndex() != filter)
+        filter_->setCurrentIndex(filter);
+    if (filter == 0) {
+        view_->SetFilter({});
+        return;
+    }
+    view_->SetFilter([this, filter](int seed) {
+        for (TPictureSlot slot : PictureSlots) {
+            const std::string path = TSetModel::Path(seed, slot);
+            if (filter == 1 && model_.IsDrawing(path))
+                return true;
+            if (filter == 2 && !model_.FindingTexts(seed, slot, view_->EditionIndex()).isEmpty())
+                return true;
+        }
+        return false;
+    });
 }
 
 void TWorkspaceWindow::ChoosePhoto(int seed, TPictureSlot slot)
 {
-    if (SetFolder().isEmpty())
+    if (!model_.IsOpen())
         return;
-    QFileDialog dialog(this, tr("Replace %1 with a photograph").arg(SlotName(seed, slot)));
+    QFileDialog dialog(this,
+                       tr("Replace %1 with a photograph").arg(TSetModel::SlotTitle(seed, slot)));
     dialog.setOption(QFileDialog::DontUseNativeDialog);   // the preview needs Qt's own dialog
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(PhotoFilter().split(QStringLiteral(";;")));
+    dialog.setNameFilters(PhotoFilters());
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 
     auto* preview = new QLabel(tr("No photograph chosen"));
@@ -306,161 +468,152 @@ void TWorkspaceWindow::ChoosePhoto(int seed, TPictureSlot slot)
     preview->setWordWrap(true);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
-    const std::vector<TEditionPlaces> editions = editions_;
-    auto shown = std::make_shared<int>(0);
-    connect(&dialog, &QFileDialog::currentChanged, preview, [preview, shown](const QString& path) {
-        const int mine = ++*shown;
-        if (!QFileInfo(path).isFile()) {
-            preview->setText(tr("No photograph chosen"));
+    // only the file highlighted for a moment is read, at the preview's size; a preview that
+    // is no longer wanted is not started, and its answer is dropped
+    auto wanted = std::make_shared<std::atomic<int>>(0);
+    auto* settle = new QTimer(&dialog);
+    settle->setSingleShot(true);
+    settle->setInterval(150);
+    QString highlighted;
+    QThreadPool previews;
+    previews.setMaxThreadCount(1);
+    connect(&dialog, &QFileDialog::currentChanged, preview, [&, preview](const QString& path) {
+        ++*wanted;
+        highlighted = path;
+        preview->setText(QFileInfo(path).isFile() ? tr("Reading…") : tr("No photograph chosen"));
+        settle->start();
+    });
+    connect(settle, &QTimer::timeout, preview, [&, preview] {
+        if (!QFileInfo(highlighted).isFile())
             return;
-        }
-        preview->setText(tr("Reading…"));
-        QThreadPool::globalInstance()->start([preview = QPointer<QLabel>(preview), shown, mine,
-                                              path] {
-            const TPhoto photo = ReadPhoto(path.toStdString(), QFileInfo(path).fileName());
-            const QImage small =
-                photo.Image.isNull()
-                    ? QImage()
-                    : photo.Image.scaled(250, 250, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            const QString error = photo.Error;
+        const int mine = *wanted;
+        previews.clear();
+        previews.start([preview = QPointer<QLabel>(preview), wanted, mine, path = highlighted] {
+            if (*wanted != mine)
+                return;
+            const QImage small = Thumbnail(path, 250);
             QMetaObject::invokeMethod(
                 qApp,
-                [preview, shown, mine, small, error] {
-                    if (!preview || *shown != mine)
+                [preview, wanted, mine, small] {
+                    if (!preview || *wanted != mine)
                         return;
                     if (small.isNull())
-                        preview->setText(error);
+                        preview->setText(tr("This file cannot be read as a photograph."));
                     else
                         preview->setPixmap(QPixmap::fromImage(small));
                 },
                 Qt::QueuedConnection);
         });
     });
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    ++*wanted;
+    previews.clear();
+    previews.waitForDone();
+    if (accepted)
         ReplaceSlot(seed, slot, dialog.selectedFiles().first());
 }
 
 void TWorkspaceWindow::ReplaceSlot(int seed, TPictureSlot slot, const QString& photo)
 {
-    if (SetFolder().isEmpty())
-        return;
-    ShowMessage(tr("Preparing %1…").arg(QFileInfo(photo).fileName()), toInfo);
-    const std::vector<TEditionPlaces> editions = editions_;
-    const QString folder = SetFolder();
-    preparing_.start([this, seed, slot, photo, editions, folder] {
-        auto prepared = std::make_shared<TPrepared>();
-        try {
-            const TPhoto read = ReadPhoto(photo.toStdString(), QFileInfo(photo).fileName());
-            if (read.Image.isNull()) {
-                prepared->Error = read.Error;
-            } else {
-                prepared->From = read.Image.size();
-                prepared->Size = PreparedSize(read.Image, slot, editions);
-                const std::vector<uint8_t> jpeg = PreparedJpeg(read.Image, prepared->Size);
-                prepared->Jpeg =
-                    QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
-            }
-        } catch (const std::bad_alloc&) {
-            prepared->Error = tr("there was not enough memory for the photograph");
-        } catch (const std::exception&) {
-            prepared->Error = tr("the photograph could not be prepared");
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, seed, slot, photo, folder, prepared] {
-                if (folder != SetFolder())
-                    return;
-                if (!prepared->Error.isEmpty()) {
-                    const QString text = tr("Nothing was changed: %1").arg(prepared->Error);
-                    ShowMessage(text, toError);
-                    emit changeRefused(text);
-                    return;
-                }
-                Put(seed, slot, prepared->Jpeg,
-                    tr("%1 from %2 (%3 × %4)")
-                        .arg(SlotName(seed, slot), QFileInfo(photo).fileName())
-                        .arg(prepared->Size.width())
-                        .arg(prepared->Size.height()));
-            },
-            Qt::QueuedConnection);
-    });
+    model_.Replace(seed, slot, photo);
 }
 
 void TWorkspaceWindow::RestoreSlot(int seed, TPictureSlot slot)
 {
-    if (SetFolder().isEmpty())
-        return;
-    const QString path = QString::fromStdString(TSeedCatalogue().PicturePaths(seed)[slot]);
-    const QString bundled = BundledPicture(path);
-    const std::optional<QByteArray> bytes = bundled.isEmpty() ? std::nullopt : FileBytes(bundled);
-    if (!bytes) {
-        const QString text = tr("There is no bundled drawing of %1 on this computer, so it was "
-                                "left as it is.")
-                                 .arg(path);
-        ShowMessage(text, toError);
-        emit changeRefused(text);
-        return;
-    }
-    if (FileBytes(SetFolder() + QLatin1Char('/') + path) == bytes) {
-        ShowMessage(tr("%1 is the bundled drawing already.").arg(path), toInfo);
-        return;
-    }
-    Put(seed, slot, *bytes, tr("%1: the bundled drawing").arg(SlotName(seed, slot)));
+    model_.Restore(seed, slot);
 }
 
-void TWorkspaceWindow::Put(int seed, TPictureSlot slot, const QByteArray& bytes,
-                           const QString& what)
+void TWorkspaceWindow::ChoosePhotoFolder()
 {
-    const std::string relative = TSeedCatalogue().PicturePaths(seed)[slot];
-    const QString path = SetFolder() + QLatin1Char('/') + QString::fromStdString(relative);
-    const std::optional<QByteArray> before = FileBytes(path);
-    QString error;
-    if (!TSlotChange::Put(path, bytes, &error)) {
-        const QString text = tr("Nothing was changed: %1.").arg(error);
-        ShowMessage(text, toError);
-        emit changeRefused(text);
-        return;
-    }
-    const QString folder = SetFolder();
-    changes_.push(new TSlotChange(
-        path, before, bytes, what,
-        [this, folder, what](const QString& changed, const QString& failure, bool undone) {
-            if (folder != SetFolder())
-                return;
-            AfterChange(QDir(folder).relativeFilePath(changed).toStdString());
-            if (!failure.isEmpty())
-                ShowMessage(failure, toError);
-            else
-                ShowMessage(undone ? tr("Undone: %1. The file is back as it was.").arg(what)
-                                   : tr("Done again: %1.").arg(what),
-                            toDone);
-        }));
-    AfterChange(relative);
-    QString text = tr("Done: %1. The replaced file is in the trash; Undo (Ctrl+Z) takes the "
-                      "change back.")
-                       .arg(what);
-    if (const int seeds = SeedsShowing(relative); seeds > 1)
-        text += QLatin1Char(' ') +
-                tr("Note: %1 stands in for %n seed(s) without a picture of their own, and all of "
-                   "them now show it.",
-                   nullptr, seeds)
-                    .arg(QString::fromStdString(relative));
-    ShowMessage(text, toDone);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("Add photographs from a folder"),
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    if (!chosen.isEmpty())
+        ImportPhotos({chosen});
 }
 
-void TWorkspaceWindow::AfterChange(const std::string& path)
+void TWorkspaceWindow::ImportPhotos(const QStringList& files)
 {
-    pictures_.Refresh(path);
-    view_->Redraw(path);
-    UpdateNames(path);
-    UpdateSummary();
-    UpdateDetails();
-    emit slotChanged(QString::fromStdString(path));
+    if (!model_.IsOpen())
+        return;
+    TImportPlan plan = PlanImport(files);
+    if (!plan.Unplaced.empty()) {
+        // the teacher places the rest before anything is written
+        QDialog dialog(this);
+        dialog.setWindowTitle(tr("Place the photographs"));
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* intro = new QLabel(
+            tr("%n photograph(s) go straight to their place. Choose the seed and slot of "
+               "these, or leave them out:",
+               nullptr, int(plan.Placed.size())));
+        intro->setWordWrap(true);
+        layout->addWidget(intro);
+        auto* table = new QTableWidget(int(plan.Unplaced.size()), 3);
+        table->setHorizontalHeaderLabels({tr("Photograph"), tr("Seed"), tr("Slot")});
+        table->verticalHeader()->hide();
+        table->setIconSize(QSize(96, 96));
+        std::vector<QComboBox*> seedBoxes, slotBoxes;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const TImportItem& item = plan.Unplaced[size_t(row)];
+            auto* name = new QTableWidgetItem(QFileInfo(item.Photo).fileName());
+            const QImage small = Thumbnail(item.Photo, 96);
+            if (!small.isNull())
+                name->setIcon(QIcon(QPixmap::fromImage(small)));
+            name->setToolTip(Native(item.Photo));
+            table->setItem(row, 0, name);
+            auto* seed = new QComboBox;
+            seed->addItem(tr("leave out"), -1);
+            for (int n = 0; n < TSeedCatalogue::Count; ++n)
+                seed->addItem(QStringLiteral("%1. %2").arg(n).arg(TSetModel::SeedName(n)), n);
+            seed->setCurrentIndex(item.Seed + 1);
+            seed->setAccessibleName(tr("Seed for %1").arg(name->text()));
+            auto* slot = new QComboBox;
+            for (int s = 1; s <= 4; ++s)
+                slot->addItem(tr("slot %1").arg(s), s);
+            slot->setAccessibleName(tr("Slot for %1").arg(name->text()));
+            table->setCellWidget(row, 1, seed);
+            table->setCellWidget(row, 2, slot);
+            table->setRowHeight(row, 100);
+            seedBoxes.push_back(seed);
+            slotBoxes.push_back(slot);
+        }
+        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        layout->addWidget(table, 1);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        buttons->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(buttons);
+        dialog.resize(QSize(640, 480).boundedTo(screen()->availableGeometry().size()));
+        if (dialog.exec() != QDialog::Accepted) {
+            ShowMessage(tr("Nothing was changed: the import was cancelled."), toWarning);
+            return;
+        }
+        for (size_t i = 0; i < plan.Unplaced.size(); ++i) {
+            TImportItem item = plan.Unplaced[i];
+            item.Seed = seedBoxes[i]->currentData().toInt();
+            item.Slot = slotBoxes[i]->currentData().toInt();
+            const bool taken =
+                std::any_of(plan.Placed.begin(), plan.Placed.end(), [&](const TImportItem& p) {
+                    return p.Seed == item.Seed && p.Slot == item.Slot;
+                });
+            if (item.Seed < 0) {
+                item.Why = tr("left out");
+                plan.Left.push_back(item);
+            } else if (taken) {
+                item.Why = tr("another photograph takes the same place");
+                plan.Left.push_back(item);
+            } else {
+                plan.Placed.push_back(item);
+            }
+        }
+    }
+    model_.Import(plan.Placed, plan.Left);
 }
 
 qint64 TWorkspaceWindow::TryInQuiz()
 {
-    if (SetFolder().isEmpty())
+    if (!model_.IsOpen())
         return 0;
     const QString name = edition_->currentIndex() == 1 ? QStringLiteral("seedquiz-plain")
                                                        : QStringLiteral("seedquiz");
@@ -502,10 +655,108 @@ void TWorkspaceWindow::CopySet()
         return;
     }
     ShowMessage(tr("The set is copied to %1. On another computer, open it with \"Open another "
-                   "set…\" or copy it into that user's own set; the guide says how to make it "
-                   "every user's set.")
+                   "set…\" and choose \"Use this set as mine…\" in the Set menu.")
                     .arg(Native(chosen + QStringLiteral("/obr"))),
                 toDone);
+}
+
+void TWorkspaceWindow::UseAsMine()
+{
+    if (!model_.IsOpen() || model_.IsOwn())
+        return;
+    bool keep = false;
+    if (HoldsPictures(OwnSetFolder())) {
+        QMessageBox box(this);
+        box.setWindowTitle(tr("Use this set as mine"));
+        box.setIcon(QMessageBox::Question);
+        box.setText(tr("You have a set of your own already, in %1. What becomes of it?")
+                        .arg(Native(OwnSetFolder())));
+        box.setInformativeText(tr("Either way Undo (Ctrl+Z) brings it back."));
+        QPushButton* trash = box.addButton(tr("Move it to the &trash"), QMessageBox::AcceptRole);
+        QPushButton* beside = box.addButton(tr("&Keep it beside"), QMessageBox::ActionRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(beside);
+        box.exec();
+        if (box.clickedButton() != trash && box.clickedButton() != beside)
+            return;
+        keep = box.clickedButton() == beside;
+    }
+    model_.UseAsMine(keep);
+}
+
+void TWorkspaceWindow::PrintSheet(QPrinter& printer)
+{
+    const TEditionPlaces& edition = view_->Edition();
+    const TSheetGeometry g = SheetGeometryFor(edition);
+    const TSeedCatalogue catalogue;
+    const QString folder = SetFolder();
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    // three cells a row, as many rows a page as fit
+    const int width = 3 * g.Cell.width() + 4 * 16;
+    const double scale = double(page.width()) / width;
+    const int rowHeight = g.Cell.height() + 16;
+    const int rows = std::max(1, int(page.height() / scale) / rowHeight);
+    painter.scale(scale, scale);
+    std::map<std::string, TKeptPicture> kept;
+    const TKeptLookup picture = [&](const TCellPicture& p) -> const TKeptPicture* {
+        TCellPicture job = p;
+        if (!job.BuiltIn)
+            job.Source = (folder + QLatin1Char('/')).toStdString() + job.Source;
+        const std::string key = CellPictureKey(job);
+        auto it = kept.find(key);
+        if (it == kept.end())
+            it = kept.emplace(key, KeepCellPicture(job)).first;
+        return &it->second;
+    };
+    TSetPictures& pictures = model_.Pictures();
+    const TFindingsLookup findings = [&](const std::string& path) {
+        std::vector<const TFinding*> all;
+        if (const auto* f = pictures.Findings(path))
+            for (const TFinding& one : *f)
+                all.push_back(&one);
+        return all;
+    };
+    for (int n = 0; n < TSeedCatalogue::Count; ++n) {
+        const int row = n / 3;
+        if (n > 0 && n % 3 == 0 && row % rows == 0)
+            printer.newPage();
+        const QPoint at(16 + (n % 3) * (g.Cell.width() + 16), 16 + (row % rows) * rowHeight);
+        DrawSeedCell(painter, at, edition, catalogue.Entry(n), catalogue.PicturePaths(n), picture,
+                     findings);
+    }
+}
+
+void TWorkspaceWindow::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("seedquiz contact sheet"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintSheet(printer);
+    ShowMessage(tr("The contact sheet went to the printer."), toDone);
+}
+
+void TWorkspaceWindow::SaveAsPdf()
+{
+    QString file = QFileDialog::getSaveFileName(
+        this, tr("Save the contact sheet as PDF"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+            tr("/contact-sheet.pdf"),
+        tr("PDF documents (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    PrintSheet(printer);
+    if (QFileInfo(file).size() > 0)
+        ShowMessage(tr("The contact sheet is saved in %1.").arg(Native(file)), toDone);
+    else
+        ShowMessage(tr("The contact sheet could not be saved in %1.").arg(Native(file)), toError);
 }
 
 void TWorkspaceWindow::ShowMessage(const QString& text, TTone tone)
@@ -513,11 +764,14 @@ void TWorkspaceWindow::ShowMessage(const QString& text, TTone tone)
     static const char* const styles[] = {
         "background: #e8eef8; color: black;",
         "background: #e2f3e2; color: black;",
+        "background: #fff1d6; color: black;",
         "background: #fbe3e3; color: #7a0000;",
     };
     message_->setStyleSheet(QString::fromLatin1(styles[tone]));
     message_->setText(text);
     message_->setAccessibleName(text);
+    // shown anew, so screen readers speak it
+    message_->hide();
     message_->show();
 }
 
@@ -533,26 +787,29 @@ QString TWorkspaceWindow::Details() const
 {
     return details_->text();
 }
-
-QString TWorkspaceWindow::SlotName(int seed, TPictureSlot slot) const
+QString TWorkspaceWindow::Count() const
 {
-    return tr("seed %1 (%2), slot %3").arg(seed).arg(SeedName(seed)).arg(int(slot));
+    return count_->text();
 }
 
 void TWorkspaceWindow::UpdateSummary()
 {
-    if (SetFolder().isEmpty()) {
+    if (!model_.IsOpen()) {
         summary_->clear();
+        count_->clear();
         return;
     }
-    const int named = pictures_.Named(), checked = pictures_.Checked();
+    const TSetPictures& pictures = model_.Pictures();
+    const int named = pictures.Named(), checked = pictures.Checked();
+    count_->setText(
+        tr("%n of %1 pictures are your photograph(s)", nullptr, model_.OwnPictures()).arg(named));
     if (checked < named) {
         summary_->setText(tr("Checking the pictures: %1 of %2…").arg(checked).arg(named));
         return;
     }
-    const int failing = pictures_.Failing(), warnings = pictures_.Warnings();
+    const int failing = pictures.Failing(), warnings = pictures.Warnings();
     QString text = failing == 0 ? tr("All %n picture(s) can be shown", nullptr, named)
-                                : tr("%n cannot be shown", nullptr, failing);
+                                : tr("%n picture(s) cannot be shown", nullptr, failing);
     if (warnings > 0)
         text += tr(", %n warning(s)", nullptr, warnings);
     summary_->setText(text);
@@ -560,59 +817,23 @@ void TWorkspaceWindow::UpdateSummary()
 
 void TWorkspaceWindow::UpdateDetails()
 {
-    if (SetFolder().isEmpty()) {
+    if (!model_.IsOpen()) {
         details_->clear();
         return;
     }
     const int seed = view_->CurrentSeed();
     const TPictureSlot slot = view_->CurrentSlot();
-    const std::string path = TSeedCatalogue().PicturePaths(seed)[slot];
-    QString text = tr("%1: file %2").arg(SlotName(seed, slot), QString::fromStdString(path));
-    if (const int seeds = SeedsShowing(path); seeds > 1)
+    const std::string path = TSetModel::Path(seed, slot);
+    QString text =
+        tr("%1: file %2").arg(TSetModel::SlotTitle(seed, slot), QString::fromStdString(path));
+    if (const int seeds = int(TSetModel::SeedsShowing(path).size()); seeds > 1)
         text += tr(", shared by %n seed(s)", nullptr, seeds);
-    const std::string& edition = editions_[size_t(edition_->currentIndex())].Name;
-    if (const std::vector<TFinding>* findings = pictures_.Findings(path)) {
-        QStringList lines;
-        for (const TFinding& f : *findings)
-            if (f.Concerns(slot, edition))
-                lines << FindingText(f);
+    if (model_.Pictures().Findings(path)) {
+        const QStringList lines = model_.FindingTexts(seed, slot, view_->EditionIndex());
         text += QLatin1Char('\n') + (lines.isEmpty() ? tr("The quiz shows it as it should.")
                                                      : lines.join(QLatin1Char('\n')));
     } else {
         text += QLatin1Char('\n') + tr("Being checked…");
     }
     details_->setText(text);
-}
-
-void TWorkspaceWindow::UpdateNames(const std::string& path)
-{
-    const TSeedCatalogue catalogue;
-    const std::string& edition = editions_[size_t(edition_->currentIndex())].Name;
-    for (int n = 0; n < TSeedCatalogue::Count; ++n) {
-        const TPicturePaths paths = catalogue.PicturePaths(n);
-        for (TPictureSlot slot : PictureSlots) {
-            if (paths[slot] != path)
-                continue;
-            QString state = tr("being checked");
-            QString description;
-            if (const std::vector<TFinding>* findings = pictures_.Findings(path)) {
-                std::vector<const TFinding*> all;
-                QStringList texts;
-                for (const TFinding& f : *findings) {
-                    all.push_back(&f);
-                    if (f.Concerns(slot, edition))
-                        texts << FindingText(f);
-                }
-                const TFinding* worst = WorstFinding(all, slot, edition);
-                state = worst ? FindingLabel(worst->Kind) : tr("can be shown");
-                description = texts.join(QLatin1Char('\n'));
-            }
-            TSlotSpot* spot = view_->Spot(n, slot);
-            spot->setAccessibleName(
-                tr("%1. %2, slot %3: %4").arg(n).arg(SeedName(n)).arg(int(slot)).arg(state));
-            spot->setAccessibleDescription(
-                QString::fromStdString(path) +
-                (description.isEmpty() ? QString() : QLatin1Char('\n') + description));
-        }
-    }
 }

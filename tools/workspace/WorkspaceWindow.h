@@ -1,24 +1,18 @@
 #pragma once
 
-#include "PicturePlaces.h"
-#include "SetPictures.h"
+#include "SetModel.h"
 #include "SetView.h"
 
-#include <QByteArray>
 #include <QMainWindow>
-#include <QSize>
-#include <QThreadPool>
-#include <QUndoStack>
 
-#include <vector>
-
+class QAction;
+class QActionGroup;
 class QComboBox;
 class QLabel;
-class QAction;
+class QPrinter;
 
-// The teacher's picture workspace: one picture set seen as the students will see it, its
-// pictures replaced by photographs, the drawings put back, every change undoable, the quiz
-// tried on it.
+// The teacher's picture workspace: a window over the set model, one picture set seen as the
+// pupils will see it. It draws the model and passes on what the teacher does.
 class TWorkspaceWindow : public QMainWindow {
     Q_OBJECT
 
@@ -33,62 +27,63 @@ public:
     // Copies the installed drawings into the teacher's own set and opens it.
     bool BeginOwnSet();
     void OpenSet(const QString& folder);
-    QString SetFolder() const { return pictures_.Folder(); }
+    QString SetFolder() const { return model_.Folder(); }
 
-    // What "Replace with a photograph…" and a dropped file both do: the photograph is prepared
-    // on a worker as seedquiz-photo prepares it, then put in place of the slot's file.
+    // A dropped or chosen photograph for one slot.
     void ReplaceSlot(int seed, TPictureSlot slot, const QString& photo);
-    // Puts the installed drawing back in place of the slot's file.
     void RestoreSlot(int seed, TPictureSlot slot);
+    // Several photographs or folders at once: named ones go to their place, the rest are
+    // placed by the teacher in a list before anything is written.
+    void ImportPhotos(const QStringList& files);
     // Starts the quiz of the chosen edition in the set's folder; its process id, or 0.
     qint64 TryInQuiz();
+    // Draws the contact sheet of the set on the printer, one row of cells after another.
+    void PrintSheet(QPrinter& printer);
 
-    QUndoStack& Changes() { return changes_; }
+    TSetModel& Model() { return model_; }
+    QUndoStack& Changes() { return model_.Changes(); }
     TSetView& View() { return *view_; }
-    TSetPictures& Pictures() { return pictures_; }
+    TSetPictures& Pictures() { return model_.Pictures(); }
     QString Message() const;
     QString Summary() const;
     QString Details() const;
+    QString Count() const;
     // 0 for the themed edition (seedquiz), 1 for the plain one.
     void ShowEdition(int index);
+    // 0 all seeds, 1 only seeds still showing drawings, 2 seeds with findings.
+    void ShowOnly(int filter);
 
 signals:
-    // A slot's file was changed (by a replacement, a restoring, an undo or a redo).
     void slotChanged(const QString& path);
-    // A change was asked for and nothing was changed; the message says why.
     void changeRefused(const QString& message);
 
-private:
-    struct TPrepared {
-        QByteArray Jpeg;
-        QSize Size, From;
-        QString Error;
-    };
-    enum TTone { toInfo, toDone, toError };
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
+private:
+    void BuildActions();
     void ShowMessage(const QString& text, TTone tone);
-    void Put(int seed, TPictureSlot slot, const QByteArray& bytes, const QString& what);
-    void AfterChange(const std::string& path);
     void UpdateSummary();
     void UpdateDetails();
-    void UpdateNames(const std::string& path);
+    void UpdateEnabled();
     void ChoosePhoto(int seed, TPictureSlot slot);
+    void ChoosePhotoFolder();
     void ChooseOtherSet();
     void CopySet();
-    QString SlotName(int seed, TPictureSlot slot) const;
+    void UseAsMine();
+    void Print();
+    void SaveAsPdf();
+    bool Ask(const QString& title, const QString& text, const QString& proceed);
 
-    std::vector<TEditionPlaces> editions_;
-    TSetPictures pictures_;
+    TSetModel model_;
     TSetView* view_;
-    QUndoStack changes_;
-    QThreadPool preparing_;
     QLabel* where_;
     QLabel* message_;
     QLabel* details_;
     QLabel* summary_;
+    QLabel* count_;
     QComboBox* edition_;
-    QAction* replace_;
-    QAction* restore_;
-    QAction* tryQuiz_;
-    QAction* copy_;
+    QComboBox* filter_;
+    QList<QAction*> needSet_;
+    QAction* useAsMine_ = nullptr;
 };

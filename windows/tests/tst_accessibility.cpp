@@ -8,6 +8,7 @@
 #include "PlainLayout.h"
 #include "QuizDriver.h"
 #include "SeedCatalogue.h"
+#include "SpokenText.h"
 #include "ThemedLayout.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -62,6 +63,15 @@ protected:
         return false;
     }
 };
+
+// Every object of the tree below the interface, in the order a screen reader walks it.
+void Walk(QAccessibleInterface* iface, QList<QAccessibleInterface*>& seen)
+{
+    seen << iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i))
+            Walk(child, seen);
+}
 
 QAccessibleInterface* Accessible(QObject* object)
 {
@@ -156,14 +166,27 @@ private slots:
             QWidget* input = advanced ? static_cast<QWidget*>(Form1->Edit1) : Form1->ComboBox1;
             QCOMPARE(LabelOf(input), Form1->Label1);
             QCOMPARE(Accessible(Form1->Label1)->text(QAccessible::Name), QStringLiteral("Název"));
+            // The focus lands on the button, which tells the first question.
+            const QString task = advanced ? QStringLiteral("Napište název.")
+                                          : QStringLiteral("Vyberte název ze seznamu.");
+            QCOMPARE(Form1->focusWidget(), Form1->BitBtn1);
+            QCOMPARE(Accessible(Form1->BitBtn1)->text(QAccessible::Description),
+                     QStringLiteral("1. semínko ze 39. Čtyři obrázky semínka. ") + task);
 
             Answer(advanced, TQuizDriver::RightName());
             QCOMPARE(Form1->Game().CurrentSeed(), NoPhotographs);
+            QCOMPARE(Accessible(Form1->Announcer)->role(), QAccessible::Notification);
+            QCOMPARE(Accessible(Form1->Announcer)->text(QAccessible::Name),
+                     QStringLiteral("Správně. 2. semínko ze 39. Čtyři obrázky semínka. ") + task);
             if (view == vwQuestion) {
-                // Choosing or typing a name leaves the input labelled "Název".
+                // Choosing or typing a name leaves the input labelled "Název" and named as
+                // before; the list's choice is its value.
                 Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText(WrongName()));
                 Form1->Edit1->setText(WrongName());
                 QCOMPARE(LabelOf(input), Form1->Label1);
+                QCOMPARE(Accessible(Form1->ComboBox1)->text(QAccessible::Name),
+                         QStringLiteral("Název semínka"));
+                QCOMPARE(Accessible(Form1->ComboBox1)->text(QAccessible::Value), WrongName());
                 QCOMPARE(Accessible(Form1->Label6)->text(QAccessible::Name),
                          QStringLiteral("2. semínko"));
                 QVERIFY(announced.isEmpty());
@@ -175,8 +198,12 @@ private slots:
                 QCOMPARE(announced.size(), 1);
                 QCOMPARE(announced.front().Role, QAccessible::Notification);
                 QCOMPARE(announced.front().Panel, QStringLiteral("Chybná odpověď"));
-                QCOMPARE(announced.front().Labels,
-                         (QStringList{right, QStringLiteral("Chyb: 1/2")}));
+                // The screen shows " Chyb: 1/2 "; it is read in words, with what Enter does.
+                QCOMPARE(Form1->Label7->text(), QStringLiteral(" Chyb: 1/2 "));
+                QCOMPARE(
+                    announced.front().Labels,
+                    (QStringList{right + QStringLiteral(". Enterem přejdete na další semínko."),
+                                 QStringLiteral("1 chyba ze 2 otázek, správně je:")}));
                 QCOMPARE(LabelOf(input), Form1->Label1);
             }
             if (view == vwResult) {
@@ -190,6 +217,12 @@ private slots:
                 QCOMPARE(announced.front().Role, QAccessible::Notification);
                 QCOMPARE(announced.front().Panel, QStringLiteral("Výsledek"));
                 QCOMPARE(announced.front().Labels, QStringList{result});
+                // The label is labelled by the blank group caption, which screen readers pass
+                // over: the panel's description says the score.
+                QCOMPARE(Accessible(Form2->GroupBox2)->text(QAccessible::Description),
+                         (advanced ? QStringLiteral("Pokročilý") : QStringLiteral("Začátečník")) +
+                             QStringLiteral(": 0 chyb ze 39. Enterem hrajete znovu, tabulátorem "
+                                            "přejdete na tlačítka Konec a Znovu."));
             }
 
             // Which slot and what it shows, and never the answer.
@@ -230,6 +263,76 @@ private slots:
                                     "Obrázek 3 ze 4."));
             // The slots after it loaded and say what they show.
             QCOMPARE(Accessible(Form1->Image4)->text(QAccessible::Name), OwnPictures[3]);
+        });
+    }
+
+    void picturesComeInSlotOrderWithoutTheBackground_data()
+    {
+        QTest::addColumn<const TEdition*>("edition");
+        QTest::newRow("themed") << &ThemedEdition();
+        QTest::newRow("plain") << &PlainEdition();
+    }
+    void picturesComeInSlotOrderWithoutTheBackground()
+    {
+        QFETCH(const TEdition*, edition);
+        TPictureFolder folder;
+        TQuizDriver driver(*edition);
+        driver.Run([&] {
+            for (TForm* window : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
+                QList<QAccessibleInterface*> seen;
+                Walk(Accessible(window), seen);
+                QStringList pictures;
+                for (QAccessibleInterface* iface : seen)
+                    if (iface->role() == QAccessible::Graphic)
+                        pictures << iface->text(QAccessible::Name).section(QLatin1Char(':'), 0, 0);
+                const QStringList inSlotOrder{
+                    QStringLiteral("Obrázek semínka 1"), QStringLiteral("Obrázek semínka 2"),
+                    QStringLiteral("Obrázek semínka 3"), QStringLiteral("Obrázek semínka 4")};
+                QCOMPARE(pictures, window == Form1 ? inSlotOrder : QStringList());
+            }
+        });
+    }
+
+    void numbersAreSaidAsCzechPrintsThem_data()
+    {
+        QTest::addColumn<int>("errors");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("tally");
+        QTest::newRow("one of one") << 1 << 1 << QStringLiteral("1 chyba z 1 otázky");
+        QTest::newRow("one of two") << 1 << 2 << QStringLiteral("1 chyba ze 2 otázek");
+        QTest::newRow("three of four") << 3 << 4 << QStringLiteral("3 chyby ze 4 otázek");
+        QTest::newRow("four of five") << 4 << 5 << QStringLiteral("4 chyby z 5 otázek");
+        QTest::newRow("five of seven") << 5 << 7 << QStringLiteral("5 chyb ze 7 otázek");
+        QTest::newRow("none of eleven") << 0 << 11 << QStringLiteral("0 chyb z 11 otázek");
+        QTest::newRow("ten of seventeen") << 10 << 17 << QStringLiteral("10 chyb ze 17 otázek");
+        QTest::newRow("eighteen of nineteen") << 18 << 19 << QStringLiteral("18 chyb z 19 otázek");
+        QTest::newRow("twenty-two of thirty") << 22 << 30 << QStringLiteral("22 chyb ze 30 otázek");
+        QTest::newRow("all of the last") << 39 << 39 << QStringLiteral("39 chyb ze 39 otázek");
+    }
+    void numbersAreSaidAsCzechPrintsThem()
+    {
+        QFETCH(int, errors);
+        QFETCH(int, questions);
+        QFETCH(QString, tally);
+        QCOMPARE(TallySpoken(errors, questions), tally);
+    }
+
+    // After "Znovu" the level choice is back, and a screen reader is told which level is chosen.
+    void znovuSaysTheLevelChoiceIsBack()
+    {
+        TPictureFolder folder;
+        TQuizDriver driver(ThemedEdition());
+        driver.Run([&] {
+            QTest::mouseClick(Form2->RadioButton2, Qt::LeftButton);
+            TQuizDriver::Begin();
+            while (Form1->isVisible())
+                Answer(true, TQuizDriver::RightName());
+            Form2->Button3->click();
+            QVERIFY(Form2->GroupBox1->isVisible());
+            QCOMPARE(Accessible(Form2->Announcer)->role(), QAccessible::Notification);
+            QCOMPARE(Accessible(Form2->Announcer)->text(QAccessible::Name),
+                     QStringLiteral("Znovu výběr obtížnosti, vybrán je Pokročilý. Enterem "
+                                    "začnete hru."));
         });
     }
 

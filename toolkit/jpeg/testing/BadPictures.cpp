@@ -18,13 +18,13 @@ void Write(const std::string& path, const std::vector<uint8_t>& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
-std::vector<uint8_t> Textured(int width, int height)
+std::vector<uint8_t> Textured(int width, int height, const TJpegWriteOptions& options = {})
 {
     std::vector<uint32_t> pixels(size_t(width) * size_t(height));
     TSeedRandom random(2463534242u);
     for (uint32_t& pixel : pixels)
         pixel = 0xff000000u | (random.Next32() & 0xffffff);
-    return EncodeJpeg(width, height, pixels);
+    return EncodeJpeg(width, height, pixels, options);
 }
 
 // Offset of the first marker 0xff `code` at or after `from`.
@@ -40,6 +40,12 @@ size_t FindMarker(const std::vector<uint8_t>& bytes, uint8_t code, size_t from =
 
 std::vector<uint8_t> OddJpeg(TJpegOddity kind, int width, int height)
 {
+    if (kind == joStrayAfterScan) {
+        std::vector<uint8_t> bytes = Textured(width, height, {.RestartInterval = 4});
+        const size_t restart = FindMarker(bytes, 0xd1);
+        bytes.insert(bytes.begin() + std::ptrdiff_t(restart), {0x5a, 0x00, 0xa5});
+        return bytes;
+    }
     std::vector<uint8_t> bytes = Textured(width, height);
     const size_t sof = FindMarker(bytes, 0xc0);
     switch (kind) {
@@ -69,6 +75,18 @@ std::vector<uint8_t> OddJpeg(TJpegOddity kind, int width, int height)
         break;
     case joJpegLs:
         bytes[sof + 1] = 0xf7;
+        break;
+    case joDnl: {
+        const uint8_t high = bytes[sof + 5], low = bytes[sof + 6];
+        bytes[sof + 5] = bytes[sof + 6] = 0;
+        bytes.insert(bytes.end() - 2, {0xff, 0xdc, 0x00, 0x04, high, low});
+        break;
+    }
+    case joHugeSides:
+        for (size_t i : {sof + 5, sof + 6, sof + 7, sof + 8})
+            bytes[i] = 0xff;
+        break;
+    case joStrayAfterScan:
         break;
     }
     return bytes;

@@ -32,6 +32,12 @@ enum TJpegOddity {
     joTwelveBit,     // a frame header of 12 bits per sample ("Unsupported JPEG data precision 12")
     joLossless,      // a lossless frame header, SOF3 ("Unsupported JPEG process: SOF type 0xc3")
     joJpegLs,        // a JPEG-LS frame header, SOF55 ("Unsupported marker type 0xf7")
+    joStrayAfterScan,   // restart markers, 3 stray bytes before one of them ("3 extraneous
+                        // bytes before marker 0xd1"): the picture decodes whole
+    joDnl,              // a valid picture whose frame header leaves the height 0 and gives it
+                        // in a DNL marker after the scan ("Empty JPEG image (DNL not supported)")
+    joHugeSides,        // a frame header of 65535 x 65535, past libjpeg's limit of 65500 a side
+                        // ("Maximum supported image dimension is 65500 pixels")
 };
 
 std::vector<uint8_t> OddJpeg(TJpegOddity kind, int width = 320, int height = 240);

@@ -374,6 +374,12 @@ private slots:
             << good << -1 << -1 << int(jvNone) << false << false;
         QTest::newRow("stray bytes between header segments decode whole and only note it")
             << OddJpeg(joStrayBytes) << -1 << -1 << int(jvNone) << false << true;
+        QTest::newRow("a few stray bytes before a restart marker decode whole and only note it")
+            << OddJpeg(joStrayAfterScan) << -1 << -1 << int(jvNone) << false << true;
+        QTest::newRow("a height given in a DNL marker is a JPEG libjpeg cannot show")
+            << OddJpeg(joDnl) << int(pfUnsupported) << -1 << int(jvDnl) << false << false;
+        QTest::newRow("a frame of 65535 x 65535 is too large, not damaged")
+            << OddJpeg(joHugeSides) << int(pfTooLarge) << -1 << int(jvNone) << false << false;
         QTest::newRow("a copy cut short decodes with damage")
             << OddJpeg(joCutShort) << -1 << -1 << int(jvNone) << true << false;
         QTest::newRow("corrupt entropy data decodes with damage")

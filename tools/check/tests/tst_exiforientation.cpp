@@ -44,6 +44,27 @@ TBytes Exif(const TBytes& tiff)
     return Segment(0xe1, Text("Exif\0\0", 6) + tiff);
 }
 
+// A PNG chunk or a WebP chunk; the CRC is not looked at for the orientation.
+TBytes PngChunk(const char* type, const TBytes& data)
+{
+    const size_t n = data.size();
+    return TBytes{uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)} + Text(type, 4) +
+           data + TBytes{0, 0, 0, 0};
+}
+
+TBytes WebpChunk(const char* type, const TBytes& data)
+{
+    const size_t n = data.size();
+    TBytes chunk = Text(type, 4) + TBytes{uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), 0} + data;
+    if (n % 2)
+        chunk.push_back(0);
+    return chunk;
+}
+
+const TBytes PngStart = Text("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", TBytes(13, 1));
+const TBytes PngEnd = PngChunk("IEND", {});
+const TBytes WebpStart = Text("RIFF\0\0\0\0WEBP", 12) + WebpChunk("VP8X", TBytes(10, 0));
+
 const TBytes Soi{0xff, 0xd8};
 const TBytes Sos = Segment(0xda, {1, 1, 0, 0, 63, 0});
 
@@ -101,6 +122,48 @@ private slots:
     }
 
     // A 3 × 2 picture "abc/def" as it is meant to be seen under each orientation.
+    // PNG's eXIf and WebP's EXIF chunks, which Qt's readers leave unread.
+    void readsTheOrientationOfPngAndWebp_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("orientation");
+        const auto row = [](const char* name, const TBytes& bytes, int orientation) {
+            QTest::newRow(name) << QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                              qsizetype(bytes.size()))
+                                << orientation;
+        };
+        const TBytes idat = PngChunk("IDAT", TBytes(20, 7));
+        row("a PNG's eXIf before its data",
+            PngStart + PngChunk("eXIf", Tiff(true, 6)) + idat + PngEnd, 6);
+        row("a PNG's eXIf after its data, little-endian",
+            PngStart + idat + PngChunk("eXIf", Tiff(false, 8)) + PngEnd, 8);
+        row("a PNG's eXIf with JPEG's Exif prefix",
+            PngStart + PngChunk("eXIf", Text("Exif\0\0", 6) + Tiff(true, 3)) + PngEnd, 3);
+        row("a PNG without eXIf means none", PngStart + idat + PngEnd, 0);
+        row("an eXIf after the end chunk is not read",
+            PngStart + PngEnd + PngChunk("eXIf", Tiff(true, 6)), 0);
+        TBytes cutPng = PngStart + PngChunk("eXIf", Tiff(true, 6));
+        cutPng.resize(cutPng.size() - 10);
+        row("a PNG chunk cut short means none", cutPng, 0);
+        row("a WebP's EXIF chunk",
+            WebpStart + WebpChunk("VP8 ", TBytes(31, 2)) + WebpChunk("EXIF", Tiff(true, 6)), 6);
+        row("a WebP's EXIF with the Exif prefix",
+            WebpStart + WebpChunk("EXIF", Text("Exif\0\0", 6) + Tiff(false, 5)), 5);
+        row("a WebP without EXIF means none", WebpStart + WebpChunk("VP8 ", TBytes(30, 2)), 0);
+        TBytes longWebp = WebpStart + WebpChunk("EXIF", Tiff(true, 6));
+        longWebp[longWebp.size() - Tiff(true, 6).size() - 2] = 0x7f;   // a length past the end
+        row("a WebP chunk longer than the file means none", longWebp, 0);
+        row("a JPEG is not read here", Soi + Exif(Tiff(true, 6)) + Sos, 0);
+        row("an empty file means none", {}, 0);
+    }
+
+    void readsTheOrientationOfPngAndWebp()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, orientation);
+        QCOMPARE(PngOrWebpExifOrientation(TBytes(file.begin(), file.end())), orientation);
+    }
+
     void turnsThePixelsUpright_data()
     {
         QTest::addColumn<int>("orientation");

@@ -61,14 +61,16 @@ private slots:
         QTest::newRow("a missing picture fails with the quiz's message")
             << "obr/3/12.jpg" << none << none << none << 1
             << QStringList{"obr/3/12.jpg is missing: the quiz will show the error “Cannot open "
-                           "file obr/3/12.jpg” instead; put the picture there",
+                           "file obr/3/12.jpg” instead; replace it with a photograph prepared by "
+                           "seedquiz-photo",
                            "FAILED: the quiz will show an error instead of 1 of "};
-        QTest::newRow("a folder standing where a picture belongs cannot be read")
+        QTest::newRow("a folder standing where a picture belongs is to be moved away")
             << "obr/1/5.jpg"
             << "obr/1/5.jpg"
             << "folder" << none << 1
-            << QStringList{"obr/1/5.jpg cannot be read (is a directory): the quiz will show the "
-                           "error “Cannot open file obr/1/5.jpg” instead",
+            << QStringList{"obr/1/5.jpg is not a picture file but a folder or another kind of "
+                           "file: the quiz will show the error “Cannot open file obr/1/5.jpg” "
+                           "instead; move it elsewhere, then replace it",
                            "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("an empty file is named as empty")
             << "obr/0/0.jpg"
@@ -100,7 +102,8 @@ private slots:
             << "huge" << none << 1
             << QStringList{
                    "obr/3/0.jpg is too large: the quiz will show the error “Picture too large: "
-                   "obr/3/0.jpg” instead; seedquiz-photo makes it smaller",
+                   "obr/3/0.jpg” instead, and seedquiz-photo cannot take it either; make it "
+                   "smaller in a picture program",
                    "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a camera photograph in slot 3 is cut off and makes its question wait")
             << "obr/2/0.jpg"
@@ -108,36 +111,36 @@ private slots:
             << "camera 4000x3000" << none << 0
             << QStringList{
                    "only the top left corner 460 × 260 of obr/2/0.jpg (4000 × 3000) will "
-                   "be seen in slot 3; seedquiz-photo makes it smaller",
-                   "obr/2/0.jpg is very large (4000 × 3000 pixels): each question that shows it "
-                   "will make the student wait a moment; seedquiz-photo makes it smaller",
+                   "be seen in slot 3; seedquiz-photo makes it fit",
+                   "obr/2/0.jpg is very large (4000 × 3000 px): each question that shows it "
+                   "will make the pupils wait a moment; seedquiz-photo makes it smaller",
                    "OK: the quiz will show all 129 pictures it reads; 2 warnings"};
         QTest::newRow("a phone photograph lying on its side is rotated")
             << "obr/0/0.jpg"
             << "obr/0/0.jpg"
             << "phone 640x480" << none << 0
-            << QStringList{"the quiz will show obr/0/0.jpg on its side; seedquiz-photo turns it "
-                           "the right way",
+            << QStringList{"the quiz will show obr/0/0.jpg on its side; seedquiz-photo saves it "
+                           "the right way round",
                            "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a half-copied photograph is damaged but still shown")
             << "obr/3/5.jpg"
             << "obr/3/5.jpg"
             << "truncated 338x600" << none << 0
-            << QStringList{"obr/3/5.jpg is incomplete or damaged: the quiz will show only part of "
-                           "it; copy it again",
+            << QStringList{"obr/3/5.jpg is damaged: the quiz will show only part of it; copy it "
+                           "again, or replace it with a photograph prepared by seedquiz-photo",
                            "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a tiny photograph is drawn smaller than its slot")
             << "obr/1/0.jpg"
             << "obr/1/0.jpg"
             << "jpeg 120x90" << none << 0
-            << QStringList{"obr/1/0.jpg (120 × 90) will look small in slot 2, a place of "
+            << QStringList{"obr/1/0.jpg (120 × 90) will look small in slot 2, a slot of "
                            "233 × 233: the quiz never enlarges a picture; use a larger photograph",
                            "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a small placeholder is small in both slots it serves")
             << "obr/neni.jpg"
             << "obr/neni.jpg"
             << "jpeg 200x150" << none << 0
-            << QStringList{"obr/neni.jpg (200 × 150) will look small in slots 1 and 2, a place of "
+            << QStringList{"obr/neni.jpg (200 × 150) will look small in slots 1 and 2, a slot of "
                            "233 × 233",
                            "OK: the quiz will show all "};
         QTest::newRow("a tall picture a little short for the plain edition is small only there")
@@ -145,7 +148,7 @@ private slots:
             << "obr/3/0.jpg"
             << "jpeg 160x298" << none << 0
             << QStringList{"obr/3/0.jpg (160 × 298) will look small in slot 4 of the plain edition "
-                           "(seedquiz-plain), a place of 169 × 300",
+                           "(seedquiz-plain), a slot of 169 × 300",
                            "OK: the quiz will show all "};
         QTest::newRow("a tall picture short in both editions names each edition's slot")
             << "obr/3/0.jpg"
@@ -153,9 +156,9 @@ private slots:
             << "jpeg 100x200" << none << 0
             << QStringList{
                    "obr/3/0.jpg (100 × 200) will look small in slot 4 of the themed edition "
-                   "(seedquiz), a place of 169 × 297",
+                   "(seedquiz), a slot of 169 × 297",
                    "obr/3/0.jpg (100 × 200) will look small in slot 4 of the plain edition "
-                   "(seedquiz-plain), a place of 169 × 300",
+                   "(seedquiz-plain), a slot of 169 × 300",
                    "OK: the quiz will show all 129 pictures it reads; 2 warnings"};
         QTest::newRow("a .JPG in place of the .jpg leaves it missing and names the mistake")
             << "obr/3/12.jpg"
@@ -223,17 +226,17 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("a named pipe, which would block a reader, cannot be read")
             << "fifo"
-            << "obr/3/7.jpg cannot be read (it is not an ordinary file): the quiz will show the "
-               "error “Cannot open file obr/3/7.jpg” instead; put a picture there that everyone "
-               "may read";
+            << "obr/3/7.jpg is not a picture file but a folder or another kind of file: the quiz "
+               "will show the error “Cannot open file obr/3/7.jpg” instead; move it elsewhere, "
+               "then replace it with a photograph prepared by seedquiz-photo";
         QTest::newRow("a link to nowhere is missing")
             << "dangling"
             << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file "
-               "obr/3/7.jpg” instead; put the picture there (seedquiz-photo does it)";
+               "obr/3/7.jpg” instead; replace it with a photograph prepared by seedquiz-photo";
         QTest::newRow("a link to itself is missing")
             << "loop"
             << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file "
-               "obr/3/7.jpg” instead; put the picture there (seedquiz-photo does it)";
+               "obr/3/7.jpg” instead; replace it with a photograph prepared by seedquiz-photo";
     }
 
     void neverStopsOnAFile()
@@ -269,21 +272,21 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QStringList english{
             "only the top left corner 460 × 260 of obr/2/0.jpg (4000 × 3000) will be seen in "
-            "slot 3; seedquiz-photo makes it smaller",
-            "obr/2/0.jpg is very large (4000 × 3000 pixels): each question that shows it will "
-            "make the student wait a moment; seedquiz-photo makes it smaller",
+            "slot 3; seedquiz-photo makes it fit",
+            "obr/2/0.jpg is very large (4000 × 3000 px): each question that shows it will "
+            "make the pupils wait a moment; seedquiz-photo makes it smaller",
             "obr/3/12.jpg is missing: the quiz will show the error “Cannot open file "
-            "obr/3/12.jpg” instead; put the picture there (seedquiz-photo does it)",
+            "obr/3/12.jpg” instead; replace it with a photograph prepared by seedquiz-photo",
             "FAILED: the quiz will show an error instead of 1 of the 129 pictures it reads; "
             "2 warnings"};
         const QStringList czech{
-            "z obr/2/0.jpg (4000 × 3000) bude na místě 3 vidět jen levý horní roh 460 × 260; "
-            "seedquiz-photo ho zmenší",
-            "obr/2/0.jpg je velmi velký (4000 × 3000 bodů): každá otázka, která ho ukazuje, se "
-            "chvíli zdrží; seedquiz-photo ho zmenší",
+            "z\u00a0obr/2/0.jpg (4000\u00a0×\u00a03000) bude na místě\u00a03 vidět jen levý "
+            "horní roh 460\u00a0×\u00a0260; seedquiz-photo ho upraví na velikost místa",
+            "obr/2/0.jpg je velmi velký (4000\u00a0×\u00a03000\u00a0px): žáci u\u00a0každé "
+            "otázky, která ho ukazuje, chvíli počkají; seedquiz-photo ho zmenší",
             "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu „Cannot open file obr/3/12.jpg“; "
-            "vložte tam obrázek (udělá to seedquiz-photo)",
-            "CHYBA: kvíz ukáže chybu místo 1 z 129 obrázků, které čte; 2 varování"};
+            "nahraďte ho fotografií připravenou programem seedquiz-photo",
+            "CHYBA: kvíz čte 129 obrázků a\u00a0místo 1 z\u00a0nich ukáže chybu; 2 varování"};
         QTest::newRow("English in a C locale") << QStringList{"LANG=C.UTF-8"} << english;
         QTest::newRow("Czech under LANG=cs_CZ.UTF-8") << QStringList{"LANG=cs_CZ.UTF-8"} << czech;
         QTest::newRow("Czech messages in an English locale")

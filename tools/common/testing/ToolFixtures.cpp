@@ -1,6 +1,7 @@
 #include "ToolFixtures.h"
 
 #include "BadPictures.h"
+#include "HeifFixture.h"
 #include "JpegWriter.h"
 #include "PhoneExif.h"
 #include "SeedCatalogue.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 
 #ifdef _WIN32
 #include <QProcess>
@@ -57,6 +59,79 @@ QByteArray Saved(int w, int h, const char* format)
     return bytes;
 }
 
+QImage TwoHalvesImage(int w, int h)
+{
+    const std::vector<uint32_t> pixels = TwoHalves(w, h);
+    return QImage(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+// A big-endian TIFF block with one entry, the orientation, as PNG and WebP carry their EXIF.
+QByteArray ExifTiff(int orientation)
+{
+    return QByteArray("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0", 19) + char(orientation) +
+           QByteArray(6, '\0');
+}
+
+uint32_t Crc32(const QByteArray& bytes)
+{
+    uint32_t crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= uint8_t(c);
+        for (int k = 0; k < 8; ++k)
+            crc = crc & 1 ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+QByteArray BigEndian(uint32_t v)
+{
+    const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray LittleEndian(uint32_t v, int bytes = 4)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char(v >> (8 * i));
+    return out;
+}
+
+// The PNG with an eXIf chunk after its header chunk.
+QByteArray PngWithExif(QByteArray png, int orientation)
+{
+    const QByteArray chunk = "eXIf" + ExifTiff(orientation);
+    png.insert(8 + 25, BigEndian(uint32_t(chunk.size() - 4)) + chunk + BigEndian(Crc32(chunk)));
+    return png;
+}
+
+// The simple WebP file made an extended one, with an EXIF chunk after its picture.
+QByteArray WebpWithExif(const QByteArray& webp, int w, int h, int orientation)
+{
+    const QByteArray exif = ExifTiff(orientation);
+    const QByteArray vp8x = "VP8X" + LittleEndian(10) + QByteArray(1, '\x08') +
+                            QByteArray(3, '\0') + LittleEndian(uint32_t(w - 1), 3) +
+                            LittleEndian(uint32_t(h - 1), 3);
+    QByteArray body =
+        "WEBP" + vp8x + webp.mid(12) + "EXIF" + LittleEndian(uint32_t(exif.size())) + exif;
+    if (exif.size() % 2)
+        body += '\0';
+    return "RIFF" + LittleEndian(uint32_t(body.size())) + body;
+}
+
+QByteArray SavedTurned(int w, int h, const char* format, int orientation)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setTransformation(orientation == 6 ? QImageIOHandler::TransformationRotate90
+                                              : QImageIOHandler::TransformationNone);
+    writer.write(TwoHalvesImage(w, h));
+    return bytes;
+}
+
 }   // namespace
 
 QByteArray PictureFile(const QString& description)
@@ -84,6 +159,44 @@ QByteArray PictureFile(const QString& description)
         return ToBytes(OddJpeg(joLossless));
     if (kind == "jpeg-ls")
         return ToBytes(OddJpeg(joJpegLs));
+    if (kind == "header-cut") {
+        const QByteArray bytes = ToBytes(EncodeJpeg(64, 48, TwoHalves(64, 48)));
+        return bytes.left(bytes.indexOf(QByteArray("\xff\xda", 2)));
+    }
+    if (kind == "no-table") {
+        // the scan decodes its colour with a Huffman table the file never defines
+        QByteArray bytes = ToBytes(EncodeJpeg(64, 48, TwoHalves(64, 48)));
+        const qsizetype sos = bytes.indexOf(QByteArray("\xff\xda", 2));
+        bytes[sos + 6] = char(0x33);
+        return bytes;
+    }
+    if (kind == "stray-after-scan")
+        return ToBytes(OddJpeg(joStrayAfterScan, w > 0 ? w : 320, h > 0 ? h : 240));
+    if (kind == "dnl")
+        return ToBytes(OddJpeg(joDnl));
+    if (kind == "sides-65535")
+        return ToBytes(OddJpeg(joHugeSides));
+    if (kind == "header") {
+        QByteArray bytes = ToBytes(EncodeJpeg(8, 8, TwoHalves(8, 8)));
+        const qsizetype sof = bytes.indexOf(QByteArray("\xff\xc0", 2));
+        bytes.replace(sof + 5, 4, BigEndian(uint32_t(h) << 16 | uint32_t(w)));
+        return bytes;
+    }
+    if (kind == "png-phone")
+        return PngWithExif(Saved(w, h, "PNG"), 6);
+    if (kind == "webp-phone")
+        return WebpWithExif(Saved(w, h, "WEBP"), w, h, 6);
+    if (kind == "tiff-phone")
+        return SavedTurned(w, h, "TIFF", 6);
+    if (kind == "heic-phone" || kind == "avif-phone")
+        return ToBytes(EncodeHeif(TwoHalvesImage(w, h), 6,
+                                  kind == "heic-phone" ? THeifCodec::Hevc : THeifCodec::Av1));
+    if (kind == "heic-damaged") {
+        const QByteArray heic = ToBytes(EncodeHeif(TwoHalvesImage(64, 64), 1));
+        return heic.left(heic.size() / 2);
+    }
+    if (kind == "avif-sequence")
+        return ToBytes(AvifSequence());
     if (kind == "huge") {
         QByteArray bytes = ToBytes(EncodeJpeg(8, 8, TwoHalves(8, 8)));
         const qsizetype sof = bytes.indexOf(QByteArray("\xff\xc0", 2));

@@ -20,6 +20,16 @@
 //   corrupt          a textured JPEG whose entropy data was overwritten
 //   12-bit, lossless, jpeg-ls   frame headers libjpeg cannot decode
 //   huge             a JPEG whose header claims 60000 × 60000 pixels
+//   header           a JPEG whose header claims WxH pixels
+//   header-cut       a JPEG that stops before its picture data
+//   no-table         a JPEG whose scan asks for a Huffman table it lacks: nothing decodes
+//   stray-after-scan a JPEG with 3 stray bytes before a restart marker: it decodes whole
+//   dnl              a whole JPEG that gives its height in a DNL marker
+//   sides-65535      a JPEG whose header claims 65535 × 65535, past libjpeg's limit
+//   png-phone, webp-phone, tiff-phone, heic-phone, avif-phone
+//                    the camera's picture in that format, marked as lying on its side (6)
+//   heic-damaged     the first half of a HEIC
+//   avif-sequence    an AVIF file of moving pictures with no still picture
 //   avif             the start of an AVIF file
 //   broken-png       a PNG that stops in its first chunk
 //   empty, text      no bytes; a line of text

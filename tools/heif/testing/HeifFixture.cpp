@@ -69,3 +69,37 @@ std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file)
     }
     return file;
 }
+
+namespace {
+
+void Box(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
+{
+    const size_t size = data.size() + 8;
+    out.insert(out.end(),
+               {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size)});
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+}
+
+}   // namespace
+
+std::vector<uint8_t> AvifSequence()
+{
+    std::vector<uint8_t> file, ftyp{'a', 'v', 'i', 's', 0, 0, 0, 0};
+    for (const char* brand : {"avis", "msf1", "iso8", "mif1", "miaf", "MA1B"})
+        ftyp.insert(ftyp.end(), brand, brand + 4);
+    Box(file, "ftyp", ftyp);
+    // a movie header (version 0: times, a timescale of 1000, a duration of one second) and an
+    // empty track
+    std::vector<uint8_t> mvhd(100, 0), moov, trak;
+    mvhd[15] = 0xe8;
+    mvhd[14] = 0x03;
+    mvhd[19] = 0xe8;
+    mvhd[18] = 0x03;
+    Box(moov, "mvhd", mvhd);
+    Box(trak, "tkhd", std::vector<uint8_t>(84, 0));
+    Box(moov, "trak", trak);
+    Box(file, "moov", moov);
+    Box(file, "mdat", std::vector<uint8_t>(256, 0x5a));
+    return file;
+}

@@ -17,3 +17,7 @@ std::vector<uint8_t> EncodeHeif(const QImage& stored, int orientation,
 // The same file with its coded picture marked as VVC, a codec this libheif has no decoder for:
 // what a photograph in a codec the computer lacks looks like to the reader.
 std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file);
+
+// An AVIF sequence as cameras and converters write short moving pictures: a track in a moov box
+// and its coded frames, but no still picture for libheif to read.
+std::vector<uint8_t> AvifSequence();

@@ -76,14 +76,16 @@ void TstHeifPicture::TurnedAsTheFileSays_data()
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("upright");
     QTest::addColumn<QPoint>("redAt");   // where the stored top-left corner ends up
+    QTest::addColumn<bool>("turned");    // told as turned
     const QSize wide(160, 96), tall(96, 160);
-    QTest::newRow("HEIC as stored") << THeifCodec::Hevc << 1 << wide << QPoint(10, 10);
-    QTest::newRow("HEIC mirrored") << THeifCodec::Hevc << 2 << wide << QPoint(150, 10);
-    QTest::newRow("HEIC upside down") << THeifCodec::Hevc << 3 << wide << QPoint(150, 86);
+    QTest::newRow("HEIC as stored") << THeifCodec::Hevc << 1 << wide << QPoint(10, 10) << false;
+    QTest::newRow("HEIC mirrored") << THeifCodec::Hevc << 2 << wide << QPoint(150, 10) << true;
+    QTest::newRow("HEIC upside down") << THeifCodec::Hevc << 3 << wide << QPoint(150, 86) << true;
     QTest::newRow("HEIC turned right (phone held upright)")
-        << THeifCodec::Hevc << 6 << tall << QPoint(86, 10);
-    QTest::newRow("HEIC turned left") << THeifCodec::Hevc << 8 << tall << QPoint(10, 150);
-    QTest::newRow("AVIF turned right") << THeifCodec::Av1 << 6 << tall << QPoint(86, 10);
+        << THeifCodec::Hevc << 6 << tall << QPoint(86, 10) << true;
+    QTest::newRow("HEIC turned left") << THeifCodec::Hevc << 8 << tall << QPoint(10, 150) << true;
+    QTest::newRow("AVIF as stored") << THeifCodec::Av1 << 1 << wide << QPoint(10, 10) << false;
+    QTest::newRow("AVIF turned right") << THeifCodec::Av1 << 6 << tall << QPoint(86, 10) << true;
 }
 
 void TstHeifPicture::TurnedAsTheFileSays()
@@ -92,6 +94,7 @@ void TstHeifPicture::TurnedAsTheFileSays()
     QFETCH(int, orientation);
     QFETCH(QSize, upright);
     QFETCH(QPoint, redAt);
+    QFETCH(bool, turned);
     const std::vector<uint8_t> file = EncodeHeif(Marked(160, 96), orientation, codec);
     if (file.empty())
         QSKIP(qPrintable(QStringLiteral("no %1 encoder on this computer").arg(CodecName(codec))));
@@ -99,6 +102,7 @@ void TstHeifPicture::TurnedAsTheFileSays()
     QVERIFY2(picture.Error.isEmpty(), qPrintable(picture.Error));
     QCOMPARE(picture.Image.size(), upright);
     QCOMPARE(picture.Image.format(), QImage::Format_RGB32);
+    QCOMPARE(picture.Turned, turned);
     QVERIFY2(Reddish(picture.Image.pixel(redAt)),
              qPrintable(QStringLiteral("pixel %1,%2 is %3")
                             .arg(redAt.x())
@@ -110,6 +114,7 @@ void TstHeifPicture::UnreadableFilesSayWhy_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("neverSays");
     const std::vector<uint8_t> heic = EncodeHeif(Marked(64, 64), 1);
     const std::vector<uint8_t> avif = EncodeHeif(Marked(64, 64), 1, THeifCodec::Av1);
     const auto bytes = [](const std::vector<uint8_t>& v, size_t n = size_t(-1)) {
@@ -117,28 +122,38 @@ void TstHeifPicture::UnreadableFilesSayWhy_data()
                           qsizetype(std::min(n, v.size())));
     };
     if (!heic.empty()) {
-        QTest::newRow("HEIC cut short") << bytes(heic, heic.size() / 2) << "damaged";
-        QTest::newRow("HEIC in a codec this computer lacks")
-            << bytes(WithUnknownCodec(heic)) << "Most Compatible";
+        QTest::newRow("HEIC cut short") << bytes(heic, heic.size() / 2) << "damaged"
+                                        << "sequence";
+        QTest::newRow("HEIC in a codec this computer lacks, with no package named")
+            << bytes(WithUnknownCodec(heic)) << "Most Compatible"
+            << "package";
     }
     if (!avif.empty())
-        QTest::newRow("AVIF in a codec this computer lacks")
-            << bytes(WithUnknownCodec(avif)) << "AV1 decoder";
+        QTest::newRow("AVIF in a codec this computer lacks, with no package named")
+            << bytes(WithUnknownCodec(avif)) << "save it as a JPEG in the program that made it"
+            << "package";
+    QTest::newRow("an AVIF sequence is named as one, not as damaged or undecodable")
+        << bytes(AvifSequence()) << "sequence of moving pictures in AVIF format"
+        << "damaged|package|decoder";
     QTest::newRow("only the header of a HEIC") << QByteArray("\0\0\0\x18"
                                                              "ftypheic\0\0\0\0mif1heic",
                                                              24)
-                                               << "damaged";
+                                               << "damaged"
+                                               << "sequence";
 }
 
 void TstHeifPicture::UnreadableFilesSayWhy()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, says);
+    QFETCH(QString, neverSays);
     const std::vector<uint8_t> bytes(file.begin(), file.end());
     const THeifPicture picture = ReadHeif(bytes, QStringLiteral("IMG_0002.HEIC"));
     QVERIFY(picture.Image.isNull());
     QVERIFY2(picture.Error.contains(QStringLiteral("IMG_0002.HEIC")), qPrintable(picture.Error));
     QVERIFY2(picture.Error.contains(says), qPrintable(picture.Error));
+    for (const QString& word : neverSays.split('|'))
+        QVERIFY2(!picture.Error.contains(word), qPrintable(picture.Error));
 }
 
 QTEST_GUILESS_MAIN(TstHeifPicture)

@@ -197,7 +197,7 @@ private slots:
                     .isEmpty());
     }
 
-    // A place it may not write into is named with the system's reason, and nothing is left.
+    // A place it may not write into is named with the reason in our words, and nothing is left.
     void saysWhyItCannotWrite()
     {
         QTemporaryDir dir;
@@ -215,8 +215,9 @@ private slots:
             SEEDQUIZ_PHOTO_PROGRAM, {"--force", "0", "4", dir.filePath("photo.jpg").toStdString()},
             dir.path(), {"LANG=C.UTF-8"}, true);
         QFile::setPermissions(folder, QFile::permissions(dir.path()) | QFileDevice::WriteOwner);
-        QCOMPARE(run.ErrLines(),
-                 QStringList{"seedquiz-photo: cannot write obr/3/0.jpg: permission denied"});
+        QCOMPARE(
+            run.ErrLines(),
+            QStringList{"seedquiz-photo: cannot write obr/3/0.jpg: writing there is not allowed"});
         QCOMPARE(run.ExitCode, 1);
         QVERIFY(QDir(folder).entryList({".*.jpg.*"}, QDir::Hidden | QDir::Files).isEmpty());
     }
@@ -243,10 +244,10 @@ private slots:
         const TRun run = Photo({"--force", "0", "1", dir.filePath("photo.jpg")}, dir.path(),
                                QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(run.ExitCode, 0);
-        QCOMPARE(run.Out,
-                 QStringList({"obr/0/0.jpg zapsán pro místo 1 semínka 0 (Bob koňský): 350 × 466 z "
-                              "fotografie 640 × 480, otočený správně, jak to fotoaparát označil",
-                              "kvíz ukáže obr/0/0.jpg tak, jak má"}));
+        QCOMPARE(run.Out, QStringList({"obr/0/0.jpg je zapsaný pro místo 1 semínka 0 (Bob koňský): "
+                                       "350 × 466 z fotografie 640 × 480, otočený "
+                                       "do správné polohy, jak to fotoaparát označil",
+                                       "kvíz ukáže obr/0/0.jpg tak, jak má"}));
         const TRun refused =
             Photo({"0", "1", dir.filePath("photo.jpg")}, dir.path(), QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(refused.Err, QStringList{"seedquiz-photo: obr/0/0.jpg už existuje; chcete-li ho "

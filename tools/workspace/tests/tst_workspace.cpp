@@ -8,16 +8,20 @@
 #include "JpegPicture.h"
 #include "JpegWriter.h"
 #include "PhoneExif.h"
-#include "PictureSet.h"
+#include "SetFolders.h"
 #include "ToolLanguage.h"
 #include "WorkspaceWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,10 +85,20 @@ QList<QByteArray> FilesIn(const QString& folder)
     return files;
 }
 
-void Drop(QWidget* target, const QString& file)
+// What a screen reader is told of the widget.
+QString Said(QWidget* widget, QAccessible::Text text = QAccessible::Name)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(text) : QString();
+}
+
+void Drop(QWidget* target, const QStringList& files)
 {
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(file)});
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls << QUrl::fromLocalFile(file);
+    mime.setUrls(urls);
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
@@ -100,7 +114,13 @@ class TstWorkspace : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallToolLanguage(*qApp); }
+    void initTestCase()
+    {
+        // the tools' settings, for the whole run: Qt finds their folder once per process
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+        InstallToolLanguage(*qApp);
+    }
     void init();
     void cleanup();
     void FirstStartCopiesTheBundledSet();
@@ -111,6 +131,11 @@ private slots:
     void UnreadablePhotographChangesNothing_data();
     void UnreadablePhotographChangesNothing();
     void KeyboardMovesReplacesAndRestores();
+    void EveryActionHasAKeyboardPath();
+    void SlotsKeepTheirNamesAcrossEditions();
+    void ContactSheetPrintsAsPdf();
+    void RemembersTheLookAndSize();
+    void DroppedPhotographsGoToTheirPlaces();
     void SlotsTellScreenReadersTheirFindings();
 
 private:
@@ -128,6 +153,8 @@ private:
     QString Trash() const { return root_->filePath(QStringLiteral("home/Trash/files")); }
 
     std::unique_ptr<QTemporaryDir> root_;
+    QStringList asked_;   // the questions the window asked, each answered yes
+    QTemporaryDir config_;
 };
 
 void TstWorkspace::init()
@@ -148,6 +175,7 @@ void TstWorkspace::init()
 
 void TstWorkspace::cleanup()
 {
+    asked_.clear();
     root_.reset();
 }
 
@@ -161,6 +189,10 @@ void TstWorkspace::WaitUntilSettled(TWorkspaceWindow& window)
 std::unique_ptr<TWorkspaceWindow> TstWorkspace::OpenOwnSet()
 {
     auto window = std::make_unique<TWorkspaceWindow>();
+    window->Model().SetAsker([this](const QString&, const QString& text, const QString&) {
+        asked_ << text;
+        return true;
+    });
     window->show();
     if (!window->BeginOwnSet())
         return nullptr;
@@ -220,7 +252,7 @@ void TstWorkspace::DroppedPhotographReplacesTheSlot_data()
         << "jpeg" << 12 << 1 << "obr/0/12.jpg" << QSize(311, 466) << "";
     QTest::newRow("HEIC turned by its irot, slot 4")
         << "heic" << 5 << 4 << "obr/3/5.jpg" << QSize(338, 507) << "";
-    QTest::newRow("the shared placeholder of slot 3")
+    QTest::newRow("the shared placeholder of slot 3, asked about first")
         << "jpeg" << 21 << 3 << "obr/neni2.jpg" << QSize(173, 260) << "stands in for";
 }
 
@@ -250,7 +282,7 @@ void TstWorkspace::DroppedPhotographReplacesTheSlot()
     TSeedCell* cell = window->View().Cell(seed);
     const QImage before = cell->grab().toImage();
     QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
-    Drop(window->View().Spot(seed, *PictureSlotOf(slot)), photoPath);
+    Drop(window->View().Spot(seed, *PictureSlotOf(slot)), {photoPath});
     QVERIFY(changed.wait(WaitMs));
     QCOMPARE(changed.first().first().toString(), file);
 
@@ -270,8 +302,15 @@ void TstWorkspace::DroppedPhotographReplacesTheSlot()
     WaitUntilSettled(*window);
     QVERIFY2(cell->grab().toImage() != before, "the slot was not drawn again");
     QVERIFY(window->Message().contains(QStringLiteral("IMG_0001")));
-    if (!note.isEmpty())
+    if (!note.isEmpty()) {
         QVERIFY2(window->Message().contains(note), qPrintable(window->Message()));
+        QVERIFY2(!asked_.isEmpty() && asked_.first().contains(QStringLiteral("21. Proso šedé")),
+                 qPrintable(asked_.join(QLatin1Char('\n'))));
+        const int sharing = int(TSetModel::SeedsShowing(file.toStdString()).size());
+        QVERIFY(sharing > 1);
+        QVERIFY(Said(window->View().Spot(seed, *PictureSlotOf(slot)))
+                    .endsWith(QStringLiteral(", shared by %1 seeds").arg(sharing)));
+    }
     QCOMPARE(window->Changes().count(), 1);
 }
 
@@ -377,18 +416,41 @@ void TstWorkspace::KeyboardMovesReplacesAndRestores()
     QVERIFY(window);
     window->activateWindow();
     TSetView& view = window->View();
-    view.SetCurrent(0, psSlot1);
-    QTRY_VERIFY(view.Spot(0, psSlot1)->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(view.CurrentSlot(), psSlot2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(view.CurrentSeed(), view.Columns());
-    QVERIFY(view.Spot(view.Columns(), psSlot2)->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);   // from slot 1 of seed 0: stays
+    // the slots of a cell from left to right as the themed edition shows them
+    std::vector<TPictureSlot> order(PictureSlots.begin(), PictureSlots.end());
+    std::sort(order.begin(), order.end(), [&](TPictureSlot a, TPictureSlot b) {
+        const QRect ra = SlotRect(view.Edition(), a), rb = SlotRect(view.Edition(), b);
+        return ra.center().x() != rb.center().x() ? ra.center().x() < rb.center().x()
+                                                  : ra.center().y() < rb.center().y();
+    });
+    view.SetCurrent(0, order.front());
+    QTRY_VERIFY(view.Spot(0, order.front())->hasFocus());
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Left);   // the leftmost slot of seed 0: stays
+    QCOMPARE(view.CurrentSlot(), order.front());
+    for (size_t i = 1; i < order.size(); ++i) {
+        press(Qt::Key_Right);
+        QCOMPARE(view.CurrentSlot(), order[i]);
+    }
+    press(Qt::Key_Right);   // on to the next seed's leftmost
+    QCOMPARE(view.CurrentSeed(), 1);
+    QCOMPARE(view.CurrentSlot(), order.front());
+    press(Qt::Key_Left);
     QCOMPARE(view.CurrentSeed(), 0);
-    QCOMPARE(view.CurrentSlot(), psSlot1);
+    QCOMPARE(view.CurrentSlot(), order.back());
+    press(Qt::Key_Down);
+    QCOMPARE(view.CurrentSeed(), view.Columns());
+    QVERIFY(view.Spot(view.Columns(), order.back())->hasFocus());
+    press(Qt::Key_End);
+    QCOMPARE(view.CurrentSeed(), TSeedCatalogue::Count - 1);
+    press(Qt::Key_PageUp);
+    QVERIFY(view.CurrentSeed() < TSeedCatalogue::Count - 1);
+    QVERIFY(view.CurrentSeed() <= TSeedCatalogue::Count - 1 - view.Columns());
+    press(Qt::Key_PageDown);
+    QCOMPARE(view.CurrentSeed(), TSeedCatalogue::Count - 1);
+    press(Qt::Key_Home);
+    QCOMPARE(view.CurrentSeed(), 0);
+    view.SetCurrent(0, psSlot1);
     QVERIFY(window->Details().contains(QStringLiteral("obr/0/0.jpg")));
 
     // Enter asks for a photograph of the slot in focus
@@ -402,7 +464,7 @@ void TstWorkspace::KeyboardMovesReplacesAndRestores()
         }
     });
     answer.start(20);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    press(Qt::Key_Return);
     QVERIFY2(asked.contains(QStringLiteral("seed 0")) && asked.contains(QStringLiteral("slot 1")),
              qPrintable(asked));
 
@@ -416,13 +478,179 @@ void TstWorkspace::KeyboardMovesReplacesAndRestores()
     view.SetCurrent(0, psSlot1);
     QTest::keyClick(view.Spot(0, psSlot1), Qt::Key_Delete);
     QCOMPARE(*FileBytes(Own(QStringLiteral("obr/0/0.jpg"))), drawing);
-    // the shortcuts go through the window, as a key press from the desktop does
+    // the shortcuts go through the window, as a key press from the desktop does; Undo goes
+    // back to the slot it changed
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    view.SetCurrent(38, psSlot4);
     QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(*FileBytes(Own(QStringLiteral("obr/0/0.jpg"))) != drawing);
+    QCOMPARE(view.CurrentSeed(), 0);
+    QCOMPARE(view.CurrentSlot(), psSlot1);
     QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(*FileBytes(Own(QStringLiteral("obr/0/0.jpg"))), drawing);
+}
+
+void TstWorkspace::EveryActionHasAKeyboardPath()
+{
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    // every menu item has a mnemonic, unique in its menu; the menus' own too
+    QStringList menuKeys;
+    for (QAction* menu : window->menuBar()->actions()) {
+        const QString title = menu->text();
+        QVERIFY2(title.contains(QLatin1Char('&')), qPrintable(title));
+        menuKeys << title.mid(title.indexOf(QLatin1Char('&')) + 1, 1).toLower();
+        QStringList keys;
+        for (QAction* a : menu->menu()->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QString text = a->text();
+            const int amp = text.indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0, qPrintable(title + QStringLiteral(": ") + text));
+            const QString key = text.mid(amp + 1, 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(title + QStringLiteral(": ") + text));
+            keys << key;
+        }
+    }
+    QStringList unique = menuKeys;
+    unique.removeDuplicates();
+    QCOMPARE(unique, menuKeys);
+    // and the undo actions are Qt's, on the standard keys
+    QAction* undo = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->shortcuts().contains(QKeySequence(QKeySequence::Undo)))
+            undo = a;
+    QVERIFY(undo);
+    QVERIFY(!undo->isEnabled());
+}
+
+void TstWorkspace::SlotsKeepTheirNamesAcrossEditions()
+{
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    QWidget* first = window->View().Spot(0, psSlot1);
+    for (int edition : {1, 0, 1}) {
+        window->ShowEdition(edition);
+        QCOMPARE(window->View().Spot(0, psSlot1), first);   // the same widgets, placed anew
+        for (int n = 0; n < TSeedCatalogue::Count; ++n)
+            for (TPictureSlot slot : PictureSlots) {
+                QWidget* spot = window->View().Spot(n, slot);
+                const QString name = Said(spot);
+                QVERIFY2(name.startsWith(QStringLiteral("%1. %2, slot %3: ")
+                                             .arg(n)
+                                             .arg(TSetModel::SeedName(n))
+                                             .arg(int(slot))),
+                         qPrintable(name));
+                QCOMPARE(QAccessible::queryAccessibleInterface(spot)->role(), QAccessible::Graphic);
+                // the path once, in the description
+                const QString path = QString::fromStdString(TSetModel::Path(n, slot));
+                QVERIFY2(!name.contains(path), qPrintable(name));
+                QCOMPARE(Said(spot, QAccessible::Description).count(path), 1);
+                QVERIFY(spot->isVisible() && spot->width() > 0);
+            }
+    }
+}
+
+void TstWorkspace::ContactSheetPrintsAsPdf()
+{
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    const QString file = root_->filePath(QStringLiteral("sheet.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    window->PrintSheet(printer);
+    const QByteArray pdf = *FileBytes(file);
+    QVERIFY(pdf.startsWith("%PDF"));
+    // 39 cells three a row: more than one page, with the pictures in it
+    const qsizetype pages = pdf.count("/Type /Page") - pdf.count("/Type /Pages");
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    QVERIFY(pdf.contains("/Image"));
+}
+
+void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
+{
+    const QByteArray jpeg = ToBytes(EncodeJpeg(900, 600, PixelsOf(StoredPhoto(900, 600))));
+    for (const char* name : {"5-1.jpg", "05_3.jpg", "holiday.jpg"})
+        Write(Photo(QLatin1String(name)), jpeg);
+    Write(Photo(QStringLiteral("list.txt")), "not a photograph");
+    const auto window = OpenOwnSet();
+    QVERIFY(window);
+    const QList<QByteArray> before = FilesIn(Own(QStringLiteral("obr")));
+    // the unnamed one is placed in the list: seed 12, slot 2
+    bool listed = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, window.get(), [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || qobject_cast<QMessageBox*>(dialog))
+            return;
+        answer.stop();
+        const auto boxes = dialog->findChildren<QComboBox*>();
+        QComboBox* seed = nullptr;
+        QComboBox* slot = nullptr;
+        for (QComboBox* box : boxes) {
+            if (box->accessibleName() == QStringLiteral("Seed for holiday.jpg"))
+                seed = box;
+            if (box->accessibleName() == QStringLiteral("Slot for holiday.jpg"))
+                slot = box;
+        }
+        listed = seed && slot && boxes.size() == 2;
+        if (seed && slot) {
+            seed->setCurrentIndex(seed->findData(12));
+            slot->setCurrentIndex(slot->findData(2));
+        }
+        dialog->accept();
+    });
+    answer.start(20);
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    Drop(window->View().Spot(0, psSlot1),
+         {Photo(QStringLiteral("5-1.jpg")), Photo(QStringLiteral("05_3.jpg")),
+          Photo(QStringLiteral("holiday.jpg")), Photo(QStringLiteral("list.txt"))});
+    QTRY_COMPARE_WITH_TIMEOUT(window->Changes().count(), 1, WaitMs);
+    QVERIFY(listed);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 3, WaitMs);
+    QStringList paths;
+    for (const QList<QVariant>& c : changed)
+        paths << c.first().toString();
+    QStringList wanted{QString::fromStdString(TSetModel::Path(5, psSlot3)),
+                       QStringLiteral("obr/0/5.jpg"), QStringLiteral("obr/1/12.jpg")};
+    paths.sort();
+    wanted.sort();
+    QCOMPARE(paths, wanted);
+    QVERIFY2(window->Message().contains(QStringLiteral("list.txt (not a photograph)")),
+             qPrintable(window->Message()));
+    // one undo takes the whole batch back
+    window->Changes().undo();
+    QCOMPARE(FilesIn(Own(QStringLiteral("obr"))), before);
+    WaitUntilSettled(*window);
+}
+
+void TstWorkspace::RemembersTheLookAndSize()
+{
+    QSize kept;
+    {
+        TWorkspaceWindow window;
+        window.show();
+        window.ShowEdition(1);
+        window.resize(660, 500);
+        kept = window.size();   // as large as its layout allows
+        QVERIFY(window.close());
+    }
+    TWorkspaceWindow again;
+    QCOMPARE(again.View().EditionIndex(), 1);
+    QCOMPARE(again.size(), kept);
+    // never larger than the screen, whatever was kept
+    {
+        TWorkspaceWindow window;
+        window.resize(5000, 4000);
+        QVERIFY(window.close());
+    }
+    TWorkspaceWindow large;
+    const QSize screen = large.screen()->availableGeometry().size();
+    QVERIFY(large.width() <= screen.width() && large.height() <= screen.height());
+    large.ShowEdition(0);
+    QVERIFY(large.close());
 }
 
 void TstWorkspace::SlotsTellScreenReadersTheirFindings()
@@ -437,18 +665,19 @@ void TstWorkspace::SlotsTellScreenReadersTheirFindings()
     WaitUntilSettled(*window);
 
     const auto nameOf = [&](int seed, TPictureSlot slot) {
-        return window->View().Spot(seed, slot)->accessibleName();
+        return Said(window->View().Spot(seed, slot));
     };
-    QCOMPARE(nameOf(2, psSlot4),
-             QStringLiteral("2. Čirok cukrový, slot 4: ") + FindingLabel(TFindingKind::NotJpeg));
-    QCOMPARE(nameOf(0, psSlot3),
-             QStringLiteral("0. Bob koňský, slot 3: ") + FindingLabel(TFindingKind::CutOff));
-    QCOMPARE(nameOf(0, psSlot1), QStringLiteral("0. Bob koňský, slot 1: can be shown"));
-    QVERIFY(window->View()
-                .Spot(2, psSlot4)
-                ->accessibleDescription()
+    QCOMPARE(nameOf(2, psSlot4), QStringLiteral("2. Čirok cukrový, slot 4: ") +
+                                     FindingLabel(TFindingKind::NotJpeg) +
+                                     QStringLiteral(", photograph"));
+    QCOMPARE(nameOf(0, psSlot3), QStringLiteral("0. Bob koňský, slot 3: ") +
+                                     FindingLabel(TFindingKind::CutOff) +
+                                     QStringLiteral(", photograph"));
+    QCOMPARE(nameOf(0, psSlot1), QStringLiteral("0. Bob koňský, slot 1: can be shown, drawing"));
+    QCOMPARE(window->Count(), QStringLiteral("2 of 129 pictures are your photographs"));
+    QVERIFY(Said(window->View().Spot(2, psSlot4), QAccessible::Description)
                 .contains(QStringLiteral("JPEG error")));
-    QCOMPARE(window->Summary(), QStringLiteral("1 cannot be shown, 1 warning"));
+    QCOMPARE(window->Summary(), QStringLiteral("1 picture cannot be shown, 1 warning"));
 }
 
 QTEST_MAIN(TstWorkspace)

@@ -22,16 +22,21 @@ namespace {
 constexpr int StartMs = 20000;
 constexpr int CheckMs = 60000;
 
-// The running seedquiz started from the workspace: its process id, or 0.
-qint64 FindQuiz(const QString& program)
+// The quiz started on this test's own display: other tests run the same program at the same
+// time, on displays of their own.
+qint64 FindQuiz(const QString& program, const QString& display)
 {
     const QString wanted = QFileInfo(program).canonicalFilePath();
+    const QByteArray onDisplay = "DISPLAY=" + display.toLocal8Bit();
     QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QString dir = it.next();
         bool number = false;
         const qint64 pid = QFileInfo(dir).fileName().toLongLong(&number);
-        if (number && QFileInfo(dir + QStringLiteral("/exe")).canonicalFilePath() == wanted)
+        if (!number || QFileInfo(dir + QStringLiteral("/exe")).canonicalFilePath() != wanted)
+            continue;
+        QFile environ(dir + QStringLiteral("/environ"));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(onDisplay))
             return pid;
     }
     return 0;
@@ -54,6 +59,18 @@ std::optional<TTopLevel> WaitForTitle(const TXServer& server, const QString& tit
 int FilesIn(const QString& folder)
 {
     return int(QDir(folder).entryList(QDir::Files).size());
+}
+
+// The home the guides' screenshots show. Where the system lets an ordinary process have a user
+// and mount namespace of its own, the workspace runs in one with the test's folder laid over
+// /home, so the window names /home/jana, not a temporary folder; elsewhere it runs as it is.
+const QString ShownHome = QStringLiteral("/home/jana");
+
+bool CanLayOverHome()
+{
+    return QProcess::execute(QStringLiteral("unshare"),
+                             {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                              QStringLiteral("--mount"), QStringLiteral("true")}) == 0;
 }
 
 }   // namespace
@@ -88,7 +105,9 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
     QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("sys/seedquiz"))));
     QVERIFY(QFile::link(QStringLiteral(SEEDQUIZ_PICTURES),
                         root.filePath(QStringLiteral("sys/seedquiz/obr"))));
-    const QString own = root.filePath(QStringLiteral("home/.local/share/seedquiz"));
+    const QString own = root.filePath(QStringLiteral("home/jana/.local/share/seedquiz"));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("home/jana"))));
+    const bool overHome = CanLayOverHome();
 
     TXServer server;
     QString error;
@@ -100,7 +119,8 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
         if (name.endsWith(QStringLiteral("SAN_OPTIONS")))
             env.insert(name, outside.value(name));
     env.insert(QStringLiteral("DISPLAY"), server.DisplayName());
-    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("HOME"),
+               overHome ? ShownHome : root.filePath(QStringLiteral("home/jana")));
     env.insert(QStringLiteral("XDG_DATA_DIRS"), root.filePath(QStringLiteral("sys")));
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("PATH"),
@@ -110,7 +130,15 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
     DieWithParent(workspace);
     workspace.setProcessEnvironment(env);
     workspace.setWorkingDirectory(root.path());
-    workspace.start(QStringLiteral(SEEDQUIZ_PICTURES_PROGRAM), {});
+    if (overHome)
+        workspace.start(
+            QStringLiteral("unshare"),
+            {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+             QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+             QStringLiteral(R"(mount --bind "$0" /home && exec "$1")"),
+             root.filePath(QStringLiteral("home")), QStringLiteral(SEEDQUIZ_PICTURES_PROGRAM)});
+    else
+        workspace.start(QStringLiteral(SEEDQUIZ_PICTURES_PROGRAM), {});
     QVERIFY(workspace.waitForStarted());
 
     const auto question = WaitForTitle(server, offer, StartMs);
@@ -140,11 +168,13 @@ void TstWorkspaceWindow::FirstStartMakesTheSetAndTriesIt()
     server.PressKey(window->Id, XK_F5);
     QVERIFY2(server.WaitForWindow(QStringLiteral("Start page"), QDeadlineTimer(StartMs)),
              "the quiz did not start");
-    const qint64 quiz = FindQuiz(QStringLiteral(SEEDQUIZ_THEMED_PROGRAM));
+    const qint64 quiz = FindQuiz(QStringLiteral(SEEDQUIZ_THEMED_PROGRAM), server.DisplayName());
     QVERIFY(quiz > 0);
     const QString cwd = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(quiz)).symLinkTarget();
     ::kill(pid_t(quiz), SIGTERM);
-    QCOMPARE(cwd, QFileInfo(own).canonicalFilePath());
+    // seen from outside, the path is the one the workspace's namespace gives it
+    QCOMPARE(cwd, overHome ? ShownHome + QStringLiteral("/.local/share/seedquiz")
+                           : QFileInfo(own).canonicalFilePath());
 
     QVERIFY(server.RequestClose(window->Id));
     QVERIFY(workspace.waitForFinished(StartMs));

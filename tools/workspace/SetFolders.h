@@ -34,3 +34,8 @@ bool CopyPictures(const QString& from, const QString& to, QString* error);
 
 // A file's bytes, or nothing when it cannot be read (missing, a folder, unreadable).
 std::optional<QByteArray> FileBytes(const QString& path);
+
+// Moves the file or folder to the desktop's trash; true with where it went (in `inTrash` when
+// given). Qt sometimes reports a move into "./files" of the working directory when there is
+// no usable trash: that is taken back and counts as refused.
+bool MoveToTrash(const QString& path, QString* inTrash = nullptr);

@@ -1,4 +1,4 @@
-#include "PictureSet.h"
+#include "SetFolders.h"
 
 #include "SeedCatalogue.h"
 
@@ -120,4 +120,22 @@ std::optional<QByteArray> FileBytes(const QString& path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+bool MoveToTrash(const QString& path, QString* inTrash)
+{
+    QString to;
+    if (!QFile::moveToTrash(path, &to))
+        return false;
+    if (QFileInfo(to).isRelative()) {
+        // no trash at all: Qt used the working directory; put it back where it was
+        const QString moved = QDir::current().absoluteFilePath(to);
+        QDir().rename(moved, path);
+        QFile::remove(QDir::current().absoluteFilePath(
+            QStringLiteral("info/") + QFileInfo(to).fileName() + QStringLiteral(".trashinfo")));
+        return false;
+    }
+    if (inTrash)
+        *inTrash = to;
+    return true;
 }

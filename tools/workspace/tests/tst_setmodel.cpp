@@ -1,0 +1,423 @@
+// The set model on its own, offscreen: every kind of change written, undone and redone byte for
+// byte with the trash holding what was replaced, and a change the file system refuses leaving
+// the files and the history as they were.
+
+#include "JpegWriter.h"
+#include "SetFolders.h"
+#include "SetModel.h"
+#include "ToolLanguage.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int WaitMs = 30000;
+
+using TTree = std::map<QString, QByteArray>;
+
+// Every file under the folder by its path relative to it.
+TTree TreeOf(const QString& folder)
+{
+    TTree tree;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        tree[QDir(folder).relativeFilePath(path)] = *FileBytes(path);
+    }
+    return tree;
+}
+
+QList<QByteArray> Contents(const TTree& tree)
+{
+    QList<QByteArray> all;
+    for (const auto& [path, bytes] : tree)
+        all << bytes;
+    return all;
+}
+
+QByteArray Photo(int w, int h, QRgb colour)
+{
+    const std::vector<uint32_t> pixels(size_t(w) * size_t(h), colour | 0xff000000u);
+    const std::vector<uint8_t> jpeg = EncodeJpeg(w, h, pixels);
+    return QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A folder that refuses every change for anyone: read-only bits for a teacher, the immutable
+// flag for root (who writes past the bits).
+bool SetRefusing(const QString& folder, bool refusing)
+{
+    if (::geteuid() != 0)
+        return QFile::setPermissions(folder, refusing ? QFile::ReadOwner | QFile::ExeOwner
+                                                      : QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = refusing ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+}   // namespace
+
+class TstSetModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallToolLanguage(*qApp); }
+    void init();
+    void cleanup();
+    void ChangeIsUndoneAndRedoneByteForByte_data();
+    void ChangeIsUndoneAndRedoneByteForByte();
+    void RefusedWriteLeavesTheStackWhereItWas_data();
+    void RefusedWriteLeavesTheStackWhereItWas();
+    void SmallPhotographIsAskedAbout_data();
+    void SmallPhotographIsAskedAbout();
+    void NamesSayTheirPlace_data();
+    void NamesSayTheirPlace();
+
+private:
+    QString Root(const QString& relative) const { return root_->filePath(relative); }
+    QString Own() const { return OwnSetFolder(); }
+    QString Trash() const { return Root(QStringLiteral("home/Trash/files")); }
+    void WaitSettled(TSetModel& model);
+
+    std::unique_ptr<QTemporaryDir> root_;
+    QString refusing_;
+    QString previous_;   // the working folder before a test moved it
+};
+
+void TstSetModel::init()
+{
+    root_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(root_->isValid());
+    qputenv("HOME", root_->path().toUtf8());
+    qputenv("XDG_DATA_HOME", Root(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_DATA_DIRS", Root(QStringLiteral("sys")).toUtf8());
+    QVERIFY(QDir().mkpath(Root(QStringLiteral("sys/seedquiz"))));
+    QVERIFY(
+        QFile::link(QStringLiteral(SEEDQUIZ_PICTURES), Root(QStringLiteral("sys/seedquiz/obr"))));
+    QVERIFY(QDir().mkpath(Own()));
+    QString error;
+    QVERIFY2(CopyPictures(Root(QStringLiteral("sys/seedquiz")), Own(), &error), qPrintable(error));
+}
+
+void TstSetModel::cleanup()
+{
+    if (!refusing_.isEmpty())
+        SetRefusing(refusing_, false);
+    refusing_.clear();
+    if (!previous_.isEmpty())
+        QDir::setCurrent(previous_);
+    previous_.clear();
+    root_.reset();
+}
+
+void TstSetModel::WaitSettled(TSetModel& model)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(
+        model.JobsRunning() == 0 && model.Pictures().Checked() == model.Pictures().Named(), WaitMs);
+}
+
+void TstSetModel::ChangeIsUndoneAndRedoneByteForByte_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("written");   // files the change must write, relative to obr
+    QTest::addColumn<QString>("asked");         // a text the question before it names
+    QTest::newRow("a photograph replaces a seed's own slot")
+        << "replace" << QStringList{"0/12.jpg"} << "";
+    QTest::newRow("a photograph replaces the placeholder nine seeds share")
+        << "shared" << QStringList{"neni.jpg"} << "21. Proso šedé";
+    QTest::newRow("a batch of named and unnamed photographs")
+        << "batch" << QStringList{"0/5.jpg", "2/5.jpg", "0/12.jpg", "1/12.jpg", "3/8.jpg"} << "";
+    QTest::newRow("another set becomes the own one, the old one to the trash")
+        << "mine" << QStringList{} << "";
+    QTest::newRow("another set becomes the own one, the old one kept beside")
+        << "mine-keep" << QStringList{} << "";
+}
+
+void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, written);
+    QFETCH(QString, asked);
+    const QString photos = Root(QStringLiteral("photos"));
+    const QString single = Root(QStringLiteral("single/IMG_1.jpg"));
+    Write(single, Photo(900, 600, 0xc02020));
+    Write(photos + QStringLiteral("/5-1.jpg"), Photo(900, 600, 0x20c020));
+    Write(photos + QStringLiteral("/05_3.jpg"), Photo(1200, 500, 0x2020c0));
+    Write(photos + QStringLiteral("/12/a.jpg"), Photo(800, 600, 0x808020));
+    Write(photos + QStringLiteral("/12/b.jpg"), Photo(800, 600, 0x208080));
+    Write(photos + QStringLiteral("/holiday.jpg"), Photo(600, 900, 0x802080));
+    Write(photos + QStringLiteral("/notes.txt"), "not a photograph");
+    // a colleague's set on a stick: the drawings with one photograph of theirs
+    const QString stick = Root(QStringLiteral("stick/set"));
+    QDir().mkpath(stick);
+    QString error;
+    QVERIFY(CopyPictures(Own(), stick, &error));
+    Write(stick + QStringLiteral("/obr/3/4.jpg"), Photo(300, 450, 0x406080));
+
+    TSetModel model;
+    QStringList questions;
+    model.SetAsker([&](const QString&, const QString& text, const QString&) {
+        questions << text;
+        return true;
+    });
+    const bool mine = change.startsWith(QLatin1String("mine"));
+    model.Open(mine ? stick : Own());
+    WaitSettled(model);
+    const TTree before = TreeOf(Own()), stickBefore = TreeOf(stick);
+    QSignalSpy changed(&model, &TSetModel::slotChanged);
+    QSignalSpy refused(&model, &TSetModel::changeRefused);
+    QSignalSpy imported(&model, &TSetModel::imported);
+
+    if (change == QLatin1String("replace")) {
+        model.Replace(12, psSlot1, single);
+    } else if (change == QLatin1String("shared")) {
+        model.Replace(21, psSlot1, single);
+    } else if (change == QLatin1String("batch")) {
+        TImportPlan plan = PlanImport({photos});
+        QCOMPARE(int(plan.Placed.size()), 4);
+        QCOMPARE(int(plan.Unplaced.size()), 1);
+        QCOMPARE(QFileInfo(plan.Unplaced.front().Photo).fileName(), QStringLiteral("holiday.jpg"));
+        QCOMPARE(int(plan.Left.size()), 1);
+        // the teacher places the unnamed one in the list
+        plan.Unplaced.front().Seed = 8;
+        plan.Unplaced.front().Slot = 4;
+        plan.Placed.push_back(plan.Unplaced.front());
+        model.Import(plan.Placed, plan.Left);
+        QTRY_COMPARE_WITH_TIMEOUT(imported.size(), 1, WaitMs);
+        const QString report = imported.first().first().toString();
+        QVERIFY2(report.contains(QStringLiteral("5 photographs placed")) &&
+                     report.contains(QStringLiteral("holiday.jpg → seed 8")) &&
+                     report.contains(QStringLiteral("notes.txt (not a photograph)")),
+                 qPrintable(report));
+    } else {
+        QVERIFY(model.UseAsMine(change == QLatin1String("mine-keep")));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
+    QCOMPARE(model.Changes().count(), 1);
+    QVERIFY(refused.isEmpty());
+    if (asked.isEmpty())
+        QVERIFY2(questions.isEmpty() || change == QLatin1String("batch"),
+                 qPrintable(questions.join(QLatin1Char('\n'))));
+    else
+        QVERIFY2(questions.size() == 1 && questions.first().contains(asked),
+                 qPrintable(questions.join(QLatin1Char('\n'))));
+    const TTree after = TreeOf(Own());
+
+    if (mine) {
+        QCOMPARE(model.Folder(), Own());
+        QVERIFY(model.IsOwn());
+        QCOMPARE(after, stickBefore);
+        QCOMPARE(TreeOf(stick), stickBefore);
+        if (change == QLatin1String("mine-keep")) {
+            const QStringList beside = QDir(Root(QStringLiteral("home")))
+                                           .entryList({QStringLiteral("seedquiz-*")}, QDir::Dirs);
+            QCOMPARE(beside.size(), 1);
+            QCOMPARE(TreeOf(Root(QStringLiteral("home/")) + beside.first()), before);
+        } else {
+            // the old own set whole in the trash
+            QCOMPARE(TreeOf(Trash()), before);
+        }
+    } else {
+        QStringList changedFiles;
+        for (const auto& [path, bytes] : after)
+            if (before.at(path) != bytes)
+                changedFiles << path.mid(4);
+        changedFiles.sort();
+        written.sort();
+        QCOMPARE(changedFiles, written);
+        // the trash holds every file replaced
+        const QList<QByteArray> trashed = Contents(TreeOf(Trash()));
+        for (const QString& file : written)
+            QVERIFY2(trashed.contains(before.at(QStringLiteral("obr/") + file)), qPrintable(file));
+    }
+
+    model.Changes().undo();
+    QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 0, WaitMs);
+    QCOMPARE(TreeOf(Own()), before);
+    if (mine) {
+        QCOMPARE(model.Folder(), stick);
+        QVERIFY(QDir(Root(QStringLiteral("home")))
+                    .entryList({QStringLiteral("seedquiz-*")}, QDir::Dirs)
+                    .isEmpty());
+    }
+    model.Changes().redo();
+    QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
+    QCOMPARE(TreeOf(Own()), after);
+    QVERIFY(refused.isEmpty());
+    WaitSettled(model);
+}
+
+void TstSetModel::RefusedWriteLeavesTheStackWhereItWas_data()
+{
+    QTest::addColumn<bool>("readOnly");   // else the trash refuses the replaced file
+    QTest::newRow("a read-only folder of the set") << true;
+    QTest::newRow("a trash that takes nothing") << false;
+}
+
+void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
+{
+    QFETCH(bool, readOnly);
+    const QString photo = Root(QStringLiteral("photos/IMG_1.jpg"));
+    Write(photo, Photo(900, 600, 0xc02020));
+    TSetModel model;
+    model.SetAsker([](const QString&, const QString&, const QString&) { return true; });
+    model.Open(Own());
+    WaitSettled(model);
+    const QString target = Own() + QStringLiteral("/obr/0/3.jpg");
+    const QByteArray drawing = *FileBytes(target);
+    QSignalSpy refused(&model, &TSetModel::changeRefused);
+    model.Replace(3, psSlot1, photo);
+    QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
+    const QByteArray replaced = *FileBytes(target);
+    QVERIFY(replaced != drawing);
+
+    const QString trash = Root(QStringLiteral("home/Trash"));
+    const auto refuse = [&](bool on) {
+        if (readOnly)
+            return SetRefusing(Own() + QStringLiteral("/obr/0"), on);
+        // a file where the trash's folder belongs: nothing can be moved into it
+        return on ? QDir().rename(trash, trash + QStringLiteral(".kept")) &&
+                        QFile(trash).open(QIODevice::WriteOnly)
+                  : QFile::remove(trash) && QDir().rename(trash + QStringLiteral(".kept"), trash);
+    };
+    if (readOnly) {
+        refusing_ = Own() + QStringLiteral("/obr/0");
+        if (!SetRefusing(refusing_, true)) {
+            refusing_.clear();
+            // root writes past the permission bits; only the immutable flag stops it
+            QSKIP("running as root without the right to make a folder immutable");
+        }
+    } else {
+        // without a trash Qt falls back on the working folder: keep that inside the test's own
+        previous_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root_->path()));
+        QVERIFY(refuse(true));
+    }
+    const TTree before = TreeOf(Own());
+    // a new change: refused at its first redo, dropped from the history
+    model.Replace(5, psSlot1, photo);
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, WaitMs);
+    QCOMPARE(model.Changes().count(), 1);
+    QCOMPARE(model.Changes().index(), 1);
+    QCOMPARE(TreeOf(Own()), before);
+    // an undo refused: the history stays where it was, the change can be undone later
+    model.Changes().undo();
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 2, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
+    QCOMPARE(model.Changes().count(), 1);
+    QCOMPARE(TreeOf(Own()), before);
+    QVERIFY2(refused.last().first().toString().contains(QStringLiteral("obr/0/3.jpg")),
+             qPrintable(refused.last().first().toString()));
+
+    QVERIFY(refuse(false));
+    refusing_.clear();
+    model.Changes().undo();
+    QCOMPARE(model.Changes().index(), 0);
+    QCOMPARE(*FileBytes(target), drawing);
+    model.Changes().redo();
+    QCOMPARE(*FileBytes(target), replaced);
+    WaitSettled(model);
+}
+
+void TstSetModel::SmallPhotographIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("use");
+    QTest::newRow("the teacher keeps the drawing") << false;
+    QTest::newRow("the teacher uses it, warned how it looks") << true;
+}
+
+void TstSetModel::SmallPhotographIsAskedAbout()
+{
+    QFETCH(bool, use);
+    const QString photo = Root(QStringLiteral("photos/tiny.jpg"));
+    Write(photo, Photo(80, 60, 0xc02020));
+    TSetModel model;
+    QStringList asked;
+    model.SetAsker([&](const QString&, const QString& text, const QString&) {
+        asked << text;
+        return use;
+    });
+    QList<std::pair<QString, TTone>> said;
+    connect(&model, &TSetModel::message, this, [&](const QString& text, TTone tone) {
+        said.push_back({text, tone});
+    });
+    model.Open(Own());
+    WaitSettled(model);
+    const TTree before = TreeOf(Own());
+    model.Replace(12, psSlot1, photo);
+    QTRY_VERIFY_WITH_TIMEOUT(model.JobsRunning() == 0 && said.size() >= 2, WaitMs);
+    QCOMPARE(asked.size(), 1);
+    // it says how the quiz will draw it, in each look where it is smaller than the slot
+    QVERIFY2(asked.first().contains(QStringLiteral("80 × 60 px")) &&
+                 asked.first().contains(QStringLiteral("black around it")),
+             qPrintable(asked.first()));
+    QCOMPARE(said.back().second, toWarning);   // never a plain "Done"
+    if (use) {
+        QCOMPARE(model.Changes().count(), 1);
+        QVERIFY2(said.back().first.contains(QStringLiteral("smaller than the slot")),
+                 qPrintable(said.back().first));
+        QVERIFY(TreeOf(Own()) != before);
+    } else {
+        QCOMPARE(model.Changes().count(), 0);
+        QCOMPARE(TreeOf(Own()), before);
+    }
+    WaitSettled(model);
+}
+
+void TstSetModel::NamesSayTheirPlace_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("seed");   // -1: no place
+    QTest::addColumn<int>("slot");
+    QTest::newRow("seed and slot with a dash") << "/p/5-1.jpg" << 5 << 1;
+    QTest::newRow("a leading zero and an underscore") << "/p/05_3.heic" << 5 << 3;
+    QTest::newRow("a space, capital suffix") << "/p/38 4.JPG" << 38 << 4;
+    QTest::newRow("a slot digit in a folder per seed") << "/p/12/2.jpg" << 12 << 2;
+    QTest::newRow("a folder with a leading zero") << "/p/07/4.png" << 7 << 4;
+    QTest::newRow("no seed 39") << "/p/39-1.jpg" << -1 << 0;
+    QTest::newRow("no slot 5") << "/p/5-5.jpg" << -1 << 0;
+    QTest::newRow("a phone's own name") << "/p/IMG_0005.jpg" << -1 << 0;
+    QTest::newRow("a date is no place") << "/p/2024-05-01.jpg" << -1 << 0;
+}
+
+void TstSetModel::NamesSayTheirPlace()
+{
+    QFETCH(QString, path);
+    QFETCH(int, seed);
+    QFETCH(int, slot);
+    const auto place = PlaceFromName(path);
+    QCOMPARE(place.has_value(), seed >= 0);
+    if (place) {
+        QCOMPARE(place->first, seed);
+        QCOMPARE(int(place->second), slot);
+    }
+}
+
+QTEST_MAIN(TstSetModel)
+#include "tst_setmodel.moc"
