@@ -289,8 +289,9 @@ private slots:
         run->waitForFinished(StepMs);
     }
 
-    // The workspace's first start makes the teacher's own set in %LOCALAPPDATA%\seedquiz; the
-    // quiz's Start-menu entry then runs in it, so a picture taken out of it shows as missing.
+    // The workspace's first start makes the teacher's own set in %LOCALAPPDATA%\seedquiz; its
+    // "Try in the quiz" and the quiz's Start-menu entry then run in it, so a picture taken out
+    // of it shows as missing.
     void workspaceMakesOwnSetAndQuizEntryRunsInIt()
     {
         const QString own = prefix_ + QStringLiteral("/drive_c/users/") +
@@ -313,12 +314,30 @@ private slots:
             QTest::qWait(250);
         QVERIFY2(QFileInfo::exists(own + QStringLiteral("/obr/3/12.jpg")),
                  qPrintable(QStringLiteral("no own set in ") + own));
-        for (const TTopLevel& window : server_->TopLevels())
-            if (window.Viewable)
-                server_->RequestClose(window.Id);
+        QVERIFY(QFile::remove(own + QStringLiteral("/obr/2/0.jpg")));
+
+        // "Try in the quiz" (F5) finds seedquiz.exe beside the workspace and runs it in the set
+        std::optional<TTopLevel> window;
+        for (QDeadlineTimer shown(StartMs); !window && !shown.hasExpired(); QTest::qWait(250))
+            for (const TTopLevel& w : server_->TopLevels())
+                if (w.Viewable && w.NetName == QStringLiteral("Obrázky pro seedquiz"))
+                    window = w;
+        QVERIFY2(window, "no workspace window");
+        QTest::qWait(2000);
+        server_->PressKey(window->Id, XK_F5);
+        const auto tried =
+            server_->WaitForWindow(QStringLiteral("seedquiz"), QDeadlineTimer(StartMs));
+        QVERIFY2(tried, "\"Try in the quiz\" starts no quiz in the own set");
+        server_->PressKey(tried->Id, XK_Return);
+        const auto triedPage = server_->WaitForWindow(StartPage, QDeadlineTimer(StepMs));
+        QVERIFY(triedPage);
+        QVERIFY(server_->RequestClose(triedPage->Id));
+        QVERIFY(server_->WaitUntilGone(StartPage, QDeadlineTimer(StepMs)));
+        for (const TTopLevel& w : server_->TopLevels())
+            if (w.Viewable)
+                server_->RequestClose(w.Id);
         QTest::qWait(2000);
 
-        QVERIFY(QFile::remove(own + QStringLiteral("/obr/2/0.jpg")));
         const auto quiz =
             Wine({QStringLiteral("start"), StartMenu + QStringLiteral("Seedquiz.lnk")});
         const auto box =
