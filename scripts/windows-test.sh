@@ -43,11 +43,12 @@ cleanup() {
     kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-# the prefix is made once, with the display up, before the tests start in parallel
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-HOME=$out/wine-home wineboot -i >/dev/null 2>&1 || true
-# the server stays up for the whole run, holding none of the tests' output pipes
+# The server stays up for the whole run; then so do the system processes wineboot starts (a
+# server that persists never ends them), none holding a test's output, and no test waits for
+# them to start. The prefix is made once, with the display up, before the tests run in parallel.
 wineserver -p </dev/null >/dev/null 2>&1 || true
+HOME=$out/wine-home wineboot -i </dev/null >/dev/null 2>&1 || true
 say "the unit and widget tests under Wine"
 t1=$SECONDS
 failed=0
