@@ -37,7 +37,13 @@ TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.ExitCode = process.exitCode();
-    run.Lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+#ifdef _WIN32
+    // a pipe gets the ANSI code page and CRLF line ends, as Windows programs write them
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput()).remove('\r');
+#else
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+#endif
+    run.Lines = out.split('\n', Qt::SkipEmptyParts);
     return run;
 }
 
