@@ -21,6 +21,24 @@ struct TRun {
     QStringList Lines;
 };
 
+// Why a case cannot happen on Windows, or null where it can.
+const char* NotOnWindows([[maybe_unused]] const QByteArray& tag)
+{
+#ifdef _WIN32
+    if (tag.contains(".JPG") || tag.contains("capitals"))
+        return "Windows' file names are not case-sensitive: the quiz reads the name as well";
+    if (tag.startsWith("a link"))
+        return "Qt makes a shortcut file, not a link, on Windows";
+#endif
+    return nullptr;
+}
+
+// A path as the quiz's own messages show it: with the system's separator.
+QString Shown(const char* path)
+{
+    return QDir::toNativeSeparators(QString::fromUtf8(path));
+}
+
 TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C.UTF-8"},
                 const QStringList& args = {})
 {
@@ -67,14 +85,16 @@ private slots:
         QTest::newRow("a missing picture fails with the quiz's message")
             << "obr/3/12.jpg" << none << none << none << 1
             << QStringList{"obr/3/12.jpg is missing: the quiz will show the error “Cannot open "
-                           "file obr/3/12.jpg” instead; put the picture there",
+                           "file " +
+                               Shown("obr/3/12.jpg") + "” instead; put the picture there",
                            "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a folder standing where a picture belongs cannot be read")
             << "obr/1/5.jpg"
             << "obr/1/5.jpg"
             << "folder" << none << 1
             << QStringList{"obr/1/5.jpg cannot be read (is a directory): the quiz will show the "
-                           "error “Cannot open file obr/1/5.jpg” instead",
+                           "error “Cannot open file " +
+                               Shown("obr/1/5.jpg") + "” instead",
                            "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("an empty file is named as empty")
             << "obr/0/0.jpg"
@@ -105,8 +125,8 @@ private slots:
             << "obr/3/0.jpg"
             << "huge" << none << 1
             << QStringList{
-                   "obr/3/0.jpg is too large: the quiz will show the error “Picture too large: "
-                   "obr/3/0.jpg” instead; seedquiz-photo makes it smaller",
+                   "obr/3/0.jpg is too large: the quiz will show the error “Picture too large: " +
+                       Shown("obr/3/0.jpg") + "” instead; seedquiz-photo makes it smaller",
                    "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a camera photograph in slot 3 is cut off and makes its question wait")
             << "obr/2/0.jpg"
@@ -196,6 +216,8 @@ private slots:
 
     void reportsWhatTheQuizWouldMeet()
     {
+        if (const char* why = NotOnWindows(QTest::currentDataTag()))
+            QSKIP(why);
         QFETCH(QString, removed);
         QFETCH(QString, added);
         QFETCH(QString, content);
@@ -230,20 +252,26 @@ private slots:
         QTest::newRow("a named pipe, which would block a reader, cannot be read")
             << "fifo"
             << "obr/3/7.jpg cannot be read (it is not an ordinary file): the quiz will show the "
-               "error “Cannot open file obr/3/7.jpg” instead; put a picture there that everyone "
-               "may read";
+               "error “Cannot open file " +
+                   Shown("obr/3/7.jpg") +
+                   "” instead; put a picture there that everyone "
+                   "may read";
         QTest::newRow("a link to nowhere is missing")
             << "dangling"
-            << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file "
-               "obr/3/7.jpg” instead; put the picture there (seedquiz-photo does it)";
+            << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file " +
+                   Shown("obr/3/7.jpg") +
+                   "” instead; put the picture there (seedquiz-photo does it)";
         QTest::newRow("a link to itself is missing")
             << "loop"
-            << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file "
-               "obr/3/7.jpg” instead; put the picture there (seedquiz-photo does it)";
+            << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file " +
+                   Shown("obr/3/7.jpg") +
+                   "” instead; put the picture there (seedquiz-photo does it)";
     }
 
     void neverStopsOnAFile()
     {
+        if (const char* why = NotOnWindows(QTest::currentDataTag()))
+            QSKIP(why);
         QFETCH(QString, kind);
         QFETCH(QString, line);
         QTemporaryDir dir;
@@ -278,8 +306,8 @@ private slots:
             "slot 3; seedquiz-photo makes it smaller",
             "obr/2/0.jpg is very large (4000 × 3000 pixels): each question that shows it will "
             "make the student wait a moment; seedquiz-photo makes it smaller",
-            "obr/3/12.jpg is missing: the quiz will show the error “Cannot open file "
-            "obr/3/12.jpg” instead; put the picture there (seedquiz-photo does it)",
+            "obr/3/12.jpg is missing: the quiz will show the error “Cannot open file " +
+                Shown("obr/3/12.jpg") + "” instead; put the picture there (seedquiz-photo does it)",
             "FAILED: the quiz will show an error instead of 1 of the 129 pictures it reads; "
             "2 warnings"};
         const QStringList czech{
@@ -287,8 +315,10 @@ private slots:
             "seedquiz-photo ho zmenší",
             "obr/2/0.jpg je velmi velký (4000 × 3000 bodů): každá otázka, která ho ukazuje, se "
             "chvíli zdrží; seedquiz-photo ho zmenší",
-            "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu „Cannot open file obr/3/12.jpg“; "
-            "vložte tam obrázek (udělá to seedquiz-photo)",
+            "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu „Cannot open file " +
+                Shown("obr/3/12.jpg") +
+                "“; "
+                "vložte tam obrázek (udělá to seedquiz-photo)",
             "CHYBA: kvíz ukáže chybu místo 1 z 129 obrázků, které čte; 2 varování"};
         QTest::newRow("English in a C locale") << QStringList{"LANG=C.UTF-8"} << english;
         QTest::newRow("Czech under LANG=cs_CZ.UTF-8") << QStringList{"LANG=cs_CZ.UTF-8"} << czech;
