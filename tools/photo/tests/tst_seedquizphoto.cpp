@@ -210,6 +210,9 @@ private slots:
     // A place it may not write into is named with the system's reason, and nothing is left.
     void saysWhyItCannotWrite()
     {
+#ifdef _WIN32
+        QSKIP("a folder's read-only attribute does not stop writing into it on Windows");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(WriteGoodFolder(dir));
