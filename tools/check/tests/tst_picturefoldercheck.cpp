@@ -29,6 +29,8 @@ const char* NotOnWindows([[maybe_unused]] const QByteArray& tag)
         return "Windows' file names are not case-sensitive: the quiz reads the name as well";
     if (tag.startsWith("a link"))
         return "Qt makes a shortcut file, not a link, on Windows";
+    if (tag.startsWith("LC_ALL=C"))
+        return "Windows' C locale writes the ANSI code page, which has ×, not ASCII";
 #endif
     return nullptr;
 }
@@ -335,6 +337,8 @@ private slots:
 
     void speaksTheTeachersLanguage()
     {
+        if (const char* why = NotOnWindows(QTest::currentDataTag()))
+            QSKIP(why);
         QFETCH(QStringList, environment);
         QFETCH(QStringList, lines);
         QTemporaryDir dir;
