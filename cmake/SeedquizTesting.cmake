@@ -36,6 +36,11 @@ function(seedquiz_add_test name)
     if(ARG_WIDGETS AND NOT WIN32)
         list(APPEND env QT_QPA_PLATFORM=offscreen)
     endif()
+    if(ARG_WIDGETS AND WIN32)
+        # Under Wine the windows of all tests share one desktop, where one program at a time is
+        # in the foreground and the others' windows are not activated: these take turns.
+        set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK wine_desktop)
+    endif()
     if(ARG_XVFB)
         set_property(TEST ${name} APPEND PROPERTY LABELS xvfb)
     endif()

@@ -23,18 +23,22 @@ export WINEPATH="$path${WINEPATH:-}"
 while IFS='=' read -r name _; do
     [[ $name == QT_* ]] && export "SEEDQUIZ_ENV_$name=${!name}"
 done < <(env)
-# The Wine server outlives the program: started here with none of this run's output pipes,
-# since whoever reads them (CTest) would otherwise wait for the server to end as well.
+# The Wine server and the system processes (services, explorer, device drivers) that the first
+# program of a prefix starts outlive it and inherit its standard handles. Were those the pipes
+# CTest reads, CTest would wait for them until its timeout; so the server is started with none
+# of them and the program's output goes through a file, shown once it ends.
 wineserver -p 60 </dev/null >/dev/null 2>&1 || true
-
-# A QtTest program's log through Wine's standard output arrives empty; it writes it to a file
-# instead, shown once it ends.
+out=$(mktemp --suffix=.out)
+trap 'rm -f "$out"' EXIT
+status=0
 if [[ $(basename "$1") == tst_*.exe && " $* " != *" -o "* ]]; then
+    # a QtTest program's log through Wine's standard output arrives empty: it goes to a file
     log=$(mktemp --suffix=.txt)
-    status=0
-    wine "$@" -o "$(windows_path "$log"),txt" || status=$?
-    cat "$log" 2>/dev/null
+    wine "$@" -o "$(windows_path "$log"),txt" </dev/null >"$out" 2>&1 || status=$?
+    cat "$out" "$log" 2>/dev/null
     rm -f "$log"
-    exit "$status"
+else
+    wine "$@" >"$out" 2>&1 || status=$?
+    cat "$out"
 fi
-exec wine "$@"
+exit "$status"

@@ -21,6 +21,26 @@ struct TRun {
     QStringList Lines;
 };
 
+// Why a case cannot happen on Windows, or null where it can.
+const char* NotOnWindows([[maybe_unused]] const QByteArray& tag)
+{
+#ifdef _WIN32
+    if (tag.contains(".JPG") || tag.contains("capitals"))
+        return "Windows' file names are not case-sensitive: the quiz reads the name as well";
+    if (tag.startsWith("a link"))
+        return "Qt makes a shortcut file, not a link, on Windows";
+    if (tag.startsWith("LC_ALL=C"))
+        return "Windows' C locale writes the ANSI code page, which has ×, not ASCII";
+#endif
+    return nullptr;
+}
+
+// A path as the quiz's own messages show it: with the system's separator.
+QString Shown(const char* path)
+{
+    return QDir::toNativeSeparators(QString::fromUtf8(path));
+}
+
 TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C.UTF-8"},
                 const QStringList& args = {})
 {
@@ -37,7 +57,13 @@ TRun RunCheckIn(const QString& folder, const QStringList& environment = {"LANG=C
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.ExitCode = process.exitCode();
-    run.Lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+#ifdef _WIN32
+    // a pipe gets the ANSI code page and CRLF line ends, as Windows programs write them
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput()).remove('\r');
+#else
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+#endif
+    run.Lines = out.split('\n', Qt::SkipEmptyParts);
     return run;
 }
 
@@ -60,17 +86,21 @@ private slots:
             << none << none << none << none << 0 << QStringList{"OK: the quiz will show all "};
         QTest::newRow("a missing picture fails with the quiz's message")
             << "obr/3/12.jpg" << none << none << none << 1
-            << QStringList{"obr/3/12.jpg is missing: the quiz will show the error “Cannot open "
-                           "file obr/3/12.jpg” instead; replace it with a photograph prepared by "
-                           "seedquiz-photo",
-                           "FAILED: the quiz will show an error instead of 1 of "};
+            << QStringList{
+                   "obr/3/12.jpg is missing: the quiz will show the error “Cannot open file " +
+                       Shown("obr/3/12.jpg") +
+                       "” instead; replace it with a photograph prepared by "
+                       "seedquiz-photo",
+                   "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a folder standing where a picture belongs is to be moved away")
             << "obr/1/5.jpg"
             << "obr/1/5.jpg"
             << "folder" << none << 1
             << QStringList{"obr/1/5.jpg is not a picture file but a folder or another kind of "
-                           "file: the quiz will show the error “Cannot open file obr/1/5.jpg” "
-                           "instead; move it elsewhere, then replace it",
+                           "file: the quiz will show the error “Cannot open file " +
+                               Shown("obr/1/5.jpg") +
+                               "” "
+                               "instead; move it elsewhere, then replace it",
                            "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("an empty file is named as empty")
             << "obr/0/0.jpg"
@@ -101,9 +131,10 @@ private slots:
             << "obr/3/0.jpg"
             << "huge" << none << 1
             << QStringList{
-                   "obr/3/0.jpg is too large: the quiz will show the error “Picture too large: "
-                   "obr/3/0.jpg” instead, and seedquiz-photo cannot take it either; make it "
-                   "smaller in a picture program",
+                   "obr/3/0.jpg is too large: the quiz will show the error “Picture too large: " +
+                       Shown("obr/3/0.jpg") +
+                       "” instead, and seedquiz-photo cannot take it either; make it "
+                       "smaller in a picture program",
                    "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a camera photograph in slot 3 is cut off and makes its question wait")
             << "obr/2/0.jpg"
@@ -193,6 +224,8 @@ private slots:
 
     void reportsWhatTheQuizWouldMeet()
     {
+        if (const char* why = NotOnWindows(QTest::currentDataTag()))
+            QSKIP(why);
         QFETCH(QString, removed);
         QFETCH(QString, added);
         QFETCH(QString, content);
@@ -227,8 +260,10 @@ private slots:
         QTest::newRow("a named pipe, which would block a reader, cannot be read")
             << "fifo"
             << "obr/3/7.jpg is not a picture file but a folder or another kind of file: the quiz "
-               "will show the error “Cannot open file obr/3/7.jpg” instead; move it elsewhere, "
-               "then replace it with a photograph prepared by seedquiz-photo";
+               "will show the error “Cannot open file " +
+                   Shown("obr/3/7.jpg") +
+                   "” instead; move it elsewhere, "
+                   "then replace it with a photograph prepared by seedquiz-photo";
         QTest::newRow("a link to nowhere is missing")
             << "dangling"
             << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file "
@@ -241,6 +276,8 @@ private slots:
 
     void neverStopsOnAFile()
     {
+        if (const char* why = NotOnWindows(QTest::currentDataTag()))
+            QSKIP(why);
         QFETCH(QString, kind);
         QFETCH(QString, line);
         QTemporaryDir dir;
@@ -302,6 +339,8 @@ private slots:
 
     void speaksTheTeachersLanguage()
     {
+        if (const char* why = NotOnWindows(QTest::currentDataTag()))
+            QSKIP(why);
         QFETCH(QStringList, environment);
         QFETCH(QStringList, lines);
         QTemporaryDir dir;

@@ -35,8 +35,18 @@ TRun Run(const QString& program, const QStringList& args, const QString& folder,
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.ExitCode = process.exitCode();
-    run.Out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.Err = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    const auto lines = [](const QByteArray& bytes) {
+#ifdef _WIN32
+        // a pipe gets the ANSI code page and CRLF line ends, as Windows programs write them
+        return QString::fromLocal8Bit(bytes)
+            .remove(QLatin1Char('\r'))
+            .split('\n', Qt::SkipEmptyParts);
+#else
+        return QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts);
+#endif
+    };
+    run.Out = lines(process.readAllStandardOutput());
+    run.Err = lines(process.readAllStandardError());
     return run;
 }
 
@@ -200,6 +210,9 @@ private slots:
     // A place it may not write into is named with the reason in our words, and nothing is left.
     void saysWhyItCannotWrite()
     {
+#ifdef _WIN32
+        QSKIP("a folder's read-only attribute does not stop writing into it on Windows");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(WriteGoodFolder(dir));
