@@ -53,7 +53,9 @@ void CheckArea(const TJpegPicture& picture, const TDecodedPicture& whole, size_t
     const auto rowsEnd = part.Pixels.begin() + ptrdiff_t(part.RowsDecoded) * areaWidth;
     Expect(std::all_of(part.Pixels.begin(), rowsEnd, [](uint32_t p) { return p >> 24 == 0xff; }));
     Expect(std::all_of(rowsEnd, part.Pixels.end(), [](uint32_t p) { return p == 0; }));
-    if (eighths == 8 && whole.Error.empty())
+    // Over data the decoder had to pass over, skipping rows resynchronises elsewhere than
+    // decoding them does, so only a clean decode promises the same pixels.
+    if (eighths == 8 && whole.Error.empty() && whole.Warnings == 0)
         for (int y = 0; y < areaHeight; ++y)
             Expect(std::equal(part.Pixels.begin() + ptrdiff_t(y) * areaWidth,
                               part.Pixels.begin() + ptrdiff_t(y + 1) * areaWidth,

@@ -2,16 +2,13 @@
 // on it, plays through a game by keys and reads the program's tree and events as a screen
 // reader does, through libatspi. Runs inside its own session bus (dbus-run-session).
 
+#include "AccessibleTree.h"
 #include "ProgramRun.h"
 #include "XServer.h"
 
 #include <QTest>
 
 #include <X11/keysym.h>
-
-// libatspi's headers use "signals" as a name, which Qt defines as a keyword.
-#undef signals
-#include <atspi/atspi.h>
 
 #include <memory>
 
@@ -31,74 +28,6 @@ const TEditionFacts Editions[] = {
 constexpr int StartMs = 15000;
 constexpr int StepMs = 5000;
 constexpr int SeedCount = 39;
-
-template <typename T>
-using TOwned = std::unique_ptr<T, decltype(&g_object_unref)>;
-
-TOwned<AtspiAccessible> Own(AtspiAccessible* a)
-{
-    return {a, &g_object_unref};
-}
-
-QString Take(gchar* text)
-{
-    const QString s = QString::fromUtf8(text ? text : "");
-    g_free(text);
-    return s;
-}
-
-QString RoleOf(AtspiAccessible* a)
-{
-    return Take(atspi_accessible_get_role_name(a, nullptr));
-}
-QString NameOf(AtspiAccessible* a)
-{
-    return Take(atspi_accessible_get_name(a, nullptr));
-}
-QString DescriptionOf(AtspiAccessible* a)
-{
-    return Take(atspi_accessible_get_description(a, nullptr));
-}
-
-bool Showing(AtspiAccessible* a)
-{
-    TOwned<AtspiStateSet> states(atspi_accessible_get_state_set(a), &g_object_unref);
-    return atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING);
-}
-
-// The names of the objects the accessible is labelled by.
-QStringList LabelledBy(AtspiAccessible* a)
-{
-    QStringList names;
-    GArray* relations = atspi_accessible_get_relation_set(a, nullptr);
-    if (!relations)
-        return names;
-    for (guint i = 0; i < relations->len; ++i) {
-        AtspiRelation* relation = g_array_index(relations, AtspiRelation*, i);
-        if (atspi_relation_get_relation_type(relation) == ATSPI_RELATION_LABELLED_BY)
-            for (gint t = 0; t < atspi_relation_get_n_targets(relation); ++t)
-                names << NameOf(Own(atspi_relation_get_target(relation, t)).get());
-        g_object_unref(relation);
-    }
-    g_array_free(relations, true);
-    return names;
-}
-
-// One object of the tree as a screen reader finds it.
-struct TNode {
-    QString Role, Name, Description;
-    QStringList LabelledBy;
-    bool Showing;
-};
-
-void Collect(AtspiAccessible* a, QList<TNode>& nodes)
-{
-    nodes << TNode{RoleOf(a), NameOf(a), DescriptionOf(a), LabelledBy(a), Showing(a)};
-    const gint count = atspi_accessible_get_child_count(a, nullptr);
-    for (gint i = 0; i < count; ++i)
-        if (auto child = Own(atspi_accessible_get_child_at_index(a, i, nullptr)))
-            Collect(child.get(), nodes);
-}
 
 const TNode* Find(const QList<TNode>& nodes, const QString& role, const QString& name)
 {
@@ -169,32 +98,6 @@ class TestAtspi : public QObject {
     QList<TAnnouncement> announced_;
     AtspiEventListener* listener_ = nullptr;
 
-    // The program's application object on the bus, waited for.
-    TOwned<AtspiAccessible> Application(const QString& name, qint64 pid) const
-    {
-        QDeadlineTimer deadline(StartMs);
-        do {
-            auto desktop = Own(atspi_get_desktop(0));
-            const gint count = atspi_accessible_get_child_count(desktop.get(), nullptr);
-            for (gint i = 0; i < count; ++i) {
-                auto app = Own(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-                if (app && NameOf(app.get()) == name &&
-                    atspi_accessible_get_process_id(app.get(), nullptr) == guint(pid))
-                    return app;
-            }
-            QTest::qWait(50);
-        } while (!deadline.hasExpired());
-        return Own(nullptr);
-    }
-
-    static QList<TNode> Tree(AtspiAccessible* app)
-    {
-        atspi_accessible_clear_cache(app);
-        QList<TNode> nodes;
-        Collect(app, nodes);
-        return nodes;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -245,10 +148,10 @@ private slots:
         const auto page =
             server_->WaitForWindow(QStringLiteral("Start page"), QDeadlineTimer(StartMs));
         QVERIFY2(page, qPrintable(run.Output()));
-        const auto app = Application(e.Application, run.Pid());
+        const auto app = ApplicationOf(run.Pid(), e.Application, StartMs);
         QVERIFY2(app, "the program is not on the accessibility bus");
 
-        QList<TNode> tree = Tree(app.get());
+        QList<TNode> tree = TreeOf(app.get());
         QVERIFY(Find(tree, QStringLiteral("dialog"), QStringLiteral("Start page")));
         QCOMPARE(Showing(tree, QStringLiteral("radio button")),
                  (QStringList{QStringLiteral("Začátečník"), QStringLiteral("Pokročilý")}));
@@ -257,8 +160,8 @@ private slots:
         const auto quiz = server_->WaitForWindow(QStringLiteral("Verdilo"), QDeadlineTimer(StepMs));
         QVERIFY(quiz);
         QTRY_VERIFY_WITH_TIMEOUT(
-            Find(Tree(app.get()), QStringLiteral("frame"), QStringLiteral("Verdilo")), StepMs);
-        tree = Tree(app.get());
+            Find(TreeOf(app.get()), QStringLiteral("frame"), QStringLiteral("Verdilo")), StepMs);
+        tree = TreeOf(app.get());
         // Seed 0 on show, with pictures of its own in every slot, met in slot order; the
         // background is no object.
         const QStringList pictures = Showing(tree, QStringLiteral("image"));

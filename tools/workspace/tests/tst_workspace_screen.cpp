@@ -3,6 +3,7 @@
 // message announced, the whole window on the screen, its slots pictures named by seed and
 // slot with the file in the description, and the photograph dialog in Czech.
 
+#include "AccessibleTree.h"
 #include "XServer.h"
 
 #include <QDir>
@@ -13,10 +14,6 @@
 
 #include <X11/keysym.h>
 
-// libatspi's headers use "signals" as a name, which Qt defines as a keyword.
-#undef signals
-#include <atspi/atspi.h>
-
 #include <memory>
 #include <optional>
 
@@ -26,45 +23,12 @@ constexpr int StartMs = 20000;
 constexpr int CheckMs = 60000;
 const QSize Screen(1366, 768);
 
-template <typename T>
-using TOwned = std::unique_ptr<T, decltype(&g_object_unref)>;
-
-TOwned<AtspiAccessible> Own(AtspiAccessible* a)
-{
-    return {a, &g_object_unref};
-}
-
-QString Take(gchar* text)
-{
-    const QString s = QString::fromUtf8(text ? text : "");
-    g_free(text);
-    return s;
-}
-
-struct TNode {
-    QString Role, Name, Description;
-};
-
-void Collect(AtspiAccessible* a, QList<TNode>& nodes)
-{
-    nodes << TNode{Take(atspi_accessible_get_role_name(a, nullptr)),
-                   Take(atspi_accessible_get_name(a, nullptr)),
-                   Take(atspi_accessible_get_description(a, nullptr))};
-    const gint count = atspi_accessible_get_child_count(a, nullptr);
-    for (gint i = 0; i < count; ++i)
-        if (auto child = Own(atspi_accessible_get_child_at_index(a, i, nullptr)))
-            Collect(child.get(), nodes);
-}
-
 void OnShowing(AtspiEvent* event, void* seen)
 {
-    if (!event->detail1 || !event->source ||
-        Take(atspi_accessible_get_role_name(event->source, nullptr)) !=
-            QLatin1String("notification"))
+    if (!event->detail1 || !event->source || RoleOf(event->source) != QLatin1String("notification"))
         return;
     atspi_accessible_clear_cache(event->source);
-    static_cast<QStringList*>(seen)->append(
-        Take(atspi_accessible_get_name(event->source, nullptr)));
+    static_cast<QStringList*>(seen)->append(NameOf(event->source));
 }
 
 std::optional<TTopLevel> WaitForTitle(const TXServer& server, const QString& start, int ms)
@@ -86,29 +50,6 @@ class TstWorkspaceScreen : public QObject {
 
     QStringList announced_;
     AtspiEventListener* listener_ = nullptr;
-
-    TOwned<AtspiAccessible> Application(qint64 pid) const
-    {
-        QDeadlineTimer deadline(StartMs);
-        do {
-            auto desktop = Own(atspi_get_desktop(0));
-            const gint count = atspi_accessible_get_child_count(desktop.get(), nullptr);
-            for (gint i = 0; i < count; ++i) {
-                auto app = Own(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-                if (app && atspi_accessible_get_process_id(app.get(), nullptr) == guint(pid))
-                    return app;
-            }
-            QTest::qWait(50);
-        } while (!deadline.hasExpired());
-        return Own(nullptr);
-    }
-    static QList<TNode> Tree(AtspiAccessible* app)
-    {
-        atspi_accessible_clear_cache(app);
-        QList<TNode> nodes;
-        Collect(app, nodes);
-        return nodes;
-    }
 
 private slots:
     void initTestCase()
@@ -156,7 +97,7 @@ private slots:
         workspace.setWorkingDirectory(root.path());
         workspace.start(QStringLiteral(SEEDQUIZ_PICTURES_PROGRAM), {});
         QVERIFY(workspace.waitForStarted());
-        const auto app = Application(workspace.processId());
+        const auto app = ApplicationOf(workspace.processId(), {}, StartMs);
         QVERIFY2(app, "the workspace is not on the accessibility bus");
 
         const auto offer =
@@ -183,7 +124,7 @@ private slots:
                                 .arg(mapped->Geometry.height())));
 
         // every slot a picture named by seed and slot, its file once, in the description
-        const QList<TNode> tree = Tree(app.get());
+        const QList<TNode> tree = TreeOf(app.get());
         int slotCount = 0;
         for (const TNode& n : tree)
             if (n.Role == QLatin1String("image") && n.Name.contains(QStringLiteral(", místo "))) {
