@@ -86,3 +86,47 @@ TOwned<AtspiAccessible> ApplicationOf(qint64 pid, const QString& name, int ms)
     } while (!deadline.hasExpired());
     return Own(nullptr);
 }
+
+namespace {
+
+constexpr const char* ShowingEvent = "object:state-changed:showing";
+
+void OnShowing(AtspiEvent* event, void* heard)
+{
+    if (!event->detail1 || !event->source || RoleOf(event->source) != QLatin1String("notification"))
+        return;
+    atspi_accessible_clear_cache(event->source);
+    TAnnouncement announcement{NameOf(event->source), DescriptionOf(event->source), {}};
+    const gint count = atspi_accessible_get_child_count(event->source, nullptr);
+    for (gint i = 0; i < count; ++i) {
+        auto child = Own(atspi_accessible_get_child_at_index(event->source, i, nullptr));
+        if (child && RoleOf(child.get()) == QLatin1String("label"))
+            announcement.Labels << NameOf(child.get()).trimmed();
+    }
+    static_cast<QList<TAnnouncement>*>(heard)->append(announcement);
+}
+
+}   // namespace
+
+TAnnouncements::~TAnnouncements()
+{
+    if (listener_) {
+        atspi_event_listener_deregister(listener_, ShowingEvent, nullptr);
+        g_object_unref(listener_);
+    }
+}
+
+bool TAnnouncements::Listen()
+{
+    if (!listener_)
+        listener_ = atspi_event_listener_new(OnShowing, &Heard, nullptr);
+    return atspi_event_listener_register(listener_, ShowingEvent, nullptr);
+}
+
+QStringList TAnnouncements::Names() const
+{
+    QStringList names;
+    for (const TAnnouncement& a : Heard)
+        names << a.Name;
+    return names;
+}

@@ -41,3 +41,27 @@ QList<TNode> TreeOf(AtspiAccessible* app);
 // The application object of the process on the bus (and of that name, unless empty), waited
 // for up to ms; null if it never came.
 TOwned<AtspiAccessible> ApplicationOf(qint64 pid, const QString& name, int ms);
+
+// A panel that announced itself: it came into view with the notification role; its labels.
+struct TAnnouncement {
+    QString Name;
+    QString Description;
+    QStringList Labels;
+};
+
+// Every announcement on the bus from Listen() until it is destroyed, in the order heard.
+class TAnnouncements {
+public:
+    TAnnouncements() = default;
+    TAnnouncements(const TAnnouncements&) = delete;
+    TAnnouncements& operator=(const TAnnouncements&) = delete;
+    ~TAnnouncements();
+
+    bool Listen();
+    QStringList Names() const;
+
+    QList<TAnnouncement> Heard;
+
+private:
+    AtspiEventListener* listener_ = nullptr;
+};

@@ -67,36 +67,14 @@ QString ApplicationLocale(AtspiAccessible* app)
     return locale;
 }
 
-// A panel that announced itself: it came into view with the notification role; its labels.
-struct TAnnouncement {
-    QString Name;
-    QString Description;
-    QStringList Labels;
-};
-
-void OnShowing(AtspiEvent* event, void* seen)
-{
-    if (!event->detail1 || !event->source || RoleOf(event->source) != QLatin1String("notification"))
-        return;
-    atspi_accessible_clear_cache(event->source);
-    TAnnouncement announcement{NameOf(event->source), DescriptionOf(event->source), {}};
-    const gint count = atspi_accessible_get_child_count(event->source, nullptr);
-    for (gint i = 0; i < count; ++i) {
-        auto child = Own(atspi_accessible_get_child_at_index(event->source, i, nullptr));
-        if (child && RoleOf(child.get()) == QLatin1String("label"))
-            announcement.Labels << NameOf(child.get()).trimmed();
-    }
-    static_cast<QList<TAnnouncement>*>(seen)->append(announcement);
-}
-
 }   // namespace
 
 class TestAtspi : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TXServer> server_;
-    QList<TAnnouncement> announced_;
-    AtspiEventListener* listener_ = nullptr;
+    TAnnouncements announcements_;
+    QList<TAnnouncement>& announced_ = announcements_.Heard;
 
 private slots:
     void initTestCase()
@@ -107,16 +85,7 @@ private slots:
         // Reading the desktop starts the accessibility bus and its registry before any program,
         // which registers with the registry only when it starts.
         QVERIFY(Own(atspi_get_desktop(0)));
-        listener_ = atspi_event_listener_new(OnShowing, &announced_, nullptr);
-        QVERIFY(atspi_event_listener_register(listener_, "object:state-changed:showing", nullptr));
-    }
-
-    void cleanupTestCase()
-    {
-        if (listener_) {
-            atspi_event_listener_deregister(listener_, "object:state-changed:showing", nullptr);
-            g_object_unref(listener_);
-        }
+        QVERIFY(announcements_.Listen());
     }
 
     void init()

@@ -23,14 +23,6 @@ constexpr int StartMs = 20000;
 constexpr int CheckMs = 60000;
 const QSize Screen(1366, 768);
 
-void OnShowing(AtspiEvent* event, void* seen)
-{
-    if (!event->detail1 || !event->source || RoleOf(event->source) != QLatin1String("notification"))
-        return;
-    atspi_accessible_clear_cache(event->source);
-    static_cast<QStringList*>(seen)->append(NameOf(event->source));
-}
-
 std::optional<TTopLevel> WaitForTitle(const TXServer& server, const QString& start, int ms)
 {
     QDeadlineTimer deadline(ms);
@@ -48,8 +40,7 @@ std::optional<TTopLevel> WaitForTitle(const TXServer& server, const QString& sta
 class TstWorkspaceScreen : public QObject {
     Q_OBJECT
 
-    QStringList announced_;
-    AtspiEventListener* listener_ = nullptr;
+    TAnnouncements announced_;
 
 private slots:
     void initTestCase()
@@ -58,15 +49,7 @@ private slots:
                  "run inside a session bus: dbus-run-session");
         QCOMPARE(atspi_init(), 0);
         QVERIFY(Own(atspi_get_desktop(0)));
-        listener_ = atspi_event_listener_new(OnShowing, &announced_, nullptr);
-        QVERIFY(atspi_event_listener_register(listener_, "object:state-changed:showing", nullptr));
-    }
-    void cleanupTestCase()
-    {
-        if (listener_) {
-            atspi_event_listener_deregister(listener_, "object:state-changed:showing", nullptr);
-            g_object_unref(listener_);
-        }
+        QVERIFY(announced_.Listen());
     }
 
     void CzechWindowFitsASmallScreen()
@@ -109,7 +92,8 @@ private slots:
         QVERIFY(window);
         // the message that the set is ready is spoken
         QTRY_VERIFY_WITH_TIMEOUT(
-            announced_.filter(QStringLiteral("Vaše vlastní sada je připravena")).size() == 1,
+            announced_.Names().filter(QStringLiteral("Vaše vlastní sada je připravena")).size() ==
+                1,
             StartMs);
         const QImage shot = server.GrabSettled(window->Id, QDeadlineTimer(CheckMs));
         QVERIFY(!shot.isNull());
