@@ -35,6 +35,46 @@ std::optional<TTopLevel> WaitForTitle(const TXServer& server, const QString& sta
     return std::nullopt;
 }
 
+// The push button of that name under the object, or null.
+TOwned<AtspiAccessible> ButtonNamed(AtspiAccessible* a, const QString& name)
+{
+    if (RoleOf(a) == QLatin1String("push button") && NameOf(a) == name)
+        return Own(static_cast<AtspiAccessible*>(g_object_ref(a)));
+    const gint count = atspi_accessible_get_child_count(a, nullptr);
+    for (gint i = 0; i < count; ++i)
+        if (auto child = Own(atspi_accessible_get_child_at_index(a, i, nullptr)))
+            if (auto found = ButtonNamed(child.get(), name))
+                return found;
+    return Own(nullptr);
+}
+
+// The application's window whose name starts so, once it has that button, waited for up to ms.
+TOwned<AtspiAccessible> WindowWithButton(AtspiAccessible* app, const QString& start,
+                                         const QString& button, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    do {
+        atspi_accessible_clear_cache(app);
+        const gint count = atspi_accessible_get_child_count(app, nullptr);
+        for (gint i = 0; i < count; ++i) {
+            auto top = Own(atspi_accessible_get_child_at_index(app, i, nullptr));
+            if (top && NameOf(top.get()).startsWith(start) && ButtonNamed(top.get(), button))
+                return top;
+        }
+        QTest::qWait(200);
+    } while (!deadline.hasExpired());
+    return Own(nullptr);
+}
+
+// Presses the button as a screen reader's user does, not by a key: the accessibility bridge
+// holds each key event until the registry answers, and one still held when its window has gone
+// or the program has ended is reported as leaked.
+bool Press(AtspiAccessible* button)
+{
+    const TOwned<AtspiAction> action(atspi_accessible_get_action_iface(button), &g_object_unref);
+    return action && atspi_action_do_action(action.get(), 0, nullptr);
+}
+
 }   // namespace
 
 class TstWorkspaceScreen : public QObject {
@@ -87,7 +127,10 @@ private slots:
             WaitForTitle(server, QStringLiteral("Vaše vlastní sada obrázků"), StartMs);
         QVERIFY2(offer, qPrintable(QString::fromLocal8Bit(workspace.readAllStandardError())));
         QVERIFY(QRect(QPoint(0, 0), Screen).contains(offer->Geometry));
-        server.PressKey(offer->Id, XK_Return);
+        const auto offerTree = WindowWithButton(app.get(), QStringLiteral("Vaše vlastní sada"),
+                                                QStringLiteral("Začít z\u00a0kreseb"), StartMs);
+        QVERIFY(offerTree);
+        QVERIFY(Press(ButtonNamed(offerTree.get(), QStringLiteral("Začít z\u00a0kreseb")).get()));
         const auto window = WaitForTitle(server, QStringLiteral("Obrázky pro seedquiz"), StartMs);
         QVERIFY(window);
         // the message that the set is ready is spoken
@@ -130,35 +173,25 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(QRect(QPoint(0, 0), Screen).contains(dialog->Geometry));
         // the dialog's own buttons, read from its window among the application's
+        const auto dialogTree = WindowWithButton(app.get(), QStringLiteral("Nahradit "),
+                                                 QStringLiteral("Zrušit"), StartMs);
+        QVERIFY(dialogTree);
+        QList<TNode> nodes;
+        Collect(dialogTree.get(), nodes);
         QStringList buttons;
-        QDeadlineTimer deadline(StartMs);
-        do {
-            atspi_accessible_clear_cache(app.get());
-            const gint count = atspi_accessible_get_child_count(app.get(), nullptr);
-            for (gint i = 0; i < count && buttons.isEmpty(); ++i) {
-                auto top = Own(atspi_accessible_get_child_at_index(app.get(), i, nullptr));
-                if (!top || !Take(atspi_accessible_get_name(top.get(), nullptr))
-                                 .startsWith(QStringLiteral("Nahradit ")))
-                    continue;
-                QList<TNode> nodes;
-                Collect(top.get(), nodes);
-                for (const TNode& n : nodes)
-                    if (n.Role == QLatin1String("push button") && !n.Name.isEmpty())
-                        buttons << n.Name;
-            }
-            if (buttons.isEmpty())
-                QTest::qWait(200);
-        } while (buttons.isEmpty() && !deadline.hasExpired());
+        for (const TNode& n : nodes)
+            if (n.Role == QLatin1String("push button") && !n.Name.isEmpty())
+                buttons << n.Name;
         QVERIFY2(buttons.contains(QStringLiteral("Otevřít")) &&
-                     buttons.contains(QStringLiteral("Zrušit")) &&
                      !buttons.contains(QStringLiteral("Open")) &&
                      !buttons.contains(QStringLiteral("Cancel")),
                  qPrintable(buttons.join(QStringLiteral(", "))));
-        server.PressKey(dialog->Id, XK_Escape);
+        QVERIFY(Press(ButtonNamed(dialogTree.get(), QStringLiteral("Zrušit")).get()));
         QTRY_VERIFY_WITH_TIMEOUT(!WaitForTitle(server, QStringLiteral("Nahradit "), 0), StartMs);
         QVERIFY(server.RequestClose(window->Id));
         QVERIFY(workspace.waitForFinished(StartMs));
-        QCOMPARE(workspace.exitCode(), 0);
+        QVERIFY2(workspace.exitStatus() == QProcess::NormalExit && workspace.exitCode() == 0,
+                 qPrintable(QString::fromLocal8Bit(workspace.readAllStandardError())));
     }
 };
 
