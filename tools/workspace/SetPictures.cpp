@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -40,9 +41,30 @@ std::string TSetPictures::Absolute(const std::string& path) const
     return folder_.toStdString() + '/' + path;
 }
 
+void TSetPictures::Hold()
+{
+    held_ = true;
+}
+
+void TSetPictures::Release()
+{
+    held_ = false;
+    for (auto& [job, priority] : std::exchange(waitingJobs_, {}))
+        pool_.start(std::move(job), priority);
+}
+
+void TSetPictures::Run(std::function<void()> job, int priority)
+{
+    if (held_)
+        waitingJobs_.emplace_back(std::move(job), priority);
+    else
+        pool_.start(std::move(job), priority);
+}
+
 void TSetPictures::SetFolder(const QString& folder)
 {
     pool_.clear();
+    waitingJobs_.clear();
     ++epoch_;
     folder_ = folder;
     fileEpoch_.clear();
@@ -71,7 +93,7 @@ void TSetPictures::StartNextCheck()
     const uint64_t epoch = epoch_, fileEpoch = fileEpoch_[path];
     const std::string absolute = Absolute(path), prefix = folder_.toStdString() + '/';
     const std::vector<TEditionPlaces> editions = editions_;
-    pool_.start(
+    Run(
         [this, path, served, absolute, prefix, editions, epoch, fileEpoch] {
             auto result = std::make_shared<TChecked>();
             try {
@@ -125,7 +147,7 @@ void TSetPictures::Prepare(const std::vector<TCellPicture>& pictures)
         if (!job.BuiltIn)
             job.Source = Absolute(job.Source);
         const uint64_t epoch = epoch_, fileEpoch = fileEpoch_[picture.Source];
-        pool_.start(
+        Run(
             [this, job, key, source = picture.Source, epoch, fileEpoch] {
                 auto kept = std::make_shared<TKeptPicture>(KeepCellPicture(job));
                 QMetaObject::invokeMethod(

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,11 @@ public:
     // The file changed: what was kept of it goes, it is decoded and checked again.
     void Refresh(const std::string& path);
 
+    // While held, jobs wait instead of starting: the window's first frame is drawn before any
+    // photograph is decoded beside it.
+    void Hold();
+    void Release();
+
     int Named() const { return int(named_.size()); }
     int Checked() const { return int(checked_.size()); }
     int PicturesWaiting() const { return int(waiting_.size()); }
@@ -64,10 +70,13 @@ private:
     // The check decodes each file whole, so one file is checked at a time: its memory stays
     // that of one photograph, and the other workers are left to drawing.
     void StartNextCheck();
+    void Run(std::function<void()> job, int priority);
 
     std::vector<TEditionPlaces> editions_;
     QString folder_;
     QThreadPool pool_;
+    bool held_ = false;
+    std::vector<std::pair<std::function<void()>, int>> waitingJobs_;
     // bumped at every start over and every refresh of a file, so late answers about an older
     // state are dropped
     uint64_t epoch_ = 0;

@@ -1,6 +1,7 @@
 // seedquiz-pictures: the teacher's picture workspace.
 
 #include "BundledFonts.h"
+#include "DeferredIconStyle.h"
 #include "ToolLanguage.h"
 #include "WorkspaceWindow.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     SetUpToolLocale();
     QuietQtMessages();
     QApplication app(argc, argv);
+    QApplication::setStyle(new TDeferredIconStyle);
     InstallToolLanguage(app);
     AddBundledFonts();
     QGuiApplication::setDesktopFileName(QStringLiteral("seedquiz-pictures"));

@@ -213,6 +213,21 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent) : QMainWindow(parent)
 
 TWorkspaceWindow::~TWorkspaceWindow() = default;
 
+bool TWorkspaceWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !firstFrame_) {
+        firstFrame_ = true;
+        QTimer::singleShot(0, this, [this] { ReleasePictures(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void TWorkspaceWindow::ReleasePictures()
+{
+    firstFrame_ = true;
+    model_.Pictures().Release();
+}
+
 void TWorkspaceWindow::closeEvent(QCloseEvent* event)
 {
     QSettings settings = ToolSettings();
@@ -328,6 +343,12 @@ bool TWorkspaceWindow::Ask(const QString& title, const QString& text, const QStr
 
 void TWorkspaceWindow::Start()
 {
+    // the first frame is drawn before photographs are decoded beside it (half a second at
+    // most, should the window not be drawn at all)
+    if (isVisible() && !firstFrame_) {
+        model_.Pictures().Hold();
+        QTimer::singleShot(500, this, [this] { ReleasePictures(); });
+    }
     if (HoldsPictures(OwnSetFolder()))
         OpenSet(OwnSetFolder());
     else

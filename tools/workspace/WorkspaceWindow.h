@@ -58,10 +58,12 @@ signals:
     void changeRefused(const QString& message);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildActions();
+    void ReleasePictures();
     void ShowMessage(const QString& text, TTone tone);
     void UpdateSummary();
     void UpdateDetails();
@@ -86,4 +88,5 @@ private:
     QComboBox* filter_;
     QList<QAction*> needSet_;
     QAction* useAsMine_ = nullptr;
+    bool firstFrame_ = false;   // drawn once, or given up waiting for
 };

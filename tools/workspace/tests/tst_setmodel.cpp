@@ -5,6 +5,7 @@
 #include "JpegWriter.h"
 #include "SetFolders.h"
 #include "SetModel.h"
+#include "SetPictures.h"
 #include "ToolLanguage.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ private slots:
     void SmallPhotographIsAskedAbout();
     void NamesSayTheirPlace_data();
     void NamesSayTheirPlace();
+    void HeldWorkWaitsForRelease();
 
 private:
     QString Root(const QString& relative) const { return root_->filePath(relative); }
@@ -417,6 +419,26 @@ void TstSetModel::NamesSayTheirPlace()
         QCOMPARE(place->first, seed);
         QCOMPARE(int(place->second), slot);
     }
+}
+
+void TstSetModel::HeldWorkWaitsForRelease()
+{
+    TSetModel model;
+    model.Pictures().Hold();
+    model.Open(Own());
+    TCellPicture picture;
+    picture.Source = "obr/0/0.jpg";
+    picture.Control = QRect(0, 0, 160, 120);
+    QVERIFY(!model.Pictures().Picture(picture));
+    QSignalSpy ready(&model.Pictures(), &TSetPictures::pictureReady);
+    QTest::qWait(500);
+    QCOMPARE(ready.count(), 0);
+    QCOMPARE(model.Pictures().Checked(), 0);
+    QCOMPARE(model.Pictures().PicturesWaiting(), 1);
+    model.Pictures().Release();
+    QVERIFY(ready.wait(WaitMs));
+    QVERIFY(model.Pictures().Picture(picture));
+    WaitSettled(model);
 }
 
 QTEST_MAIN(TstSetModel)
