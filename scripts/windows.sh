@@ -74,8 +74,10 @@ cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/plugins/styles/"
 for format in qgif qico qjpeg; do
     cp "$prefix/plugins/imageformats/$format.dll" "$folder/plugins/imageformats/"
 done
-declare -A shipped=()
-pending=("$folder"/*.exe "$folder"/plugins/*/*.dll)
+# libheif is loaded with the first HEIC or AVIF photograph, not imported
+cp "$prefix/bin/libheif.dll" "$folder/"
+declare -A shipped=([libheif.dll]=1)
+pending=("$folder"/*.exe "$folder"/*.dll "$folder"/plugins/*/*.dll)
 while ((${#pending[@]})); do
     file=${pending[0]}
     pending=("${pending[@]:1}")

@@ -3,12 +3,14 @@
 #include "ToolLanguage.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QLoggingCategory>
 
 #include <libheif/heif.h>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -17,25 +19,79 @@ class HeifText {
     Q_DECLARE_TR_FUNCTIONS(HeifText)
 };
 
-struct TContextFree {
-    void operator()(heif_context* c) const { heif_context_free(c); }
-};
-struct THandleRelease {
-    void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
-};
-struct TImageRelease {
-    void operator()(heif_image* i) const { heif_image_release(i); }
+// libheif and the codecs it links are loaded with the first HEIC or AVIF photograph: linked
+// to the programs, they would add milliseconds to every start of the tools, and most sessions
+// never meet such a file.
+struct THeif {
+    decltype(&heif_init) Init = nullptr;
+    decltype(&heif_have_decoder_for_format) HaveDecoderFor = nullptr;
+    decltype(&heif_context_alloc) ContextAlloc = nullptr;
+    decltype(&heif_context_free) ContextFree = nullptr;
+    decltype(&heif_context_read_from_memory_without_copy) ReadFromMemory = nullptr;
+    decltype(&heif_context_get_primary_image_handle) PrimaryImageHandle = nullptr;
+    decltype(&heif_image_handle_release) HandleRelease = nullptr;
+    decltype(&heif_image_handle_get_ispe_width) IspeWidth = nullptr;
+    decltype(&heif_image_handle_get_ispe_height) IspeHeight = nullptr;
+    decltype(&heif_decode_image) DecodeImage = nullptr;
+    decltype(&heif_image_release) ImageRelease = nullptr;
+    decltype(&heif_image_get_width) ImageWidth = nullptr;
+    decltype(&heif_image_get_height) ImageHeight = nullptr;
+    decltype(&heif_image_get_plane_readonly) PlaneReadonly = nullptr;
 };
 
-// libheif keeps its decoder plugins registered from the first use to the end of the process.
-void InitOnce()
+template <typename F>
+bool Resolve(QLibrary& library, const char* symbol, F& function)
 {
-    static const bool done = [] {
-        heif_init(nullptr);
-        return true;
-    }();
-    (void)done;
+    function = reinterpret_cast<F>(library.resolve(symbol));
+    return function != nullptr;
 }
+
+std::optional<THeif> LoadHeif()
+{
+#ifdef Q_OS_WIN
+    QLibrary library(QStringLiteral("libheif"));
+#else
+    QLibrary library(QStringLiteral("heif"), 1);
+#endif
+    THeif h;
+    if (!library.load() || !Resolve(library, "heif_init", h.Init) ||
+        !Resolve(library, "heif_have_decoder_for_format", h.HaveDecoderFor) ||
+        !Resolve(library, "heif_context_alloc", h.ContextAlloc) ||
+        !Resolve(library, "heif_context_free", h.ContextFree) ||
+        !Resolve(library, "heif_context_read_from_memory_without_copy", h.ReadFromMemory) ||
+        !Resolve(library, "heif_context_get_primary_image_handle", h.PrimaryImageHandle) ||
+        !Resolve(library, "heif_image_handle_release", h.HandleRelease) ||
+        !Resolve(library, "heif_image_handle_get_ispe_width", h.IspeWidth) ||
+        !Resolve(library, "heif_image_handle_get_ispe_height", h.IspeHeight) ||
+        !Resolve(library, "heif_decode_image", h.DecodeImage) ||
+        !Resolve(library, "heif_image_release", h.ImageRelease) ||
+        !Resolve(library, "heif_image_get_width", h.ImageWidth) ||
+        !Resolve(library, "heif_image_get_height", h.ImageHeight) ||
+        !Resolve(library, "heif_image_get_plane_readonly", h.PlaneReadonly)) {
+        qCDebug(PictureReaderLog, "libheif: %s", qPrintable(library.errorString()));
+        return std::nullopt;
+    }
+    // its decoder plugins stay registered to the end of the process
+    h.Init(nullptr);
+    return h;
+}
+
+// Null where libheif cannot be loaded: then no HEIC or AVIF file can be read here.
+const THeif* Heif()
+{
+    static const std::optional<THeif> heif = LoadHeif();
+    return heif ? &*heif : nullptr;
+}
+
+struct TContextFree {
+    void operator()(heif_context* c) const { Heif()->ContextFree(c); }
+};
+struct THandleRelease {
+    void operator()(heif_image_handle* h) const { Heif()->HandleRelease(h); }
+};
+struct TImageRelease {
+    void operator()(heif_image* i) const { Heif()->ImageRelease(i); }
+};
 
 // Debian's libheif carries its HEVC and AV1 decoders in the library itself, so no package
 // would help: what it cannot read is a kind of file (an AVIF sequence, say), not a codec.
@@ -179,18 +235,18 @@ QString HeifFormatOf(const uint8_t* data, size_t size)
 
 QStringList HeifFormatsReadHere()
 {
-    InitOnce();
+    const THeif* heif = Heif();
     QStringList formats;
-    if (heif_have_decoder_for_format(heif_compression_HEVC))
+    if (heif && heif->HaveDecoderFor(heif_compression_HEVC))
         formats << QStringLiteral("HEIC");
-    if (heif_have_decoder_for_format(heif_compression_AV1))
+    if (heif && heif->HaveDecoderFor(heif_compression_AV1))
         formats << QStringLiteral("AVIF");
     return formats;
 }
 
 THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, int maxSide)
 {
-    InitOnce();
+    const THeif* heif = Heif();
     THeifPicture out;
     const QString format = HeifFormatOf(bytes.data(), bytes.size());
     const QString kind = format.isEmpty() ? QStringLiteral("HEIF") : format;
@@ -228,25 +284,24 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
                e.subcode == heif_suberror_No_or_invalid_primary_item;
     };
 
-    std::unique_ptr<heif_context, TContextFree> context(heif_context_alloc());
+    if (!heif || (kind == QLatin1String("HEIC") && !heif->HaveDecoderFor(heif_compression_HEVC)) ||
+        (kind == QLatin1String("AVIF") && !heif->HaveDecoderFor(heif_compression_AV1)))
+        return undecodable();
+    std::unique_ptr<heif_context, TContextFree> context(heif->ContextAlloc());
     if (!context)
         return damaged();
-    if ((kind == QLatin1String("HEIC") && !heif_have_decoder_for_format(heif_compression_HEVC)) ||
-        (kind == QLatin1String("AVIF") && !heif_have_decoder_for_format(heif_compression_AV1)))
-        return undecodable();
     // libheif reads the still pictures of a file, not its tracks
-    if (const heif_error e = logged(heif_context_read_from_memory_without_copy(
-            context.get(), bytes.data(), bytes.size(), nullptr));
+    if (const heif_error e =
+            logged(heif->ReadFromMemory(context.get(), bytes.data(), bytes.size(), nullptr));
         e.code != heif_error_Ok)
         return IsSequence(bytes) ? sequence() : unsupported(e) ? undecodable() : damaged();
     heif_image_handle* rawHandle = nullptr;
-    if (const heif_error e =
-            logged(heif_context_get_primary_image_handle(context.get(), &rawHandle));
+    if (const heif_error e = logged(heif->PrimaryImageHandle(context.get(), &rawHandle));
         e.code != heif_error_Ok)
         return IsSequence(bytes) ? sequence() : unsupported(e) ? undecodable() : damaged();
     std::unique_ptr<heif_image_handle, THandleRelease> handle(rawHandle);
-    const int w = heif_image_handle_get_ispe_width(handle.get());
-    const int h = heif_image_handle_get_ispe_height(handle.get());
+    const int w = heif->IspeWidth(handle.get());
+    const int h = heif->IspeHeight(handle.get());
     out.StoredSize = QSize(w, h);   // as the file gives it; some encoders write it turned
     if (w <= 0 || h <= 0)
         return damaged();
@@ -262,15 +317,15 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
     out.Turned = PrimaryTurned(bytes);
     const heif_error decoded = [&] {
         heif_image* raw = nullptr;
-        const heif_error e = heif_decode_image(handle.get(), &raw, heif_colorspace_RGB,
+        const heif_error e = heif->DecodeImage(handle.get(), &raw, heif_colorspace_RGB,
                                                heif_chroma_interleaved_RGB, nullptr);
         if (e.code == heif_error_Ok) {
             std::unique_ptr<heif_image, TImageRelease> image(raw);
-            const int iw = heif_image_get_width(image.get(), heif_channel_interleaved);
-            const int ih = heif_image_get_height(image.get(), heif_channel_interleaved);
+            const int iw = heif->ImageWidth(image.get(), heif_channel_interleaved);
+            const int ih = heif->ImageHeight(image.get(), heif_channel_interleaved);
             int stride = 0;
             const uint8_t* plane =
-                heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+                heif->PlaneReadonly(image.get(), heif_channel_interleaved, &stride);
             if (plane && iw > 0 && ih > 0) {
                 QImage rgb(plane, iw, ih, stride, QImage::Format_RGB888);
                 out.Image = rgb.convertToFormat(QImage::Format_RGB32);
