@@ -799,6 +799,84 @@ Návratový kód:
     </message>
 </context>
 <context>
+    <name>TImportPlaces</name>
+    <message>
+        <source>Place the photographs</source>
+        <translation>Umístit fotografie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
+        <translation>
+            <numerusform>%n fotografie přijde rovnou na své místo. U&#xa0;těchto vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
+            <numerusform>%n fotografie přijdou rovnou na své místo. U&#xa0;těchto vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
+            <numerusform>%n fotografií přijde rovnou na své místo. U&#xa0;těchto vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Photograph</source>
+        <translation>Fotografie</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semínko</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>Místo</translation>
+    </message>
+    <message>
+        <source>leave out</source>
+        <translation>vynechat</translation>
+    </message>
+    <message>
+        <source>Seed for %1</source>
+        <translation>Semínko pro %1</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>místo %1</translation>
+    </message>
+    <message>
+        <source>Slot for %1</source>
+        <translation>Místo pro %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Přidat</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>vynechaná</translation>
+    </message>
+    <message>
+        <source>another photograph takes the same place</source>
+        <translation>na stejné místo patří jiná fotografie</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoChooser</name>
+    <message>
+        <source>Photographs (%1)</source>
+        <translation>Fotografie (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>No photograph chosen</source>
+        <translation>Není vybraná žádná fotografie</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Načítá se…</translation>
+    </message>
+    <message>
+        <source>This file cannot be read as a photograph.</source>
+        <translation>Tento soubor se nepodařilo přečíst jako fotografii.</translation>
+    </message>
+</context>
+<context>
     <name>TSetModel</name>
     <message>
         <source>your own set could not be moved to %1</source>
@@ -1119,14 +1197,6 @@ Návratový kód:
 <context>
     <name>TWorkspaceWindow</name>
     <message>
-        <source>Photographs (%1)</source>
-        <translation>Fotografie (%1)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Všechny soubory (*)</translation>
-    </message>
-    <message>
         <source>seedquiz pictures</source>
         <translation>Obrázky pro seedquiz</translation>
     </message>
@@ -1185,14 +1255,6 @@ Návratový kód:
     <message>
         <source>Replace %1 with a photograph</source>
         <translation>Nahradit fotografií: %1</translation>
-    </message>
-    <message>
-        <source>No photograph chosen</source>
-        <translation>Není vybraná žádná fotografie</translation>
-    </message>
-    <message>
-        <source>Reading…</source>
-        <translation>Načítá se…</translation>
     </message>
     <message>
         <source>%1 could not be started; is it installed?</source>
@@ -1387,68 +1449,12 @@ Návratový kód:
         <translation>&amp;Začít z&#xa0;kreseb</translation>
     </message>
     <message>
-        <source>This file cannot be read as a photograph.</source>
-        <translation>Tento soubor se nepodařilo přečíst jako fotografii.</translation>
-    </message>
-    <message>
         <source>Add photographs from a folder</source>
         <translation>Přidat fotografie ze složky</translation>
     </message>
     <message>
-        <source>Place the photographs</source>
-        <translation>Umístit fotografie</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
-        <translation>
-            <numerusform>%n fotografie přijde rovnou na své místo. U&#xa0;těchto vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
-            <numerusform>%n fotografie přijdou rovnou na své místo. U&#xa0;těchto vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
-            <numerusform>%n fotografií přijde rovnou na své místo. U&#xa0;těchto vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Photograph</source>
-        <translation>Fotografie</translation>
-    </message>
-    <message>
-        <source>Seed</source>
-        <translation>Semínko</translation>
-    </message>
-    <message>
-        <source>Slot</source>
-        <translation>Místo</translation>
-    </message>
-    <message>
-        <source>leave out</source>
-        <translation>vynechat</translation>
-    </message>
-    <message>
-        <source>Seed for %1</source>
-        <translation>Semínko pro %1</translation>
-    </message>
-    <message>
-        <source>slot %1</source>
-        <translation>místo %1</translation>
-    </message>
-    <message>
-        <source>Slot for %1</source>
-        <translation>Místo pro %1</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Přidat</translation>
-    </message>
-    <message>
         <source>Nothing was changed: the import was cancelled.</source>
         <translation>Nic se nezměnilo: přidání bylo zrušeno.</translation>
-    </message>
-    <message>
-        <source>left out</source>
-        <translation>vynechaná</translation>
-    </message>
-    <message>
-        <source>another photograph takes the same place</source>
-        <translation>na stejné místo patří jiná fotografie</translation>
     </message>
     <message>
         <source>The set is copied to %1. On another computer, open it with &quot;Open another set…&quot; and choose &quot;Use this set as mine…&quot; in the Set menu.</source>

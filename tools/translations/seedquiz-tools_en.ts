@@ -78,6 +78,16 @@
     </message>
 </context>
 <context>
+    <name>TImportPlaces</name>
+    <message numerus="yes">
+        <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
+        <translation>
+            <numerusform>%n photograph goes straight to its place. Choose the seed and slot of these, or leave them out:</numerusform>
+            <numerusform>%n photographs go straight to their place. Choose the seed and slot of these, or leave them out:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TSetModel</name>
     <message numerus="yes">
         <source>, shared by %n seed(s)</source>
@@ -157,13 +167,6 @@
         <translation>
             <numerusform>, shared by %n seed</numerusform>
             <numerusform>, shared by %n seeds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
-        <translation>
-            <numerusform>%n photograph goes straight to its place. Choose the seed and slot of these, or leave them out:</numerusform>
-            <numerusform>%n photographs go straight to their place. Choose the seed and slot of these, or leave them out:</numerusform>
         </translation>
     </message>
     <message numerus="yes">

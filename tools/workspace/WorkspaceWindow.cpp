@@ -2,26 +2,21 @@
 
 #include "CheckText.h"
 #include "Form.h"
-#include "PhotoPreparer.h"
+#include "ImportPlaces.h"
+#include "PhotoChooser.h"
 #include "SetFolders.h"
 #include "SetOverview.h"
+#include "SheetPrint.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -30,15 +25,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTableWidget>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
 
 namespace {
 
@@ -59,41 +50,6 @@ QString QuizProgram(const QString& name)
     if (QFileInfo(beside).isExecutable())
         return beside;
     return QStandardPaths::findExecutable(name);
-}
-
-QStringList PhotoPatterns()
-{
-    QStringList patterns;
-    for (const char* ext : {"jpg", "jpeg", "heic", "heif", "avif", "png", "tif", "tiff", "webp"})
-        patterns << QStringLiteral("*.%1").arg(QLatin1String(ext))
-                 << QStringLiteral("*.%1").arg(QLatin1String(ext).toString().toUpper());
-    return patterns;
-}
-
-// Photographs as phones, cameras and scanners save them, in either case.
-QStringList PhotoFilters()
-{
-    return {TWorkspaceWindow::tr("Photographs (%1)").arg(PhotoPatterns().join(QLatin1Char(' '))),
-            TWorkspaceWindow::tr("All files (*)")};
-}
-
-// A small picture of a photograph for a preview: a JPEG decoded at a fraction of its size, any
-// other format whole; null when it cannot be read.
-QImage Thumbnail(const QString& path, int side)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid()) {
-        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
-        const QImage image = reader.read();
-        if (!image.isNull())
-            return image;
-    }
-    const TPhoto photo = ReadPhoto(path.toStdString(), QFileInfo(path).fileName());
-    return photo.Image.isNull()
-               ? QImage()
-               : photo.Image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 // The settings of the teacher's tools; the quiz keeps none.
@@ -475,63 +431,10 @@ void TWorkspaceWindow::ChoosePhoto(int seed, TPictureSlot slot)
 {
     if (!model_.IsOpen())
         return;
-    QFileDialog dialog(this,
-                       tr("Replace %1 with a photograph").arg(TSetModel::SlotTitle(seed, slot)));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);   // the preview needs Qt's own dialog
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(PhotoFilters());
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-
-    auto* preview = new QLabel(tr("No photograph chosen"));
-    preview->setAlignment(Qt::AlignCenter);
-    preview->setFixedSize(260, 260);
-    preview->setFrameShape(QFrame::StyledPanel);
-    preview->setWordWrap(true);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
-    // only the file highlighted for a moment is read, at the preview's size; a preview that
-    // is no longer wanted is not started, and its answer is dropped
-    auto wanted = std::make_shared<std::atomic<int>>(0);
-    auto* settle = new QTimer(&dialog);
-    settle->setSingleShot(true);
-    settle->setInterval(150);
-    QString highlighted;
-    QThreadPool previews;
-    previews.setMaxThreadCount(1);
-    connect(&dialog, &QFileDialog::currentChanged, preview, [&, preview](const QString& path) {
-        ++*wanted;
-        highlighted = path;
-        preview->setText(QFileInfo(path).isFile() ? tr("Reading…") : tr("No photograph chosen"));
-        settle->start();
-    });
-    connect(settle, &QTimer::timeout, preview, [&, preview] {
-        if (!QFileInfo(highlighted).isFile())
-            return;
-        const int mine = *wanted;
-        previews.clear();
-        previews.start([preview = QPointer<QLabel>(preview), wanted, mine, path = highlighted] {
-            if (*wanted != mine)
-                return;
-            const QImage small = Thumbnail(path, 250);
-            QMetaObject::invokeMethod(
-                qApp,
-                [preview, wanted, mine, small] {
-                    if (!preview || *wanted != mine)
-                        return;
-                    if (small.isNull())
-                        preview->setText(tr("This file cannot be read as a photograph."));
-                    else
-                        preview->setPixmap(QPixmap::fromImage(small));
-                },
-                Qt::QueuedConnection);
-        });
-    });
-    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    ++*wanted;
-    previews.clear();
-    previews.waitForDone();
-    if (accepted)
-        ReplaceSlot(seed, slot, dialog.selectedFiles().first());
+    const QString photo = ChoosePhotograph(
+        this, tr("Replace %1 with a photograph").arg(TSetModel::SlotTitle(seed, slot)));
+    if (!photo.isEmpty())
+        ReplaceSlot(seed, slot, photo);
 }
 
 void TWorkspaceWindow::ReplaceSlot(int seed, TPictureSlot slot, const QString& photo)
@@ -558,76 +461,10 @@ void TWorkspaceWindow::ImportPhotos(const QStringList& files)
     if (!model_.IsOpen())
         return;
     TImportPlan plan = PlanImport(files);
-    if (!plan.Unplaced.empty()) {
-        // the teacher places the rest before anything is written
-        QDialog dialog(this);
-        dialog.setWindowTitle(tr("Place the photographs"));
-        auto* layout = new QVBoxLayout(&dialog);
-        auto* intro = new QLabel(
-            tr("%n photograph(s) go straight to their place. Choose the seed and slot of "
-               "these, or leave them out:",
-               nullptr, int(plan.Placed.size())));
-        intro->setWordWrap(true);
-        layout->addWidget(intro);
-        auto* table = new QTableWidget(int(plan.Unplaced.size()), 3);
-        table->setHorizontalHeaderLabels({tr("Photograph"), tr("Seed"), tr("Slot")});
-        table->verticalHeader()->hide();
-        table->setIconSize(QSize(96, 96));
-        std::vector<QComboBox*> seedBoxes, slotBoxes;
-        for (int row = 0; row < table->rowCount(); ++row) {
-            const TImportItem& item = plan.Unplaced[size_t(row)];
-            auto* name = new QTableWidgetItem(QFileInfo(item.Photo).fileName());
-            const QImage small = Thumbnail(item.Photo, 96);
-            if (!small.isNull())
-                name->setIcon(QIcon(QPixmap::fromImage(small)));
-            name->setToolTip(Native(item.Photo));
-            table->setItem(row, 0, name);
-            auto* seed = new QComboBox;
-            seed->addItem(tr("leave out"), -1);
-            for (int n = 0; n < TSeedCatalogue::Count; ++n)
-                seed->addItem(QStringLiteral("%1. %2").arg(n).arg(TSetModel::SeedName(n)), n);
-            seed->setCurrentIndex(item.Seed + 1);
-            seed->setAccessibleName(tr("Seed for %1").arg(name->text()));
-            auto* slot = new QComboBox;
-            for (int s = 1; s <= 4; ++s)
-                slot->addItem(tr("slot %1").arg(s), s);
-            slot->setAccessibleName(tr("Slot for %1").arg(name->text()));
-            table->setCellWidget(row, 1, seed);
-            table->setCellWidget(row, 2, slot);
-            table->setRowHeight(row, 100);
-            seedBoxes.push_back(seed);
-            slotBoxes.push_back(slot);
-        }
-        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        layout->addWidget(table, 1);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        buttons->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
-        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        layout->addWidget(buttons);
-        dialog.resize(QSize(640, 480).boundedTo(screen()->availableGeometry().size()));
-        if (dialog.exec() != QDialog::Accepted) {
-            ShowMessage(tr("Nothing was changed: the import was cancelled."), toWarning);
-            return;
-        }
-        for (size_t i = 0; i < plan.Unplaced.size(); ++i) {
-            TImportItem item = plan.Unplaced[i];
-            item.Seed = seedBoxes[i]->currentData().toInt();
-            item.Slot = slotBoxes[i]->currentData().toInt();
-            const bool taken =
-                std::any_of(plan.Placed.begin(), plan.Placed.end(), [&](const TImportItem& p) {
-                    return p.Seed == item.Seed && p.Slot == item.Slot;
-                });
-            if (item.Seed < 0) {
-                item.Why = tr("left out");
-                plan.Left.push_back(item);
-            } else if (taken) {
-                item.Why = tr("another photograph takes the same place");
-                plan.Left.push_back(item);
-            } else {
-                plan.Placed.push_back(item);
-            }
-        }
+    // the teacher places the rest before anything is written
+    if (!plan.Unplaced.empty() && !PlaceTheRest(this, plan)) {
+        ShowMessage(tr("Nothing was changed: the import was cancelled."), toWarning);
+        return;
     }
     model_.Import(plan.Placed, plan.Left);
 }
@@ -707,45 +544,7 @@ void TWorkspaceWindow::UseAsMine()
 
 void TWorkspaceWindow::PrintSheet(QPrinter& printer)
 {
-    const TEditionPlaces& edition = view_->Edition();
-    const TSheetGeometry g = SheetGeometryFor(edition);
-    const TSeedCatalogue catalogue;
-    const QString folder = SetFolder();
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    // three cells a row, as many rows a page as fit
-    const int width = 3 * g.Cell.width() + 4 * 16;
-    const double scale = double(page.width()) / width;
-    const int rowHeight = g.Cell.height() + 16;
-    const int rows = std::max(1, int(page.height() / scale) / rowHeight);
-    painter.scale(scale, scale);
-    std::map<std::string, TKeptPicture> kept;
-    const TKeptLookup picture = [&](const TCellPicture& p) -> const TKeptPicture* {
-        TCellPicture job = p;
-        if (!job.BuiltIn)
-            job.Source = (folder + QLatin1Char('/')).toStdString() + job.Source;
-        const std::string key = CellPictureKey(job);
-        auto it = kept.find(key);
-        if (it == kept.end())
-            it = kept.emplace(key, KeepCellPicture(job)).first;
-        return &it->second;
-    };
-    TSetPictures& pictures = model_.Pictures();
-    const TFindingsLookup findings = [&](const std::string& path) {
-        std::vector<const TFinding*> all;
-        if (const auto* f = pictures.Findings(path))
-            for (const TFinding& one : *f)
-                all.push_back(&one);
-        return all;
-    };
-    for (int n = 0; n < TSeedCatalogue::Count; ++n) {
-        const int row = n / 3;
-        if (n > 0 && n % 3 == 0 && row % rows == 0)
-            printer.newPage();
-        const QPoint at(16 + (n % 3) * (g.Cell.width() + 16), 16 + (row % rows) * rowHeight);
-        DrawSeedCell(painter, at, edition, catalogue.Entry(n), catalogue.PicturePaths(n), picture,
-                     findings);
-    }
+    PrintContactSheet(printer, view_->Edition(), SetFolder(), model_.Pictures());
 }
 
 void TWorkspaceWindow::Print()
