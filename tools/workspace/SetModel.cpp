@@ -517,6 +517,7 @@ void TSetModel::Replace(int seed, TPictureSlot slot, const QString& photo)
     const std::vector<TEditionPlaces> editions = editions_;
     const uint64_t epoch = epoch_;
     ++running_;
+    LoadImageReadersHere();
     preparing_.start([this, seed, slot, photo, editions, epoch] {
         if (epoch != epoch_)
             return;
@@ -674,6 +675,7 @@ void TSetModel::Import(const std::vector<TImportItem>& items, const std::vector<
     }
     for (size_t i = 0; i < items.size(); ++i) {
         const TImportItem item = items[i];
+        LoadImageReadersHere();
         preparing_.start([this, i, item, results, remaining, editions, epoch, finish] {
             if (epoch == epoch_)
                 (*results)[i] = Prepare(item.Photo, *PictureSlotOf(item.Slot), editions);

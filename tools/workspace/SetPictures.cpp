@@ -1,5 +1,6 @@
 #include "SetPictures.h"
 
+#include <QImageReader>
 #include <QMetaObject>
 #include <QThread>
 
@@ -41,6 +42,15 @@ std::string TSetPictures::Absolute(const std::string& path) const
     return folder_.toStdString() + '/' + path;
 }
 
+void LoadImageReadersHere()
+{
+    static const bool loaded = [] {
+        QImageReader::supportedImageFormats();
+        return true;
+    }();
+    (void)loaded;
+}
+
 void TSetPictures::Hold()
 {
     held_ = true;
@@ -49,16 +59,20 @@ void TSetPictures::Hold()
 void TSetPictures::Release()
 {
     held_ = false;
+    if (!waitingJobs_.empty())
+        LoadImageReadersHere();
     for (auto& [job, priority] : std::exchange(waitingJobs_, {}))
         pool_.start(std::move(job), priority);
 }
 
 void TSetPictures::Run(std::function<void()> job, int priority)
 {
-    if (held_)
+    if (held_) {
         waitingJobs_.emplace_back(std::move(job), priority);
-    else
-        pool_.start(std::move(job), priority);
+        return;
+    }
+    LoadImageReadersHere();
+    pool_.start(std::move(job), priority);
 }
 
 void TSetPictures::SetFolder(const QString& folder)
