@@ -23,12 +23,17 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include <memory>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -120,6 +125,13 @@ private slots:
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         InstallToolLanguage(*qApp);
+        // a dialog the test does not answer must not wait for a user: Qt's own, never the system's
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#ifdef _WIN32
+        // Windows names the data folders itself, whatever the variables say: Qt's test mode puts
+        // the teacher's own set in a folder apart (qttest in the local application data)
+        QStandardPaths::setTestModeEnabled(true);
+#endif
     }
     void init();
     void cleanup();
@@ -150,11 +162,24 @@ private:
     {
         return OwnSetFolder() + QLatin1Char('/') + relative;
     }
-    QString Trash() const { return root_->filePath(QStringLiteral("home/Trash/files")); }
+    QString Trash() const
+    {
+        return root_->filePath(QStringLiteral("home/Trash/files"));
+    }
 
     std::unique_ptr<QTemporaryDir> root_;
     QStringList asked_;   // the questions the window asked, each answered yes
     QTemporaryDir config_;
+#ifdef _WIN32
+    // The own set's folder and the bundled one are the computer's: a second run of this program
+    // (tst_workspace_keys_cs) takes turns with them, one test function at a time.
+    HANDLE sets_ = CreateMutexW(nullptr, FALSE, L"seedquiz tst_workspace sets");
+    QString Bundled() const
+    {
+        return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).value(1) +
+               QStringLiteral("/seedquiz");
+    }
+#endif
 };
 
 void TstWorkspace::init()
@@ -167,16 +192,39 @@ void TstWorkspace::init()
     qputenv("XDG_DATA_DIRS", (root_->filePath(QStringLiteral("local")) + QLatin1Char(':') +
                               root_->filePath(QStringLiteral("sys")))
                                  .toUtf8());
-    QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("sys/seedquiz"))));
     QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("photos"))));
+#ifdef _WIN32
+    // installed for all users (ProgramData, the first data folder after the own one), copied, as
+    // Qt makes a shortcut file, not a link, on Windows
+    QCOMPARE(WaitForSingleObject(sets_, 240000), DWORD(WAIT_OBJECT_0));
+    QVERIFY(QDir(OwnSetFolder()).removeRecursively());
+    QVERIFY(QDir(Bundled()).removeRecursively());
+    QVERIFY(QDir().mkpath(Bundled() + QStringLiteral("/obr")));
+    QDirIterator drawings(QStringLiteral(SEEDQUIZ_PICTURES), QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (drawings.hasNext()) {
+        const QString from = drawings.next();
+        const QString to = Bundled() + QStringLiteral("/obr/") +
+                           QDir(QStringLiteral(SEEDQUIZ_PICTURES)).relativeFilePath(from);
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY(QFile::copy(from, to));
+    }
+#else
+    QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("sys/seedquiz"))));
     QVERIFY(QFile::link(QStringLiteral(SEEDQUIZ_PICTURES),
                         root_->filePath(QStringLiteral("sys/seedquiz/obr"))));
+#endif
 }
 
 void TstWorkspace::cleanup()
 {
     asked_.clear();
     root_.reset();
+#ifdef _WIN32
+    QDir(OwnSetFolder()).removeRecursively();
+    QDir(Bundled()).removeRecursively();
+    ReleaseMutex(sets_);
+#endif
 }
 
 void TstWorkspace::WaitUntilSettled(TWorkspaceWindow& window)
