@@ -113,6 +113,33 @@ void Drop(QWidget* target, const QStringList& files)
     QVERIFY(drop.isAccepted());
 }
 
+// Why the replacing of a picture cannot be tried here, or null where it can: a replaced picture
+// goes to the trash first, and the test reads the trash back from the freedesktop folder.
+const char* WhyNoReplacing([[maybe_unused]] bool readsTheTrash)
+{
+#ifdef _WIN32
+    static const bool trashTakesFiles = [] {
+        QTemporaryDir dir;
+        const QString probe = dir.filePath(QStringLiteral("probe.txt"));
+        QFile file(probe);
+        if (!file.open(QIODevice::WriteOnly) || file.write("probe") != 5)
+            return false;
+        file.close();
+        QString inTrash;
+        const bool moved = QFile::moveToTrash(probe, &inTrash);
+        if (moved)
+            QFile::remove(inTrash);
+        return moved;
+    }();
+    if (!trashTakesFiles)
+        return "this system's trash takes no files (Wine has no recycle bin), and the workspace "
+               "rightly replaces no picture it cannot put in the trash";
+    if (readsTheTrash)
+        return "the test reads the trash back from the freedesktop folder, which Windows has not";
+#endif
+    return nullptr;
+}
+
 }   // namespace
 
 class TstWorkspace : public QObject {
@@ -306,6 +333,8 @@ void TstWorkspace::DroppedPhotographReplacesTheSlot_data()
 
 void TstWorkspace::DroppedPhotographReplacesTheSlot()
 {
+    if (const char* why = WhyNoReplacing(false))
+        QSKIP(why);
     QFETCH(QString, kind);
     QFETCH(int, seed);
     QFETCH(int, slot);
@@ -364,6 +393,8 @@ void TstWorkspace::DroppedPhotographReplacesTheSlot()
 
 void TstWorkspace::UndoBringsBackTheOldFileByteForByte()
 {
+    if (const char* why = WhyNoReplacing(true))
+        QSKIP(why);
     const QImage stored = StoredPhoto(900, 600);
     Write(Photo(QStringLiteral("seeds.jpg")), ToBytes(EncodeJpeg(900, 600, PixelsOf(stored))));
     const auto window = OpenOwnSet();
@@ -393,6 +424,8 @@ void TstWorkspace::UndoBringsBackTheOldFileByteForByte()
 
 void TstWorkspace::RestoreTakesTheBundledDrawing()
 {
+    if (const char* why = WhyNoReplacing(true))
+        QSKIP(why);
     Write(Photo(QStringLiteral("seeds.jpg")),
           ToBytes(EncodeJpeg(600, 400, PixelsOf(StoredPhoto(600, 400)))));
     const auto window = OpenOwnSet();
@@ -460,6 +493,8 @@ void TstWorkspace::UnreadablePhotographChangesNothing()
 
 void TstWorkspace::KeyboardMovesReplacesAndRestores()
 {
+    if (const char* why = WhyNoReplacing(false))
+        QSKIP(why);
     const auto window = OpenOwnSet();
     QVERIFY(window);
     window->activateWindow();
@@ -619,6 +654,8 @@ void TstWorkspace::ContactSheetPrintsAsPdf()
 
 void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
 {
+    if (const char* why = WhyNoReplacing(false))
+        QSKIP(why);
     const QByteArray jpeg = ToBytes(EncodeJpeg(900, 600, PixelsOf(StoredPhoto(900, 600))));
     for (const char* name : {"5-1.jpg", "05_3.jpg", "holiday.jpg"})
         Write(Photo(QLatin1String(name)), jpeg);
