@@ -1,10 +1,8 @@
 #!/bin/bash
-# Adds Qt's TIFF image plugin (Debian's qt6-imageformats, with the libtiff it bundles) to the
-# cross-built libraries of scripts/windows-libs.sh, once. A step of its own, marked in the
-# prefix by a hash of this recipe: changing it rebuilds this plugin (seconds), not Qt base
-# (which a change of windows-libs.sh would, as its hash names the whole prefix).
-# The WebP plugin stays out: with it loaded, seedquiz-check hung at its exit under Wine (in the
-# C++ runtime's unloading) after reading a file that is no picture on its worker threads.
+# Adds Qt's TIFF and WebP image plugins (Debian's qt6-imageformats, with the libtiff and libwebp
+# it bundles) to the cross-built libraries of scripts/windows-libs.sh, once. A step of its own,
+# marked in the prefix by a hash of this recipe: changing it rebuilds these plugins (seconds),
+# not Qt base (which a change of windows-libs.sh would, as its hash names the whole prefix).
 #   scripts/windows-imageformats.sh PREFIX
 set -euo pipefail
 
@@ -19,7 +17,7 @@ recipe_hash=$(cat "$0" "$toolchain" | sha256sum | cut -c1-12)
 done_mark=$prefix/.done-imageformats-$recipe_hash
 [ -f "$done_mark" ] && exit 0
 log() { echo "windows-imageformats: $*" >&2; }
-log "building Qt's TIFF plugin"
+log "building Qt's TIFF and WebP plugins"
 t0=$SECONDS
 
 # the private apt configuration windows-libs.sh made, which knows Debian's source indexes
@@ -48,16 +46,18 @@ done
     exit 1
 }
 
-# The bundled libtiff goes into the plugin; zlib is Qt base's own.
+# The bundled libtiff and libwebp go into the plugins; zlib is Qt base's own.
 cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DSEEDQUIZ_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DQT_BUILD_EXAMPLES=OFF \
-    -DQT_BUILD_TESTS=OFF -DFEATURE_tiff=ON -DFEATURE_system_tiff=OFF -DFEATURE_webp=OFF \
-    -DFEATURE_jasper=OFF -DFEATURE_mng=OFF >&2
-cmake --build "$work/build" -j "$jobs" --target QTiffPlugin >&2
+    -DQT_BUILD_TESTS=OFF -DFEATURE_tiff=ON -DFEATURE_system_tiff=OFF -DFEATURE_webp=ON \
+    -DFEATURE_system_webp=OFF -DFEATURE_jasper=OFF -DFEATURE_mng=OFF >&2
+# only the plugins, no CMake files: the programs load them, nothing links them
+cmake --build "$work/build" -j "$jobs" --target QTiffPlugin QWebpPlugin >&2
 mkdir -p "$prefix/plugins/imageformats"
-cp "$work/build/plugins/imageformats/qtiff.dll" "$prefix/plugins/imageformats/"
+cp "$work/build/plugins/imageformats/qtiff.dll" "$work/build/plugins/imageformats/qwebp.dll" \
+    "$prefix/plugins/imageformats/"
 rm -rf "$work"
 echo "imageformats $((SECONDS - t0)) s at -j$jobs" >>"$prefix/BUILD-TIMES"
 touch "$done_mark"
