@@ -4,21 +4,21 @@
 # programs seen from outside (tests/windows/tst_wine.cpp). Needs the cross-built libraries in
 # the cache; without them it says so in one line and passes, since building them is
 # scripts/windows.sh's long first run, not the test command's.
-# The cross-built unit and widget tests run only with --unit: under Wine they take about a
-# quarter of an hour, one window test at a time, and some of them still fail there.
-# Usage: scripts/windows-test.sh [--if-cached] [--unit]
+# --installer-only leaves the cross-built unit and widget tests out.
+# Usage: scripts/windows-test.sh [--if-cached] [--installer-only]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 say() { echo "seedquiz windows: $*"; }
 jobs=${SEEDQUIZ_JOBS:-4}
 if_cached=false
-unit=false
+unit=true
 for arg; do
     case $arg in
     --if-cached) if_cached=true ;;
-    --unit) unit=true ;;
-    *) echo "usage: scripts/windows-test.sh [--if-cached] [--unit]" >&2 && exit 2 ;;
+    --installer-only) unit=false ;;
+    --unit) ;; # the default
+    *) echo "usage: scripts/windows-test.sh [--if-cached] [--installer-only]" >&2 && exit 2 ;;
     esac
 done
 
@@ -60,17 +60,30 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # them to start. The prefix is made once, with the display up, before the tests run in parallel.
 wineserver -p </dev/null >/dev/null 2>&1 || true
 HOME=$out/wine-home wineboot -i </dev/null >/dev/null 2>&1 || true
+# Without a window manager on the Xvfb, Wine waits up to 2 s for one at each window shown or
+# hidden; windows it manages itself, as Windows does, need no such wait.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
 failed=0
 if $unit; then
     say "building the unit and widget tests for Windows"
-    cmake --build --preset windows -j "$jobs" >>"$out/cross.log"
+    # a test that does not build fails, the others still run
+    cmake --build --preset windows -j "$jobs" -- -k 0 >>"$out/cross.log" || {
+        grep -B2 -A3 'error:' "$out/cross.log" | tail -n 30 >&2
+        failed=1
+    }
+    # A Czech Windows, as in the schools: under Wine a program's ANSI code page follows its
+    # LC_CTYPE, from locales made here (the machine needs none installed); the language the
+    # tests ask for is theirs to set, English unless they say otherwise.
+    mkdir -p "$out/locales"
+    for locale in cs_CZ en_US en_GB; do
+        [[ -d $out/locales/$locale.UTF-8 ]] ||
+            localedef -i "$locale" -f UTF-8 "$out/locales/$locale.UTF-8" >/dev/null
+    done
     say "the unit and widget tests under Wine"
     t1=$SECONDS
-    HOME=$out/wine-home ctest --preset windows -j "$jobs" --timeout 600 || failed=1
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$out/locales" LANG=en_US.UTF-8 \
+        LC_CTYPE=cs_CZ.UTF-8 HOME="$out/wine-home" ctest --preset windows -j "$jobs" || failed=1
     say "unit and widget tests under Wine: $((SECONDS - t1)) s"
-else
-    say "the cross-built unit and widget tests are not run here (about 15 minutes under Wine," \
-        "and some still fail there); scripts/windows-test.sh --unit runs them"
 fi
 
 say "the installer and the installed programs under Wine"

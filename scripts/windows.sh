@@ -2,9 +2,9 @@
 # Builds seedquiz for 64-bit Windows on this Debian machine and makes its installer:
 #   build/windows/seedquiz-setup-VERSION.exe   NSIS installer (per machine, Czech and English)
 #   build/windows/seedquiz-VERSION-windows.zip the same folder, for PCs that allow no installer
-# The libraries (Qt base, libjpeg-turbo, libheif with libde265 and dav1d) are cross-built from
-# Debian's source packages once, into ~/.cache/seedquiz (scripts/windows-libs.sh); later runs
-# take them from there.
+# The libraries (Qt base with its TIFF and WebP plugins, libjpeg-turbo, libheif with
+# libde265 and dav1d) are cross-built from Debian's source packages once, into ~/.cache/seedquiz
+# (scripts/windows-libs.sh, scripts/windows-imageformats.sh); later runs take them from there.
 # Usage: scripts/windows.sh [--no-installer]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -42,6 +42,7 @@ if [[ ! -f $prefix/.complete ]]; then
     say "cross-building the libraries into $prefix (about 40 minutes at -j$jobs; the log is $out/libs.log)"
 fi
 prefix=$(scripts/windows-libs.sh 2>"$out/libs.log")
+scripts/windows-imageformats.sh "$prefix" 2>>"$out/libs.log"
 export SEEDQUIZ_WINDOWS_PREFIX=$prefix
 
 # The bundled pictures are drawn by a native build: Windows' offscreen platform has no fonts.
@@ -71,7 +72,7 @@ search=("$prefix/bin" "$prefix/lib" /usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr
 mkdir -p "$folder/plugins/platforms" "$folder/plugins/styles" "$folder/plugins/imageformats"
 cp "$prefix/plugins/platforms/qwindows.dll" "$folder/plugins/platforms/"
 cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/plugins/styles/"
-for format in qgif qico qjpeg; do
+for format in qgif qico qjpeg qtiff qwebp; do
     cp "$prefix/plugins/imageformats/$format.dll" "$folder/plugins/imageformats/"
 done
 # libheif is loaded with the first HEIC or AVIF photograph, not imported

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -361,8 +362,13 @@ void TForm::setVisible(bool visible)
     if (visible && !placed_) {
         placed_ = true;
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            // The whole window is centred, its frame too: on Windows the native window knows
+            // its frame once made; under X11 the window manager adds it only later (none then).
+            create();
+            const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+            const QSize outer = size().grownBy(frame);
             const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+            move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
         }
     }
     QWidget::setVisible(visible);

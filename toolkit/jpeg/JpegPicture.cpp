@@ -276,8 +276,10 @@ private:
 TFileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes)
 {
     const TFileDescriptor file(OpenForReading(path));
+    if (file.Get() < 0)
+        return errno == EISDIR ? frNotAFile : frCannotOpen;
     TFileStatus status;
-    if (file.Get() < 0 || !StatusOf(file.Get(), status))
+    if (!StatusOf(file.Get(), status))
         return frCannotOpen;
     if (!status.Regular)
         return frNotAFile;

@@ -71,7 +71,14 @@ const char* const NullDevice = "/dev/null";
 int OpenForReading(const std::string& path)
 {
 #ifdef _WIN32
-    return OpenWide(path, _O_RDONLY, _SH_DENYWR);
+    const int fd = OpenWide(path, _O_RDONLY, _SH_DENYWR);
+    // Windows opens no folder as a file and says EACCES; the reason is that it is a folder.
+    if (fd < 0 && errno == EACCES) {
+        const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            errno = EISDIR;
+    }
+    return fd;
 #else
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 #endif

@@ -10,7 +10,7 @@
 
 // Opens for reading only; non-blocking on POSIX, so a FIFO or device does not stall the open;
 // shared for reading on Windows, so others may read it meanwhile but nobody write. -1 and errno
-// on failure.
+// on failure (EISDIR for a folder on Windows, which opens none; POSIX opens it).
 int OpenForReading(const std::string& path);
 // Creates the file for writing (0644 on POSIX); `newOnly` fails with EEXIST when it is there
 // already, else it is emptied. -1 and errno on failure.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 
 #include <cstdio>
 #include <cstring>
@@ -49,6 +50,10 @@ int RunTool(int argc, char** argv, const QString& name, bool gui,
         InstallToolLanguage(*app);
         if (gui)
             AddBundledFonts();
+        // Qt's image readers are loaded here, on the main thread: loaded first by a worker
+        // thread, they left the process hanging in its exit on Windows, in the C++ runtime's
+        // unloading
+        QImageReader::supportedImageFormats();
         try {
             QStringList arguments;
 #ifdef Q_OS_WIN

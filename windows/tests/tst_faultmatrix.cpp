@@ -43,7 +43,7 @@ QString Expected(TBadPicture kind, const QString& path)
         return QStringLiteral("JPEG error #%1.").arg(int(JERR_NO_SOI));
     case bpHugeHeader:
     case bpOversized:
-        return "Picture too large: " + path + ".";
+        return "Picture too large: " + QDir::toNativeSeparators(path) + ".";
     case bpTruncated:   // the decoder only warns and pads what is missing
         break;
     }

@@ -262,7 +262,7 @@ private slots:
         TForm form(Sample);
         form.show();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint offset = form.geometry().center() - area.center();
+        const QPoint offset = form.frameGeometry().center() - area.center();
         QVERIFY2(offset.manhattanLength() <= 2,
                  qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
         form.hide();

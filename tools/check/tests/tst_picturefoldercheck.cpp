@@ -312,8 +312,9 @@ private slots:
             "slot 3; seedquiz-photo makes it fit",
             "obr/2/0.jpg is very large (4000 × 3000 px): each question that shows it will "
             "make the pupils wait a moment; seedquiz-photo makes it smaller",
-            "obr/3/12.jpg is missing: the quiz will show the error “Cannot open file "
-            "obr/3/12.jpg” instead; replace it with a photograph prepared by seedquiz-photo",
+            "obr/3/12.jpg is missing: the quiz will show the error “Cannot open file " +
+                Shown("obr/3/12.jpg") +
+                "” instead; replace it with a photograph prepared by seedquiz-photo",
             "FAILED: the quiz will show an error instead of 1 of the 129 pictures it reads; "
             "2 warnings"};
         const QStringList czech{
@@ -321,8 +322,9 @@ private slots:
             "horní roh 460\u00a0×\u00a0260; seedquiz-photo ho upraví na velikost místa",
             "obr/2/0.jpg je velmi velký (4000\u00a0×\u00a03000\u00a0px): žáci u\u00a0každé "
             "otázky, která ho ukazuje, chvíli počkají; seedquiz-photo ho zmenší",
-            "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu „Cannot open file obr/3/12.jpg“; "
-            "nahraďte ho fotografií připravenou programem seedquiz-photo",
+            "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu „Cannot open file " +
+                Shown("obr/3/12.jpg") +
+                "“; nahraďte ho fotografií připravenou programem seedquiz-photo",
             "CHYBA: kvíz čte 129 obrázků a\u00a0místo 1 z\u00a0nich ukáže chybu; 2 varování"};
         QTest::newRow("English in a C locale") << QStringList{"LANG=C.UTF-8"} << english;
         QTest::newRow("Czech under LANG=cs_CZ.UTF-8") << QStringList{"LANG=cs_CZ.UTF-8"} << czech;

@@ -264,10 +264,12 @@ TToolRun RunProgram(const std::string& program, const std::vector<std::string>& 
 #ifdef _WIN32
     // Windows has no other user to run as; the caller's tests of permissions do not apply
     (void)asNobody;
+    // LC_CTYPE stays: under Wine it stands for the computer's ANSI code page, which on
+    // Windows no program chooses for another
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : env.keys())
         if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") ||
-            name.startsWith(QLatin1String("LC_")))
+            (name.startsWith(QLatin1String("LC_")) && name != QLatin1String("LC_CTYPE")))
             env.remove(name);
     for (const QString& setting : environment)
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));

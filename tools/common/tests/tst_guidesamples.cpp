@@ -45,6 +45,12 @@ QStringList GuideSample(const QString& guide, const QString& name)
 // extension (so the named one is missing), a PNG under a JPEG's name, a camera photograph
 // in slot 3, a phone photograph lying on its side, a tall picture a little short for the
 // plain edition's slot 4, and a photograph for a seed that has none.
+#ifdef _WIN32
+// The folder's misnamed obr/3/12.JPG is obr/3/12.jpg itself where names are not case-sensitive.
+constexpr const char* NotOnWindows = "the guides' folder holds 12.JPG in place of 12.jpg, which "
+                                     "Windows' file names, not case-sensitive, make the same file";
+#endif
+
 bool WriteFolderWithMistakes(const QTemporaryDir& dir)
 {
     return WriteGoodFolder(dir) && QFile::remove(dir.filePath("obr/3/12.jpg")) &&
@@ -88,6 +94,10 @@ private slots:
         QFETCH(QString, guide);
         QFETCH(QString, sample);
         QFETCH(QString, language);
+#ifdef _WIN32
+        if (sample == QLatin1String("check"))
+            QSKIP(NotOnWindows);
+#endif
         const QStringList shown = GuideSample(guide, sample);
         QVERIFY2(shown.size() >= 2, qPrintable(guide + " has no sample " + sample));
         QVERIFY2(shown.first().startsWith("$ "), qPrintable(shown.first()));
@@ -130,6 +140,9 @@ private slots:
     // of the pictures the quiz reads.
     void theWindowCountsTheFolderAsTheGuidesSay()
     {
+#ifdef _WIN32
+        QSKIP(NotOnWindows);
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(WriteFolderWithMistakes(dir));

@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstdio>
 
 class TestToolLanguage : public QObject {
     Q_OBJECT
@@ -105,10 +105,10 @@ private slots:
 int main(int argc, char** argv)
 {
     // the tools' language comes from the locale, as a teacher's desktop sets it
-    ::setenv("LANG", "cs_CZ.UTF-8", 1);
-    ::unsetenv("LC_ALL");
-    ::unsetenv("LC_MESSAGES");
-    ::unsetenv("LANGUAGE");
+    qputenv("LANG", "cs_CZ.UTF-8");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qunsetenv("LANGUAGE");
     SetUpToolLocale();
     QApplication app(argc, argv);
     InstallToolLanguage(app);

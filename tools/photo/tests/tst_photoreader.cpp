@@ -14,8 +14,13 @@
 #include <QThread>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -50,6 +55,40 @@ QByteArray PngWithBadProfile()
     return png;
 }
 
+#ifdef _WIN32
+// Which file stderr is: on Windows the system's handle behind descriptor 2, which a dup2 replaces.
+struct TDescriptor {
+    intptr_t Handle = -1;
+    bool operator==(const TDescriptor&) const = default;
+};
+
+TDescriptor Stderr()
+{
+    return {::_get_osfhandle(2)};
+}
+
+int MakePipe(int ends[2])
+{
+    return ::_pipe(ends, 1 << 20, _O_BINARY);
+}
+
+// What the pipe holds now, without waiting for more.
+QByteArray ReadWaiting(int fd)
+{
+    QByteArray got;
+    DWORD waiting = 0;
+    const HANDLE pipe = HANDLE(::_get_osfhandle(fd));
+    while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0) {
+        QByteArray part(qsizetype(waiting), '\0');
+        const int n = ::_read(fd, part.data(), unsigned(waiting));
+        if (n <= 0)
+            break;
+        got.append(part.constData(), n);
+    }
+    return got;
+}
+#else
+// Which file stderr is: its device and inode.
 struct TDescriptor {
     dev_t Device = 0;
     ino_t Inode = 0;
@@ -63,22 +102,38 @@ TDescriptor Stderr()
     return {st.st_dev, st.st_ino};
 }
 
+int MakePipe(int ends[2])
+{
+    if (::pipe(ends) != 0)
+        return -1;
+    return ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+}
+
+// What the pipe holds now, without waiting for more.
+QByteArray ReadWaiting(int fd)
+{
+    QByteArray got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        got.append(buffer, n);
+    return got;
+}
+#endif
+
 // What the test process writes to stderr while it lives, read back from a pipe.
 class TCapturedStderr {
 public:
     TCapturedStderr()
     {
         std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        if (::pipe(pipe_) == 0) {
-            ::fcntl(pipe_[0], F_SETFL, O_NONBLOCK);
-            ::dup2(pipe_[1], STDERR_FILENO);
-        }
+        saved_ = ::dup(2);
+        if (MakePipe(pipe_) == 0)
+            ::dup2(pipe_[1], 2);
     }
     ~TCapturedStderr()
     {
         std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
+        ::dup2(saved_, 2);
         ::close(saved_);
         ::close(pipe_[0]);
         ::close(pipe_[1]);
@@ -86,11 +141,7 @@ public:
     QByteArray Read()
     {
         std::fflush(stderr);
-        QByteArray got;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(pipe_[0], buffer, sizeof buffer)) > 0;)
-            got.append(buffer, n);
-        return got;
+        return ReadWaiting(pipe_[0]);
     }
 
 private:
@@ -165,6 +216,10 @@ private slots:
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+    // Qt on Windows logs to the debugger unless a console is attached or it is told otherwise
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
+#endif
     QGuiApplication app(argc, argv);
     TestPhotoReader test;
     return QTest::qExec(&test, argc, argv);

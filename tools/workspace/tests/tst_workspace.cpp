@@ -23,12 +23,17 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include <memory>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -108,6 +113,33 @@ void Drop(QWidget* target, const QStringList& files)
     QVERIFY(drop.isAccepted());
 }
 
+// Why the replacing of a picture cannot be tried here, or null where it can: a replaced picture
+// goes to the trash first, and the test reads the trash back from the freedesktop folder.
+const char* WhyNoReplacing([[maybe_unused]] bool readsTheTrash)
+{
+#ifdef _WIN32
+    static const bool trashTakesFiles = [] {
+        QTemporaryDir dir;
+        const QString probe = dir.filePath(QStringLiteral("probe.txt"));
+        QFile file(probe);
+        if (!file.open(QIODevice::WriteOnly) || file.write("probe") != 5)
+            return false;
+        file.close();
+        QString inTrash;
+        const bool moved = QFile::moveToTrash(probe, &inTrash);
+        if (moved)
+            QFile::remove(inTrash);
+        return moved;
+    }();
+    if (!trashTakesFiles)
+        return "this system's trash takes no files (Wine has no recycle bin), and the workspace "
+               "rightly replaces no picture it cannot put in the trash";
+    if (readsTheTrash)
+        return "the test reads the trash back from the freedesktop folder, which Windows has not";
+#endif
+    return nullptr;
+}
+
 }   // namespace
 
 class TstWorkspace : public QObject {
@@ -120,6 +152,13 @@ private slots:
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         InstallToolLanguage(*qApp);
+        // a dialog the test does not answer must not wait for a user: Qt's own, never the system's
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#ifdef _WIN32
+        // Windows names the data folders itself, whatever the variables say: Qt's test mode puts
+        // the teacher's own set in a folder apart (qttest in the local application data)
+        QStandardPaths::setTestModeEnabled(true);
+#endif
     }
     void init();
     void cleanup();
@@ -150,11 +189,24 @@ private:
     {
         return OwnSetFolder() + QLatin1Char('/') + relative;
     }
-    QString Trash() const { return root_->filePath(QStringLiteral("home/Trash/files")); }
+    QString Trash() const
+    {
+        return root_->filePath(QStringLiteral("home/Trash/files"));
+    }
 
     std::unique_ptr<QTemporaryDir> root_;
     QStringList asked_;   // the questions the window asked, each answered yes
     QTemporaryDir config_;
+#ifdef _WIN32
+    // The own set's folder and the bundled one are the computer's: a second run of this program
+    // (tst_workspace_keys_cs) takes turns with them, one test function at a time.
+    HANDLE sets_ = CreateMutexW(nullptr, FALSE, L"seedquiz tst_workspace sets");
+    QString Bundled() const
+    {
+        return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).value(1) +
+               QStringLiteral("/seedquiz");
+    }
+#endif
 };
 
 void TstWorkspace::init()
@@ -167,16 +219,39 @@ void TstWorkspace::init()
     qputenv("XDG_DATA_DIRS", (root_->filePath(QStringLiteral("local")) + QLatin1Char(':') +
                               root_->filePath(QStringLiteral("sys")))
                                  .toUtf8());
-    QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("sys/seedquiz"))));
     QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("photos"))));
+#ifdef _WIN32
+    // installed for all users (ProgramData, the first data folder after the own one), copied, as
+    // Qt makes a shortcut file, not a link, on Windows
+    QCOMPARE(WaitForSingleObject(sets_, 240000), DWORD(WAIT_OBJECT_0));
+    QVERIFY(QDir(OwnSetFolder()).removeRecursively());
+    QVERIFY(QDir(Bundled()).removeRecursively());
+    QVERIFY(QDir().mkpath(Bundled() + QStringLiteral("/obr")));
+    QDirIterator drawings(QStringLiteral(SEEDQUIZ_PICTURES), QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (drawings.hasNext()) {
+        const QString from = drawings.next();
+        const QString to = Bundled() + QStringLiteral("/obr/") +
+                           QDir(QStringLiteral(SEEDQUIZ_PICTURES)).relativeFilePath(from);
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY(QFile::copy(from, to));
+    }
+#else
+    QVERIFY(QDir().mkpath(root_->filePath(QStringLiteral("sys/seedquiz"))));
     QVERIFY(QFile::link(QStringLiteral(SEEDQUIZ_PICTURES),
                         root_->filePath(QStringLiteral("sys/seedquiz/obr"))));
+#endif
 }
 
 void TstWorkspace::cleanup()
 {
     asked_.clear();
     root_.reset();
+#ifdef _WIN32
+    QDir(OwnSetFolder()).removeRecursively();
+    QDir(Bundled()).removeRecursively();
+    ReleaseMutex(sets_);
+#endif
 }
 
 void TstWorkspace::WaitUntilSettled(TWorkspaceWindow& window)
@@ -258,6 +333,8 @@ void TstWorkspace::DroppedPhotographReplacesTheSlot_data()
 
 void TstWorkspace::DroppedPhotographReplacesTheSlot()
 {
+    if (const char* why = WhyNoReplacing(false))
+        QSKIP(why);
     QFETCH(QString, kind);
     QFETCH(int, seed);
     QFETCH(int, slot);
@@ -316,6 +393,8 @@ void TstWorkspace::DroppedPhotographReplacesTheSlot()
 
 void TstWorkspace::UndoBringsBackTheOldFileByteForByte()
 {
+    if (const char* why = WhyNoReplacing(true))
+        QSKIP(why);
     const QImage stored = StoredPhoto(900, 600);
     Write(Photo(QStringLiteral("seeds.jpg")), ToBytes(EncodeJpeg(900, 600, PixelsOf(stored))));
     const auto window = OpenOwnSet();
@@ -345,6 +424,8 @@ void TstWorkspace::UndoBringsBackTheOldFileByteForByte()
 
 void TstWorkspace::RestoreTakesTheBundledDrawing()
 {
+    if (const char* why = WhyNoReplacing(true))
+        QSKIP(why);
     Write(Photo(QStringLiteral("seeds.jpg")),
           ToBytes(EncodeJpeg(600, 400, PixelsOf(StoredPhoto(600, 400)))));
     const auto window = OpenOwnSet();
@@ -412,6 +493,8 @@ void TstWorkspace::UnreadablePhotographChangesNothing()
 
 void TstWorkspace::KeyboardMovesReplacesAndRestores()
 {
+    if (const char* why = WhyNoReplacing(false))
+        QSKIP(why);
     const auto window = OpenOwnSet();
     QVERIFY(window);
     window->activateWindow();
@@ -571,6 +654,8 @@ void TstWorkspace::ContactSheetPrintsAsPdf()
 
 void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
 {
+    if (const char* why = WhyNoReplacing(false))
+        QSKIP(why);
     const QByteArray jpeg = ToBytes(EncodeJpeg(900, 600, PixelsOf(StoredPhoto(900, 600))));
     for (const char* name : {"5-1.jpg", "05_3.jpg", "holiday.jpg"})
         Write(Photo(QLatin1String(name)), jpeg);
