@@ -7,6 +7,7 @@
 #include "SetModel.h"
 #include "SetPictures.h"
 #include "ToolLanguage.h"
+#include "TrashHere.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -14,10 +15,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef __linux__
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
+#ifdef _WIN32
+#include <QStandardPaths>
+#include <windows.h>
+#endif
 
 #include <map>
 #include <memory>
@@ -63,10 +70,23 @@ void Write(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Why a folder cannot be made to refuse changes here, or null where it can.
+const char* WhyNoRefusingFolder()
+{
+#ifdef __linux__
+    return nullptr;
+#else
+    return "a folder's read-only attribute does not stop changes to its files on Windows";
+#endif
+}
+
 // A folder that refuses every change for anyone: read-only bits for a teacher, the immutable
 // flag for root (who writes past the bits).
-bool SetRefusing(const QString& folder, bool refusing)
+bool SetRefusing([[maybe_unused]] const QString& folder, [[maybe_unused]] bool refusing)
 {
+#ifndef __linux__
+    return false;
+#else
     if (::geteuid() != 0)
         return QFile::setPermissions(folder, refusing ? QFile::ReadOwner | QFile::ExeOwner
                                                       : QFile::ReadOwner | QFile::WriteOwner |
@@ -80,6 +100,7 @@ bool SetRefusing(const QString& folder, bool refusing)
     done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     ::close(fd);
     return done;
+#endif
 }
 
 }   // namespace
@@ -88,7 +109,15 @@ class TstSetModel : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallToolLanguage(*qApp); }
+    void initTestCase()
+    {
+        InstallToolLanguage(*qApp);
+#ifdef _WIN32
+        // Windows names the data folders itself, whatever the variables say: Qt's test mode puts
+        // the teacher's own set in a folder apart (qttest in the local application data)
+        QStandardPaths::setTestModeEnabled(true);
+#endif
+    }
     void init();
     void cleanup();
     void ChangeIsUndoneAndRedoneByteForByte_data();
@@ -102,14 +131,28 @@ private slots:
     void HeldWorkWaitsForRelease();
 
 private:
-    QString Root(const QString& relative) const { return root_->filePath(relative); }
-    QString Own() const { return OwnSetFolder(); }
-    QString Trash() const { return Root(QStringLiteral("home/Trash/files")); }
+    QString Root(const QString& relative) const
+    {
+        return root_->filePath(relative);
+    }
+    QString Own() const
+    {
+        return OwnSetFolder();
+    }
+    QString Trash() const
+    {
+        return Root(QStringLiteral("home/Trash/files"));
+    }
     void WaitSettled(TSetModel& model);
 
     std::unique_ptr<QTemporaryDir> root_;
     QString refusing_;
     QString previous_;   // the working folder before a test moved it
+#ifdef _WIN32
+    // The own set's folder is the computer's: the workspace's other tests take turns with it,
+    // one test function at a time.
+    HANDLE sets_ = CreateMutexW(nullptr, FALSE, L"seedquiz tst_workspace sets");
+#endif
 };
 
 void TstSetModel::init()
@@ -119,12 +162,20 @@ void TstSetModel::init()
     qputenv("HOME", root_->path().toUtf8());
     qputenv("XDG_DATA_HOME", Root(QStringLiteral("home")).toUtf8());
     qputenv("XDG_DATA_DIRS", Root(QStringLiteral("sys")).toUtf8());
+#ifdef _WIN32
+    QCOMPARE(WaitForSingleObject(sets_, 240000), DWORD(WAIT_OBJECT_0));
+    QVERIFY(QDir(Own()).removeRecursively());
+    // the drawings straight from the build: Qt makes a shortcut file, not a link, on Windows
+    const QString drawings = QFileInfo(QStringLiteral(SEEDQUIZ_PICTURES)).path();
+#else
     QVERIFY(QDir().mkpath(Root(QStringLiteral("sys/seedquiz"))));
     QVERIFY(
         QFile::link(QStringLiteral(SEEDQUIZ_PICTURES), Root(QStringLiteral("sys/seedquiz/obr"))));
+    const QString drawings = Root(QStringLiteral("sys/seedquiz"));
+#endif
     QVERIFY(QDir().mkpath(Own()));
     QString error;
-    QVERIFY2(CopyPictures(Root(QStringLiteral("sys/seedquiz")), Own(), &error), qPrintable(error));
+    QVERIFY2(CopyPictures(drawings, Own(), &error), qPrintable(error));
 }
 
 void TstSetModel::cleanup()
@@ -136,6 +187,10 @@ void TstSetModel::cleanup()
         QDir::setCurrent(previous_);
     previous_.clear();
     root_.reset();
+#ifdef _WIN32
+    QDir(Own()).removeRecursively();
+    ReleaseMutex(sets_);
+#endif
 }
 
 void TstSetModel::WaitSettled(TSetModel& model)
@@ -163,6 +218,8 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte_data()
 
 void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
 {
+    if (const char* why = WhyNoReplacing(true))
+        QSKIP(why);
     QFETCH(QString, change);
     QFETCH(QStringList, written);
     QFETCH(QString, asked);
@@ -285,6 +342,8 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas_data()
 void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
 {
     QFETCH(bool, readOnly);
+    if (const char* why = readOnly ? WhyNoRefusingFolder() : WhyNoReplacing(true))
+        QSKIP(why);
     const QString photo = Root(QStringLiteral("photos/IMG_1.jpg"));
     Write(photo, Photo(900, 600, 0xc02020));
     TSetModel model;
@@ -357,6 +416,8 @@ void TstSetModel::SmallPhotographIsAskedAbout_data()
 void TstSetModel::SmallPhotographIsAskedAbout()
 {
     QFETCH(bool, use);
+    if (const char* why = use ? WhyNoReplacing(false) : nullptr)
+        QSKIP(why);
     const QString photo = Root(QStringLiteral("photos/tiny.jpg"));
     Write(photo, Photo(80, 60, 0xc02020));
     TSetModel model;
