@@ -33,6 +33,15 @@ bool HasOption(int argc, char** argv, const char* option)
     return false;
 }
 
+void LoadImageReadersHere()
+{
+    static const bool loaded = [] {
+        QImageReader::supportedImageFormats();
+        return true;
+    }();
+    (void)loaded;
+}
+
 int RunTool(int argc, char** argv, const QString& name, bool gui,
             const std::function<int(const QStringList& arguments)>& body)
 {
@@ -50,10 +59,7 @@ int RunTool(int argc, char** argv, const QString& name, bool gui,
         InstallToolLanguage(*app);
         if (gui)
             AddBundledFonts();
-        // Qt's image readers are loaded here, on the main thread: loaded first by a worker
-        // thread, they left the process hanging in its exit on Windows, in the C++ runtime's
-        // unloading
-        QImageReader::supportedImageFormats();
+        LoadImageReadersHere();
         try {
             QStringList arguments;
 #ifdef Q_OS_WIN

@@ -15,5 +15,10 @@ enum TToolExit { exSuccess = 0, exFailed = 1, exMisuse = 2 };
 int RunTool(int argc, char** argv, const QString& name, bool gui,
             const std::function<int(const QStringList& arguments)>& body);
 
+// Qt's image readers loaded on the main thread, once, before any worker reads a picture: loaded
+// first by a worker thread, they leave the process hanging in its exit on Windows, in the C++
+// runtime's unloading. The tools load them at their start; a window, at its first job.
+void LoadImageReadersHere();
+
 // Whether the raw command line holds `option`, for what must be known before the application.
 bool HasOption(int argc, char** argv, const char* option);

@@ -6,6 +6,7 @@
 #include "SetFolders.h"
 #include "SlotChange.h"
 #include "ThemedLayout.h"
+#include "ToolMain.h"
 
 #include <QCollator>
 #include <QDateTime>

@@ -1,6 +1,7 @@
 #include "SetPictures.h"
 
-#include <QImageReader>
+#include "ToolMain.h"
+
 #include <QMetaObject>
 #include <QThread>
 
@@ -40,15 +41,6 @@ TSetPictures::~TSetPictures()
 std::string TSetPictures::Absolute(const std::string& path) const
 {
     return folder_.toStdString() + '/' + path;
-}
-
-void LoadImageReadersHere()
-{
-    static const bool loaded = [] {
-        QImageReader::supportedImageFormats();
-        return true;
-    }();
-    (void)loaded;
 }
 
 void TSetPictures::Hold()

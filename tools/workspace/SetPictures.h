@@ -15,11 +15,6 @@
 #include <string>
 #include <vector>
 
-// Qt's image readers loaded on the main thread, once, before any worker reads a photograph:
-// loaded first by a worker, they leave the program hanging in its exit on Windows. Loaded at
-// the first job, not at the start, so that the window's first frame does not wait for them.
-void LoadImageReadersHere();
-
 // The pictures of one set as the window draws them, and the check's findings on each named
 // file, made on worker threads: asking never waits, the answer comes with a signal.
 class TSetPictures : public QObject {
