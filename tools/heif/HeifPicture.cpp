@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QLoggingCategory>
+#include <QRect>
 
 #include <libheif/heif.h>
 
@@ -145,10 +146,29 @@ bool Is(const TBox& box, const char* type)
     return std::memcmp(box.Type, type, 4) == 0;
 }
 
-// Whether the primary picture carries a rotation (irot) by a quarter turn or more, or a mirror
-// (imir): libheif applies both, and they are all that turn a HEIF picture.
-bool PrimaryTurned(const std::vector<uint8_t>& bytes)
+// What turns the primary picture, in the order libheif applies it: each irot (quarter turns
+// anticlockwise) and imir (axis 0 swaps top and bottom, 1 left and right), and whether a clap
+// crops it.
+struct TTransforms {
+    struct TStep {
+        bool Mirror;
+        int Value;   // quarter turns, or the mirror's axis
+    };
+    std::vector<TStep> Steps;
+    bool Cropped = false;
+
+    bool Turned() const
+    {
+        for (const TStep& step : Steps)
+            if (step.Mirror || step.Value != 0)
+                return true;
+        return false;
+    }
+};
+
+TTransforms PrimaryTransforms(const std::vector<uint8_t>& bytes)
 {
+    TTransforms out;
     for (const TBox& meta : Boxes(bytes.data(), bytes.size())) {
         if (!Is(meta, "meta") || meta.Size < 4)
             continue;
@@ -171,7 +191,7 @@ bool PrimaryTurned(const std::vector<uint8_t>& bytes)
                 map = &box;
         }
         if (!map || map->Size < 8)
-            return false;
+            return out;
         const uint8_t version = map->Data[0];
         const bool wide = map->Data[3] & 1;
         const uint8_t* p = map->Data + 4;
@@ -181,26 +201,58 @@ bool PrimaryTurned(const std::vector<uint8_t>& bytes)
         while (entries-- > 0) {
             const size_t idSize = version < 1 ? 2 : 4;
             if (size_t(end - p) < idSize + 1)
-                return false;
+                return out;
             const uint32_t item = idSize == 2 ? uint32_t(p[0]) << 8 | p[1] : Be32(p);
             p += idSize;
             const int count = *p++;
             for (int i = 0; i < count; ++i) {
                 if (size_t(end - p) < (wide ? 2u : 1u))
-                    return false;
+                    return out;
                 const size_t index = wide ? (size_t(p[0] & 0x7f) << 8 | p[1]) : size_t(p[0] & 0x7f);
                 p += wide ? 2 : 1;
                 if (item != primary || index == 0 || index > properties.size())
                     continue;
                 const TBox& property = properties[index - 1];
-                if ((Is(property, "irot") && property.Size >= 1 && (property.Data[0] & 3) != 0) ||
-                    Is(property, "imir"))
-                    return true;
+                if (Is(property, "irot") && property.Size >= 1)
+                    out.Steps.push_back({false, property.Data[0] & 3});
+                if (Is(property, "imir") && property.Size >= 1)
+                    out.Steps.push_back({true, property.Data[0] & 1});
+                out.Cropped = out.Cropped || Is(property, "clap");
             }
         }
-        return false;
+        return out;
     }
-    return false;
+    return out;
+}
+
+// Where the picture's own pixels are in the decoded, turned image. A coded HEVC picture can be
+// larger than the picture (to whole coding blocks) without saying so in the stream: only ispe
+// gives the size, and libheif 1.15 passes the padding rows on, turned with the rest.
+QRect PictureIn(const QSize& decoded, const QSize& stored, const TTransforms& transforms)
+{
+    int turns = 0;
+    for (const TTransforms::TStep& step : transforms.Steps)
+        turns += step.Mirror ? 0 : step.Value;
+    QSize frame = turns % 2 ? decoded.transposed() : decoded;
+    // libheif's own encoder writes ispe turned, as the picture is shown
+    const auto fits = [&](QSize size) {
+        return size.width() <= frame.width() && size.height() <= frame.height();
+    };
+    QRect part(QPoint(0, 0),
+               fits(stored) || !fits(stored.transposed()) ? stored : stored.transposed());
+    for (const TTransforms::TStep& step : transforms.Steps) {
+        if (step.Mirror && step.Value == 1)
+            part.moveLeft(frame.width() - part.x() - part.width());
+        if (step.Mirror && step.Value == 0)
+            part.moveTop(frame.height() - part.y() - part.height());
+        for (int i = 0; !step.Mirror && i < step.Value; ++i) {
+            // a quarter turn anticlockwise: the right edge becomes the top
+            part = QRect(part.y(), frame.width() - part.x() - part.width(), part.height(),
+                         part.width());
+            frame.transpose();
+        }
+    }
+    return part;
 }
 
 // A file of moving pictures (a track in a moov box, brand avis, hevs or msf1) rather than a
@@ -314,7 +366,8 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
     }
 
     // irot and imir are applied by default; only the result's size shows whether they were
-    out.Turned = PrimaryTurned(bytes);
+    const TTransforms transforms = PrimaryTransforms(bytes);
+    out.Turned = transforms.Turned();
     const heif_error decoded = [&] {
         heif_image* raw = nullptr;
         const heif_error e = heif->DecodeImage(handle.get(), &raw, heif_colorspace_RGB,
@@ -327,8 +380,14 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
             const uint8_t* plane =
                 heif->PlaneReadonly(image.get(), heif_channel_interleaved, &stride);
             if (plane && iw > 0 && ih > 0) {
-                QImage rgb(plane, iw, ih, stride, QImage::Format_RGB888);
-                out.Image = rgb.convertToFormat(QImage::Format_RGB32);
+                const QImage rgb(plane, iw, ih, stride, QImage::Format_RGB888);
+                // a clean aperture's crop is libheif's to place; what is left is padding
+                const QRect part = transforms.Cropped
+                                       ? QRect(0, 0, iw, ih)
+                                       : PictureIn(QSize(iw, ih), QSize(w, h), transforms);
+                out.Image = QRect(0, 0, iw, ih).contains(part)
+                                ? rgb.copy(part).convertToFormat(QImage::Format_RGB32)
+                                : rgb.convertToFormat(QImage::Format_RGB32);
             }
         }
         return logged(e);

@@ -70,6 +70,23 @@ std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file)
     return file;
 }
 
+std::vector<uint8_t> WithPaddedCoding(std::vector<uint8_t> file, int padding)
+{
+    const char* type = "ispe";
+    // after the type: version and flags, then width and height, four bytes each
+    for (auto at = std::search(file.begin(), file.end(), type, type + 4);
+         at != file.end() && file.end() - at >= 16;
+         at = std::search(at + 4, file.end(), type, type + 4))
+        for (uint8_t* field : {&*at + 8, &*at + 12}) {
+            const uint32_t value = (uint32_t(field[0]) << 24 | uint32_t(field[1]) << 16 |
+                                    uint32_t(field[2]) << 8 | field[3]) -
+                                   uint32_t(padding);
+            for (int i = 0; i < 4; ++i)
+                field[i] = uint8_t(value >> (24 - 8 * i));
+        }
+    return file;
+}
+
 namespace {
 
 void Box(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)

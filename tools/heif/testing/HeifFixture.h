@@ -18,6 +18,10 @@ std::vector<uint8_t> EncodeHeif(const QImage& stored, int orientation,
 // what a photograph in a codec the computer lacks looks like to the reader.
 std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file);
 
+// The same file with its ispe telling a picture `padding` pixels narrower and lower than the
+// coded one, as encoders that code whole blocks write it when they give no clean aperture.
+std::vector<uint8_t> WithPaddedCoding(std::vector<uint8_t> file, int padding);
+
 // An AVIF sequence as cameras and converters write short moving pictures: a track in a moov box
 // and its coded frames, but no still picture for libheif to read.
 std::vector<uint8_t> AvifSequence();

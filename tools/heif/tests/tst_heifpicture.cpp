@@ -23,6 +23,35 @@ QImage Marked(int w, int h)
     return image;
 }
 
+// Where a point of the stored picture is shown once the EXIF orientation has turned it.
+QPoint Shown(QPoint stored, QSize size, int orientation)
+{
+    const int x = stored.x(), y = stored.y(), w = size.width(), h = size.height();
+    switch (orientation) {
+    case 2:
+        return {w - 1 - x, y};
+    case 3:
+        return {w - 1 - x, h - 1 - y};
+    case 4:
+        return {x, h - 1 - y};
+    case 5:
+        return {y, x};
+    case 6:
+        return {h - 1 - y, x};
+    case 7:
+        return {h - 1 - y, w - 1 - x};
+    case 8:
+        return {y, w - 1 - x};
+    default:
+        return stored;
+    }
+}
+
+bool Greenish(QRgb c)
+{
+    return qGreen(c) > 150 && qRed(c) < 90 && qBlue(c) < 90;
+}
+
 bool Reddish(QRgb c)
 {
     return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90;
@@ -42,6 +71,8 @@ private slots:
     void FormatIsToldByTheFirstBytes();
     void TurnedAsTheFileSays_data();
     void TurnedAsTheFileSays();
+    void PaddingOfTheCodingIsCut_data();
+    void PaddingOfTheCodingIsCut();
     void UnreadableFilesSayWhy_data();
     void UnreadableFilesSayWhy();
 };
@@ -108,6 +139,49 @@ void TstHeifPicture::TurnedAsTheFileSays()
                             .arg(redAt.x())
                             .arg(redAt.y())
                             .arg(picture.Image.pixel(redAt), 0, 16)));
+}
+
+void TstHeifPicture::PaddingOfTheCodingIsCut_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("as stored") << 1;
+    QTest::newRow("mirrored") << 2;
+    QTest::newRow("upside down") << 3;
+    QTest::newRow("flipped") << 4;
+    QTest::newRow("transposed") << 5;
+    QTest::newRow("turned right") << 6;
+    QTest::newRow("transversed") << 7;
+    QTest::newRow("turned left") << 8;
+}
+
+// A coded picture of whole blocks, 8 green pixels wider and higher than the picture its ispe
+// gives: the green never shows, whichever way the file turns it.
+void TstHeifPicture::PaddingOfTheCodingIsCut()
+{
+    QFETCH(int, orientation);
+    QImage coded = Marked(160, 96);
+    for (int y = 0; y < coded.height(); ++y)
+        for (int x = 0; x < coded.width(); ++x)
+            if (x >= 152 || y >= 88)
+                coded.setPixel(x, y, qRgb(20, 220, 20));
+    const std::vector<uint8_t> file = EncodeHeif(coded, orientation);
+    if (file.empty())
+        QSKIP("no HEVC encoder on this computer");
+    const THeifPicture picture =
+        ReadHeif(WithPaddedCoding(file, 8), QStringLiteral("IMG_0002.HEIC"));
+    QVERIFY2(picture.Error.isEmpty(), qPrintable(picture.Error));
+    const QSize stored(152, 88);
+    QCOMPARE(picture.Image.size(), orientation > 4 ? stored.transposed() : stored);
+    const QImage& shown = picture.Image;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y : {1, shown.height() - 2})
+            QVERIFY2(!Greenish(shown.pixel(x, y)),
+                     qPrintable(QStringLiteral("green at %1,%2").arg(x).arg(y)));
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x : {1, shown.width() - 2})
+            QVERIFY2(!Greenish(shown.pixel(x, y)),
+                     qPrintable(QStringLiteral("green at %1,%2").arg(x).arg(y)));
+    QVERIFY(Reddish(shown.pixel(Shown(QPoint(10, 10), stored, orientation))));
 }
 
 void TstHeifPicture::UnreadableFilesSayWhy_data()
