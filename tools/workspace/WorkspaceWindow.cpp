@@ -63,6 +63,10 @@ QSettings ToolSettings()
 TWorkspaceWindow::TWorkspaceWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("seedquiz pictures"));
+    // nothing is decoded beside the first frame, not even the editions' backgrounds (half a
+    // second at most, should the window not be drawn at all)
+    model_.Pictures().Hold();
+    QTimer::singleShot(500, this, [this] { ReleasePictures(); });
     model_.SetAsker([this](const QString& title, const QString& text, const QString& proceed) {
         return Ask(title, text, proceed);
     });
@@ -299,12 +303,9 @@ bool TWorkspaceWindow::Ask(const QString& title, const QString& text, const QStr
 
 void TWorkspaceWindow::Start()
 {
-    // the first frame is drawn before photographs are decoded beside it (half a second at
-    // most, should the window not be drawn at all)
-    if (isVisible() && !firstFrame_) {
-        model_.Pictures().Hold();
-        QTimer::singleShot(500, this, [this] { ReleasePictures(); });
-    }
+    // a window that is not shown has no first frame to wait for
+    if (!isVisible())
+        ReleasePictures();
     if (HoldsPictures(OwnSetFolder()))
         OpenSet(OwnSetFolder());
     else
