@@ -46,6 +46,7 @@ public:
     // photograph is decoded beside it.
     void Hold();
     void Release();
+    int JobsHeld() const { return int(waitingJobs_.size()); }
 
     int Named() const { return int(named_.size()); }
     int Checked() const { return int(checked_.size()); }

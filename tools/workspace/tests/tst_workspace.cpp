@@ -136,6 +136,7 @@ private slots:
     }
     void init();
     void cleanup();
+    void FirstFrameComesBeforeAnyDecoding();
     void FirstStartCopiesTheBundledSet();
     void DroppedPhotographReplacesTheSlot_data();
     void DroppedPhotographReplacesTheSlot();
@@ -247,6 +248,19 @@ std::unique_ptr<TWorkspaceWindow> TstWorkspace::OpenOwnSet()
         return nullptr;
     WaitUntilSettled(*window);
     return window;
+}
+
+// Not even the editions' backgrounds are decoded while the window is being made: their jobs
+// wait for its first frame.
+void TstWorkspace::FirstFrameComesBeforeAnyDecoding()
+{
+    TWorkspaceWindow window;
+    QVERIFY(window.Pictures().JobsHeld() > 0);
+    QCOMPARE(window.Pictures().PicturesWaiting(), window.Pictures().JobsHeld());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.Pictures().JobsHeld(), 0);
+    QTRY_COMPARE(window.Pictures().PicturesWaiting(), 0);
 }
 
 void TstWorkspace::FirstStartCopiesTheBundledSet()
