@@ -9,6 +9,7 @@
 
 #include <libheif/heif.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -380,14 +381,15 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
             const uint8_t* plane =
                 heif->PlaneReadonly(image.get(), heif_channel_interleaved, &stride);
             if (plane && iw > 0 && ih > 0) {
-                const QImage rgb(plane, iw, ih, stride, QImage::Format_RGB888);
                 // a clean aperture's crop is libheif's to place; what is left is padding
-                const QRect part = transforms.Cropped
-                                       ? QRect(0, 0, iw, ih)
-                                       : PictureIn(QSize(iw, ih), QSize(w, h), transforms);
-                out.Image = QRect(0, 0, iw, ih).contains(part)
-                                ? rgb.copy(part).convertToFormat(QImage::Format_RGB32)
-                                : rgb.convertToFormat(QImage::Format_RGB32);
+                QRect part(0, 0, iw, ih);
+                if (const QRect own = PictureIn(part.size(), QSize(w, h), transforms);
+                    !transforms.Cropped && part.contains(own))
+                    part = own;
+                // the one copy converts the picture's own pixels straight out of libheif's plane
+                const QImage rgb(plane + ptrdiff_t(part.y()) * stride + part.x() * 3, part.width(),
+                                 part.height(), stride, QImage::Format_RGB888);
+                out.Image = rgb.convertToFormat(QImage::Format_RGB32);
             }
         }
         return logged(e);

@@ -358,11 +358,9 @@ QString TSetModel::AccessibleName(int seed, TPictureSlot slot, int edition) cons
 {
     const std::string path = Path(seed, slot);
     QString state = tr("being checked");
-    if (const std::vector<TFinding>* findings = pictures_.Findings(path)) {
-        std::vector<const TFinding*> all;
-        for (const TFinding& f : *findings)
-            all.push_back(&f);
-        const TFinding* worst = WorstFinding(all, slot, editions_[size_t(edition)].Name);
+    if (pictures_.Findings(path)) {
+        const TFinding* worst =
+            WorstFinding(pictures_.FindingsOf(path), slot, editions_[size_t(edition)].Name);
         state = worst ? FindingLabel(worst->Kind) : tr("can be shown");
         state += QStringLiteral(", ") + (IsDrawing(path) ? tr("drawing") : tr("photograph"));
     }
@@ -674,9 +672,9 @@ void TSetModel::Import(const std::vector<TImportItem>& items, const std::vector<
         finish();
         return;
     }
+    LoadImageReadersHere();
     for (size_t i = 0; i < items.size(); ++i) {
         const TImportItem item = items[i];
-        LoadImageReadersHere();
         preparing_.start([this, i, item, results, remaining, editions, epoch, finish] {
             if (epoch == epoch_)
                 (*results)[i] = Prepare(item.Photo, *PictureSlotOf(item.Slot), editions);

@@ -179,6 +179,15 @@ const std::vector<TFinding>* TSetPictures::Findings(const std::string& path) con
     return it == checked_.end() ? nullptr : &it->second.Findings;
 }
 
+std::vector<const TFinding*> TSetPictures::FindingsOf(const std::string& path) const
+{
+    std::vector<const TFinding*> all;
+    if (const std::vector<TFinding>* findings = Findings(path))
+        for (const TFinding& f : *findings)
+            all.push_back(&f);
+    return all;
+}
+
 bool TSetPictures::Shown(const std::string& path) const
 {
     const auto it = checked_.find(path);

@@ -36,6 +36,8 @@ public:
 
     // The check's findings on a named file ("obr/3/12.jpg"); null while it is checked.
     const std::vector<TFinding>* Findings(const std::string& path) const;
+    // The same findings as the cell drawing takes them; none while it is checked.
+    std::vector<const TFinding*> FindingsOf(const std::string& path) const;
     // Whether the quiz shows the file without an error box; false also while it is checked.
     bool Shown(const std::string& path) const;
 

@@ -168,13 +168,7 @@ void TSeedCell::paintEvent(QPaintEvent*)
     DrawSeedCell(
         painter, QPoint(0, 0), edition, catalogue.Entry(seed_), paths,
         [&pictures](const TCellPicture& p) { return pictures.Picture(p); },
-        [&pictures](const std::string& path) {
-            std::vector<const TFinding*> all;
-            if (const std::vector<TFinding>* findings = pictures.Findings(path))
-                for (const TFinding& f : *findings)
-                    all.push_back(&f);
-            return all;
-        });
+        [&pictures](const std::string& path) { return pictures.FindingsOf(path); });
 
     const QRect shown = SheetGeometryFor(edition).Shown;
     painter.translate(QPoint(0, height() - shown.height()) - shown.topLeft());

@@ -33,11 +33,7 @@ void PrintContactSheet(QPrinter& printer, const TEditionPlaces& edition, const Q
         return &it->second;
     };
     const TFindingsLookup findings = [&](const std::string& path) {
-        std::vector<const TFinding*> all;
-        if (const auto* f = pictures.Findings(path))
-            for (const TFinding& one : *f)
-                all.push_back(&one);
-        return all;
+        return pictures.FindingsOf(path);
     };
     for (int n = 0; n < TSeedCatalogue::Count; ++n) {
         const int row = n / 3;
