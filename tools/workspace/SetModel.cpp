@@ -630,7 +630,9 @@ void TSetModel::Import(const std::vector<TImportItem>& items, const std::vector<
             const TPrepared& p = (*results)[i];
             const TPictureSlot slot = *PictureSlotOf(item.Slot);
             if (!p.Error.isEmpty()) {
-                stayed << tr("%1 (%2)").arg(QFileInfo(item.Photo).fileName(), p.Error);
+                // a reader's error names the photograph already
+                const QString name = QFileInfo(item.Photo).fileName();
+                stayed << (p.Error.contains(name) ? p.Error : tr("%1 (%2)").arg(name, p.Error));
                 continue;
             }
             const QString path = Absolute(Path(item.Seed, slot));

@@ -648,6 +648,8 @@ void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
     for (const char* name : {"5-1.jpg", "05_3.jpg", "holiday.jpg"})
         Write(Photo(QLatin1String(name)), jpeg);
     Write(Photo(QStringLiteral("list.txt")), "not a photograph");
+    // named for its place, but only half copied from the phone
+    Write(Photo(QStringLiteral("9-2.jpg")), jpeg.left(jpeg.size() / 2));
     const auto window = OpenOwnSet();
     QVERIFY(window);
     const QList<QByteArray> before = FilesIn(Own(QStringLiteral("obr")));
@@ -679,7 +681,8 @@ void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
     QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
     Drop(window->View().Spot(0, psSlot1),
          {Photo(QStringLiteral("5-1.jpg")), Photo(QStringLiteral("05_3.jpg")),
-          Photo(QStringLiteral("holiday.jpg")), Photo(QStringLiteral("list.txt"))});
+          Photo(QStringLiteral("holiday.jpg")), Photo(QStringLiteral("list.txt")),
+          Photo(QStringLiteral("9-2.jpg"))});
     QTRY_COMPARE_WITH_TIMEOUT(window->Changes().count(), 1, WaitMs);
     QVERIFY(listed);
     QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 3, WaitMs);
@@ -692,6 +695,9 @@ void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
     wanted.sort();
     QCOMPARE(paths, wanted);
     QVERIFY2(window->Message().contains(QStringLiteral("list.txt (not a photograph)")),
+             qPrintable(window->Message()));
+    // the reader's own sentence, which names the file once
+    QVERIFY2(window->Message().count(QStringLiteral("9-2.jpg")) == 1,
              qPrintable(window->Message()));
     // one undo takes the whole batch back
     window->Changes().undo();
