@@ -844,13 +844,36 @@ Návratový kód:
         <source>&amp;Import</source>
         <translation>&amp;Přidat</translation>
     </message>
-    <message>
-        <source>left out</source>
-        <translation>vynechaná</translation>
-    </message>
+</context>
+<context>
+    <name>TImportPlan</name>
     <message>
         <source>another photograph takes the same place</source>
         <translation>na stejné místo patří jiná fotografie</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>není to soubor</translation>
+    </message>
+    <message>
+        <source>not a photograph</source>
+        <translation>není to fotografie</translation>
+    </message>
+    <message>
+        <source>its name says no seed</source>
+        <translation>z&#xa0;názvu není poznat semínko</translation>
+    </message>
+    <message>
+        <source>more than four photographs of the seed</source>
+        <translation>víc než čtyři fotografie semínka</translation>
+    </message>
+    <message>
+        <source>every slot is taken</source>
+        <translation>všechna místa jsou obsazená</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>vynechaná</translation>
     </message>
 </context>
 <context>
@@ -897,30 +920,6 @@ Návratový kód:
     <message>
         <source>your former set could not be put back in %1</source>
         <translation>dřívější sadu se nepodařilo vrátit do&#xa0;%1</translation>
-    </message>
-    <message>
-        <source>another photograph takes the same place</source>
-        <translation>na stejné místo patří jiná fotografie</translation>
-    </message>
-    <message>
-        <source>not a file</source>
-        <translation>není to soubor</translation>
-    </message>
-    <message>
-        <source>not a photograph</source>
-        <translation>není to fotografie</translation>
-    </message>
-    <message>
-        <source>its name says no seed</source>
-        <translation>z&#xa0;názvu není poznat semínko</translation>
-    </message>
-    <message>
-        <source>more than four photographs of the seed</source>
-        <translation>víc než čtyři fotografie semínka</translation>
-    </message>
-    <message>
-        <source>every slot is taken</source>
-        <translation>všechna místa jsou obsazená</translation>
     </message>
     <message>
         <source>seed %1 (%2), slot %3</source>

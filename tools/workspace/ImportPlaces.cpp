@@ -15,8 +15,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 class TImportPlaces {
@@ -81,19 +79,7 @@ bool PlaceTheRest(QWidget* parent, TImportPlan& plan)
             TImportItem item = plan.Unplaced[i];
             item.Seed = seedBoxes[i]->currentData().toInt();
             item.Slot = slotBoxes[i]->currentData().toInt();
-            const bool taken =
-                std::any_of(plan.Placed.begin(), plan.Placed.end(), [&](const TImportItem& p) {
-                    return p.Seed == item.Seed && p.Slot == item.Slot;
-                });
-            if (item.Seed < 0) {
-                item.Why = TImportPlaces::tr("left out");
-                plan.Left.push_back(item);
-            } else if (taken) {
-                item.Why = TImportPlaces::tr("another photograph takes the same place");
-                plan.Left.push_back(item);
-            } else {
-                plan.Placed.push_back(item);
-            }
+            PlaceChosen(plan, item);
         }
     }
     return true;

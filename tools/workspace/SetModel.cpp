@@ -8,22 +8,18 @@
 #include "ThemedLayout.h"
 #include "ToolMain.h"
 
-#include <QCollator>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QRegion>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <new>
-#include <set>
 
 namespace {
 
@@ -33,24 +29,6 @@ QString Native(const QString& path)
 }
 
 const QString Obr = QString::fromLatin1(PictureFolder.data(), qsizetype(PictureFolder.size()));
-
-bool IsPhotoName(const QString& name)
-{
-    static const QStringList suffixes{
-        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("heic"),
-        QStringLiteral("heif"), QStringLiteral("avif"), QStringLiteral("png"),
-        QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("webp")};
-    return suffixes.contains(QFileInfo(name).suffix().toLower());
-}
-
-std::optional<int> SeedNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\d{1,2}$"));
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    const int n = text.toInt();
-    return n < TSeedCatalogue::Count ? std::optional<int>(n) : std::nullopt;
-}
 
 // Moves a folder back out of the trash, with its trash info.
 bool TakeFromTrash(const QString& inTrash, const QString& to)
@@ -149,87 +127,6 @@ private:
 };
 
 }   // namespace
-
-std::optional<std::pair<int, TPictureSlot>> PlaceFromName(const QString& path)
-{
-    const QFileInfo info(path);
-    static const QRegularExpression named(QStringLiteral("^0*(\\d{1,2})[-_ .]([1-4])$"));
-    if (const auto m = named.match(info.completeBaseName()); m.hasMatch())
-        if (const auto seed = SeedNumber(m.captured(1)))
-            return std::make_pair(*seed, *PictureSlotOf(m.captured(2).toInt()));
-    static const QRegularExpression digit(QStringLiteral("^[1-4]$"));
-    if (const auto seed = SeedNumber(
-            info.dir().dirName().remove(QRegularExpression(QStringLiteral("^0+(?=\\d)")))))
-        if (digit.match(info.completeBaseName()).hasMatch())
-            return std::make_pair(*seed, *PictureSlotOf(info.completeBaseName().toInt()));
-    return std::nullopt;
-}
-
-TImportPlan PlanImport(const QStringList& given)
-{
-    TImportPlan plan;
-    QStringList files;
-    for (const QString& f : given) {
-        const QFileInfo info(f);
-        if (info.isDir()) {
-            QDirIterator it(f, QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
-        } else {
-            files << f;
-        }
-    }
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::sort(files.begin(), files.end(),
-              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-
-    std::set<std::pair<int, int>> taken;
-    std::map<QString, std::vector<QString>> perSeedFolder;   // folder named by a seed -> files
-    const auto place = [&](const QString& file, int seed, int slot) {
-        if (!taken.insert({seed, slot}).second) {
-            plan.Left.push_back(
-                {file, seed, slot, TSetModel::tr("another photograph takes the same place")});
-            return;
-        }
-        plan.Placed.push_back({file, seed, slot, {}});
-    };
-    for (const QString& file : files) {
-        const QFileInfo info(file);
-        if (!info.isFile()) {
-            plan.Left.push_back({file, -1, 0, TSetModel::tr("not a file")});
-        } else if (!IsPhotoName(file)) {
-            plan.Left.push_back({file, -1, 0, TSetModel::tr("not a photograph")});
-        } else if (const auto at = PlaceFromName(file)) {
-            place(file, at->first, int(at->second));
-        } else if (const auto seed = SeedNumber(info.dir().dirName().remove(
-                       QRegularExpression(QStringLiteral("^0+(?=\\d)"))))) {
-            perSeedFolder[info.absolutePath()].push_back(file);
-        } else {
-            plan.Unplaced.push_back({file, -1, 0, TSetModel::tr("its name says no seed")});
-        }
-    }
-    for (const auto& [folder, inFolder] : perSeedFolder) {
-        const int seed = *SeedNumber(
-            QFileInfo(folder).fileName().remove(QRegularExpression(QStringLiteral("^0+(?=\\d)"))));
-        if (inFolder.size() > 4) {
-            for (const QString& file : inFolder)
-                plan.Unplaced.push_back(
-                    {file, seed, 0, TSetModel::tr("more than four photographs of the seed")});
-            continue;
-        }
-        int slot = 1;
-        for (const QString& file : inFolder) {
-            while (slot <= 4 && taken.count({seed, slot}))
-                ++slot;
-            if (slot > 4)
-                plan.Unplaced.push_back({file, seed, 0, TSetModel::tr("every slot is taken")});
-            else
-                place(file, seed, slot++);
-        }
-    }
-    return plan;
-}
 
 TSetModel::TSetModel(QObject* parent)
     : QObject(parent),

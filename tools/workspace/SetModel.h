@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportPlan.h"
 #include "PicturePlaces.h"
 #include "SeedCatalogue.h"
 #include "SetPictures.h"
@@ -22,31 +23,6 @@
 
 // How a message about a change reads: information, done, a question answered no, refused.
 enum TTone { toInfo, toDone, toWarning, toError };
-
-// A photograph and the slot it is meant for in an import; a slot of 0 when none is chosen yet.
-struct TImportItem {
-    QString Photo;
-    int Seed = -1;
-    int Slot = 0;
-    QString Why;   // why it has no place yet, or why it was left
-};
-
-// What an import will do before anything is written: photographs whose names or folders say
-// their place, those the teacher places, and files left with the reason.
-struct TImportPlan {
-    std::vector<TImportItem> Placed;
-    std::vector<TImportItem> Unplaced;
-    std::vector<TImportItem> Left;
-};
-
-// The place a photograph's name says: "5-1.jpg", "05_3.heic", "12 4.png", or a slot digit in a
-// folder named by its seed ("5/1.jpg"); none when the name says no such place.
-std::optional<std::pair<int, TPictureSlot>> PlaceFromName(const QString& path);
-
-// The files of a drop or a folder sorted into an import: named places first, a folder per
-// seed with at most four photographs filling its slots in name order, two photographs for one
-// place leave the second.
-TImportPlan PlanImport(const QStringList& files);
 
 // The open picture set and everything known about it: its folder, the file each slot reads and
 // the seeds sharing it, the check's findings and the decoded pictures per edition (both made on
