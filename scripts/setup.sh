@@ -18,14 +18,15 @@ play_packages=(
 # On top of that for the tests: real windows under Xvfb, the accessibility bus and a Wayland
 # compositor to run them on, the fuzz toolchain, the layout check, the package check (lintian,
 # the manual pages), the licence check, what makes the Latin-2 Czech locale the tools are
-# tested under, and the screen reader with its speech server and Czech voice.
+# tested under, the screen reader with its speech server and Czech voice, and the Windows
+# scripts' lint.
 test_packages=(
     xvfb xauth x11-utils libx11-dev libxtst-dev
     dbus-daemon at-spi2-core libatspi2.0-dev weston qt6-wayland
     orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng python3-pyatspi
     clang libclang-rt-14-dev clang-format
     appstream desktop-file-utils dpkg-dev file lintian man-db reuse
-    locales
+    locales shellcheck
 )
 
 say() { echo "seedquiz: $*"; }

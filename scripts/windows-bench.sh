@@ -3,15 +3,16 @@
 # mapped against a one-label Qt window built the same way, and the installer's size. Needs
 # the installer made by scripts/windows.sh. Usage: scripts/windows-bench.sh [RUNS]
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/windows-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 cd "$root"
-out=$root/build/windows
-version=$(sed -n 's/^project(seedquiz VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(project_version)
 if [[ ! -f $out/seedquiz-setup-$version.exe ]]; then
     echo "seedquiz windows: no installer yet; scripts/windows.sh makes it" >&2
     exit 1
 fi
-export SEEDQUIZ_WINDOWS_PREFIX=$(scripts/windows-libs.sh --prefix)
+SEEDQUIZ_WINDOWS_PREFIX=$(scripts/windows-libs.sh --prefix)
+export SEEDQUIZ_WINDOWS_PREFIX
 export PKG_CONFIG_LIBDIR=$SEEDQUIZ_WINDOWS_PREFIX/lib/pkgconfig
 cmake --build --preset windows --target seedquiz-bench-label >/dev/null
 rm -rf "$out/bench-folder"

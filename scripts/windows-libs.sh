@@ -1,15 +1,12 @@
 #!/bin/bash
 # Cross-builds the libraries the Windows programs need (Qt base, libjpeg-turbo, libheif with its
 # decoders) from Debian's own source packages into one prefix, once: the prefix's folder name
-# carries the source versions and a hash of this recipe, so a second run finds it and returns.
+# carries the source versions and a hash of the recipe, so a second run finds it and returns.
 #   scripts/windows-libs.sh            build if missing, print the prefix
 #   scripts/windows-libs.sh --prefix   print the prefix it would use (built or not)
 set -euo pipefail
-
-root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${SEEDQUIZ_CACHE:-$HOME/.cache/seedquiz}
-jobs=${SEEDQUIZ_JOBS:-4}
-toolchain=$root/cmake/mingw-w64-x86_64.cmake
+# shellcheck source=scripts/windows-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 
 # Source versions, newest first: a security revision can be in the index before the mirror
 # holds its files, so each package falls back to the revision before.
@@ -20,72 +17,13 @@ dav1d_versions="1.0.0-2+deb12u1"
 heif_versions="1.15.1-1+deb12u3 1.15.1-1+deb12u1"
 x265_versions="3.5-2"
 aom_versions="3.6.0-1+deb12u3 3.6.0-1+deb12u2"
+libraries=(qtbase jpeg de265 dav1d heif x265 aom heif_encoders)
 
-recipe_hash=$(cat "$0" "$toolchain" | sha256sum | cut -c1-12)
-key="qt6.4.2-jpeg2.1.5-de265-1.0.11-dav1d1.0.0-heif1.15.1-$recipe_hash"
-prefix=$cache/windows-$key
-
-if [ "${1:-}" = --prefix ]; then
-    echo "$prefix"
-    exit 0
-fi
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$prefix/.work
-mkdir -p "$work" "$prefix"
-log() { echo "windows-libs: $*" >&2; }
-
-# A private apt configuration that knows Debian's source indexes; the machine's own sources
-# stay as they are.
-apt_dir=$cache/apt
-apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1
-    -o APT::Sandbox::User=root)
-apt_ready() {
-    [ -f "$apt_dir/.updated" ] && return 0
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d" "$apt_dir/src"
-    cat >"$apt_dir/sources.list" <<SOURCES
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian bookworm-updates main
-deb-src http://deb.debian.org/debian-security bookworm-security main
-SOURCES
-    apt-get "${apt_opts[@]}" -q update >&2
-    touch "$apt_dir/.updated"
-}
-
-# fetch PACKAGE "VERSIONS": downloads and unpacks the first version the mirror serves (Debian's
-# patches applied) into $work/PACKAGE and prints that folder.
+# fetch PACKAGE "VERSIONS": the unpacked source's folder, fetched first if need be.
 fetch() {
-    local pkg=$1 versions=$2 v tries
-    local dest=$work/$pkg
-    if [ -f "$dest/.unpacked" ]; then
-        echo "$dest"
-        return 0
-    fi
-    apt_ready
-    for v in $versions; do
-        for tries in 1 2 3; do
-            if (cd "$apt_dir/src" && apt-get "${apt_opts[@]}" -q source --download-only "$pkg=$v" >&2); then
-                rm -rf "$dest"
-                dpkg-source -x "$apt_dir/src/${pkg}_${v#*:}.dsc" "$dest" >&2
-                touch "$dest/.unpacked"
-                echo "$pkg $v" >>"$prefix/SOURCES"
-                echo "$dest"
-                return 0
-            fi
-            sleep $((tries * 5))
-        done
-        log "$pkg $v is not on the mirror, trying the revision before"
-    done
-    log "no version of $pkg could be downloaded"
-    return 1
+    fetch_source "$1" "$2" "$work/$1" "$prefix/SOURCES"
+    echo "$work/$1"
 }
-
-cmake_cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DSEEDQUIZ_WINDOWS_PREFIX="$prefix"
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix")
 
 build_qtbase() {
     local src
@@ -93,7 +31,7 @@ build_qtbase() {
     # Debian's own host tools (moc, rcc, uic of the same version) drive the cross build.
     # Tablet events need wintab.h, which the free source lacks; Direct2D stays on because the
     # DirectWrite font database comes with it; dynamic OpenGL goes with INPUT_opengl=no.
-    cmake -S "$src" -B "$work/qtbase-build" "${cmake_cross[@]}" \
+    cross_cmake "$src" "$work/qtbase-build" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
         -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_dbus=OFF \
@@ -102,28 +40,22 @@ build_qtbase() {
         -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
         -DFEATURE_system_doubleconversion=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
-        -DFEATURE_printsupport=ON -DFEATURE_testlib=ON >&2
-    cmake --build "$work/qtbase-build" -j "$jobs" >&2
-    cmake --install "$work/qtbase-build" >&2
+        -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
 }
 
 build_jpeg() {
     local src
     src=$(fetch libjpeg-turbo "$jpeg_versions")
     # the libjpeg 6 interface, as Debian's libjpeg62-turbo
-    cmake -S "$src" -B "$work/jpeg-build" "${cmake_cross[@]}" -DENABLE_STATIC=OFF \
-        -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF -DWITH_SIMD=ON >&2
-    cmake --build "$work/jpeg-build" -j "$jobs" >&2
-    cmake --install "$work/jpeg-build" >&2
+    cross_cmake "$src" "$work/jpeg-build" -DENABLE_STATIC=OFF -DWITH_TURBOJPEG=OFF \
+        -DWITH_JPEG8=OFF -DWITH_SIMD=ON
 }
 
 build_de265() {
     local src
     src=$(fetch libde265 "$de265_versions")
-    cmake -S "$src" -B "$work/de265-build" "${cmake_cross[@]}" -DBUILD_SHARED_LIBS=ON \
-        -DENABLE_SDL=OFF -DENABLE_DECODER=OFF -DENABLE_ENCODER=OFF >&2
-    cmake --build "$work/de265-build" -j "$jobs" >&2
-    cmake --install "$work/de265-build" >&2
+    cross_cmake "$src" "$work/de265-build" -DBUILD_SHARED_LIBS=ON -DENABLE_SDL=OFF \
+        -DENABLE_DECODER=OFF -DENABLE_ENCODER=OFF
 }
 
 build_dav1d() {
@@ -153,21 +85,19 @@ CROSS
     ninja -C "$work/dav1d-build" install >&2
 }
 
-# heif_options DEST: libheif with the two decoders that ship, built into DEST; the tests' build
-# adds the encoders.
+# heif_into DEST BUILD [OPTION...]: libheif with the two decoders that ship, built into DEST;
+# the tests' build adds the encoders.
 heif_into() {
     local dest=$1 build=$2
     shift 2
     local src
     src=$(fetch libheif "$heif_versions")
     PKG_CONFIG_LIBDIR="$dest/lib/pkgconfig:$prefix/lib/pkgconfig" \
-        cmake -S "$src" -B "$work/$build" "${cmake_cross[@]}" -DCMAKE_INSTALL_PREFIX="$dest" \
+        cross_cmake "$src" "$work/$build" -DCMAKE_INSTALL_PREFIX="$dest" \
         -DCMAKE_FIND_ROOT_PATH="/usr/x86_64-w64-mingw32;$prefix;$dest" \
         -DBUILD_SHARED_LIBS=ON -DBUILD_TESTING=OFF -DWITH_EXAMPLES=OFF -DWITH_GDK_PIXBUF=OFF \
         -DENABLE_PLUGIN_LOADING=OFF -DWITH_LIBDE265=ON -DWITH_DAV1D=ON -DWITH_RAV1E=OFF \
-        -DWITH_SvtEnc=OFF -DWITH_JPEG_DECODER=OFF -DWITH_JPEG_ENCODER=OFF "$@" >&2
-    PKG_CONFIG_LIBDIR="$dest/lib/pkgconfig:$prefix/lib/pkgconfig" cmake --build "$work/$build" -j "$jobs" >&2
-    cmake --install "$work/$build" >&2
+        -DWITH_SvtEnc=OFF -DWITH_JPEG_DECODER=OFF -DWITH_JPEG_ENCODER=OFF "$@"
 }
 
 build_heif() {
@@ -178,22 +108,17 @@ build_heif() {
 build_x265() {
     local src
     src=$(fetch x265 "$x265_versions")
-    cmake -S "$src/source" -B "$work/x265-build" "${cmake_cross[@]}" \
-        -DCMAKE_INSTALL_PREFIX="$prefix/encoders" -DENABLE_SHARED=ON -DENABLE_CLI=OFF \
-        -DENABLE_ASSEMBLY=OFF -DENABLE_HDR10_PLUS=OFF >&2
-    cmake --build "$work/x265-build" -j "$jobs" >&2
-    cmake --install "$work/x265-build" >&2
+    cross_cmake "$src/source" "$work/x265-build" -DCMAKE_INSTALL_PREFIX="$prefix/encoders" \
+        -DENABLE_SHARED=ON -DENABLE_CLI=OFF -DENABLE_ASSEMBLY=OFF -DENABLE_HDR10_PLUS=OFF
 }
 
 build_aom() {
     local src
     src=$(fetch aom "$aom_versions")
-    cmake -S "$src" -B "$work/aom-build" "${cmake_cross[@]}" \
-        -DCMAKE_INSTALL_PREFIX="$prefix/encoders" -DBUILD_SHARED_LIBS=ON -DCONFIG_LIBYUV=0 \
-        -DENABLE_DOCS=0 -DENABLE_EXAMPLES=0 -DENABLE_TESTS=0 -DENABLE_TOOLS=0 \
-        -DCONFIG_AV1_DECODER=0 -DCONFIG_WEBM_IO=0 -DENABLE_NASM=1 >&2
-    cmake --build "$work/aom-build" -j "$jobs" >&2
-    cmake --install "$work/aom-build" >&2
+    cross_cmake "$src" "$work/aom-build" -DCMAKE_INSTALL_PREFIX="$prefix/encoders" \
+        -DBUILD_SHARED_LIBS=ON -DCONFIG_LIBYUV=0 -DENABLE_DOCS=0 -DENABLE_EXAMPLES=0 \
+        -DENABLE_TESTS=0 -DENABLE_TOOLS=0 -DCONFIG_AV1_DECODER=0 -DCONFIG_WEBM_IO=0 \
+        -DENABLE_NASM=1
 }
 
 build_heif_encoders() {
@@ -201,20 +126,53 @@ build_heif_encoders() {
         -DWITH_AOM_DECODER=OFF
 }
 
+# The recipe is what decides the built files: the versions, the build steps as bash holds them
+# (so comments and layout do not count), the shared cross build and the toolchain's settings.
+recipe_hash() {
+    {
+        declare -p qtbase_versions jpeg_versions de265_versions dav1d_versions heif_versions \
+            x265_versions aom_versions libraries
+        declare -f cross_cmake heif_into "${libraries[@]/#/build_}"
+        grep '^set(CMAKE_' "$toolchain"
+    } | sha256sum | cut -c1-12
+}
+
 step() {
     local name=$1
-    [ -f "$prefix/.done-$name" ] && return 0
-    log "building $name"
+    [[ -f $prefix/.done-$name ]] && return 0
+    say "building $name"
     local t0=$SECONDS
     "build_$name"
     echo "$name $((SECONDS - t0)) s at -j$jobs" >>"$prefix/BUILD-TIMES"
     touch "$prefix/.done-$name"
 }
 
-for library in qtbase jpeg de265 dav1d heif x265 aom heif_encoders; do
-    step $library
-done
-# Only the installed files stay; the sources and build folders take gigabytes.
-rm -rf "$work"
-touch "$prefix/.complete"
-echo "$prefix"
+main() {
+    prefix=$cache/windows-qt6.4.2-jpeg2.1.5-de265-1.0.11-dav1d1.0.0-heif1.15.1-$(recipe_hash)
+    if [[ ${1:-} == --prefix || -f $prefix/.complete ]]; then
+        echo "$prefix"
+        return 0
+    fi
+    mkdir -p "$prefix"
+    # a second run waits for the first and then finds the prefix complete
+    exec 9>"$prefix/.lock"
+    flock 9
+    if [[ -f $prefix/.complete ]]; then
+        echo "$prefix"
+        return 0
+    fi
+    work=$prefix/.work
+    mkdir -p "$work"
+    local library
+    for library in "${libraries[@]}"; do
+        step "$library"
+    done
+    # Only the installed files stay; the sources and build folders take gigabytes.
+    rm -rf "$work"
+    touch "$prefix/.complete"
+    echo "$prefix"
+}
+
+# the whole file is read before anything runs, so editing it during a build is harmless
+main "$@"
+exit

@@ -3,19 +3,17 @@
 # build's own Wine prefix, finding Qt's and the libraries' DLLs where they were cross-built.
 # CTest runs every test of the windows preset through it. DISPLAY is the caller's (an Xvfb).
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/windows-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 prefix=${SEEDQUIZ_WINDOWS_PREFIX:-$("$root/scripts/windows-libs.sh" --prefix)}
-export WINEPREFIX=${WINEPREFIX:-$root/build/windows/wine-tests}
+export WINEPREFIX=${WINEPREFIX:-$out/wine-tests}
 export WINEDEBUG=${WINEDEBUG:--all}
 # no .NET or HTML engine to offer installing when the prefix is made, no menu entries on the
 # Linux desktop for what is installed in the prefix
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
-# Wine sees the whole file system as drive Z:
-windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
-dirs=("$prefix/encoders/bin" "$prefix/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix
-    /usr/x86_64-w64-mingw32/lib)
+read -ra runtime <<<"$(mingw_runtime_dirs)"
 path=
-for d in "${dirs[@]}"; do
+for d in "$prefix/encoders/bin" "$prefix/bin" "${runtime[@]}"; do
     [[ -d $d ]] && path+="$(windows_path "$d");"
 done
 export WINEPATH="$path${WINEPATH:-}"
@@ -28,17 +26,17 @@ done < <(env)
 # CTest reads, CTest would wait for them until its timeout; so the server is started with none
 # of them and the program's output goes through a file, shown once it ends.
 wineserver -p 60 </dev/null >/dev/null 2>&1 || true
-out=$(mktemp --suffix=.out)
-trap 'rm -f "$out"' EXIT
+output=$(mktemp --suffix=.out)
+trap 'rm -f "$output"' EXIT
 status=0
 if [[ $(basename "$1") == tst_*.exe && " $* " != *" -o "* ]]; then
     # a QtTest program's log through Wine's standard output arrives empty: it goes to a file
     log=$(mktemp --suffix=.txt)
-    wine "$@" -o "$(windows_path "$log"),txt" </dev/null >"$out" 2>&1 || status=$?
-    cat "$out" "$log" 2>/dev/null
+    wine "$@" -o "$(windows_path "$log"),txt" </dev/null >"$output" 2>&1 || status=$?
+    cat "$output" "$log" 2>/dev/null
     rm -f "$log"
 else
-    wine "$@" >"$out" 2>&1 || status=$?
-    cat "$out"
+    wine "$@" >"$output" 2>&1 || status=$?
+    cat "$output"
 fi
 exit "$status"

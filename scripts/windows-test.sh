@@ -7,10 +7,9 @@
 # --installer-only leaves the cross-built unit and widget tests out.
 # Usage: scripts/windows-test.sh [--if-cached] [--installer-only]
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/windows-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 cd "$root"
-say() { echo "seedquiz windows: $*"; }
-jobs=${SEEDQUIZ_JOBS:-4}
 if_cached=false
 unit=true
 for arg; do
@@ -22,11 +21,11 @@ for arg; do
     esac
 done
 
-prefix=$(scripts/windows-libs.sh --prefix)
+prefix=${SEEDQUIZ_WINDOWS_PREFIX:-$(scripts/windows-libs.sh --prefix)}
 if [[ ! -f $prefix/.complete ]]; then
     if $if_cached; then
         say "the Windows tests under Wine are skipped: the cross-built libraries are not in" \
-            "${prefix%/*} (scripts/windows.sh builds them once: about 30 minutes at -j4)"
+            "$prefix (scripts/windows.sh builds them once: $first_build_time)"
         exit 0
     fi
     say "the cross-built libraries are missing: run scripts/windows.sh first" >&2
@@ -36,8 +35,7 @@ export SEEDQUIZ_WINDOWS_PREFIX=$prefix
 
 t0=$SECONDS
 scripts/windows.sh
-out=$root/build/windows
-version=$(sed -n 's/^project(seedquiz VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(project_version)
 
 # One Xvfb of this run's own for the tests' windows, on a display number it picks itself.
 rm -f "$out/xvfb.display"
@@ -47,7 +45,8 @@ for _ in $(seq 100); do
     [[ -s $out/xvfb.display ]] && break
     sleep 0.1
 done
-export DISPLAY=:$(cat "$out/xvfb.display")
+DISPLAY=:$(cat "$out/xvfb.display")
+export DISPLAY
 export WINEPREFIX=$out/wine-tests
 cleanup() {
     WINEPREFIX=$out/wine-tests wineserver -k 2>/dev/null || true
