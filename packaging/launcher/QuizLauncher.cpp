@@ -1,6 +1,7 @@
-// seedquiz-launch PROGRAM
+// seedquiz-launch [PROGRAM]
 // What the quiz's desktop entries run: starts the quiz program (seedquiz or seedquiz-plain,
-// installed beside this launcher's own prefix) in the first folder holding obr among
+// installed beside this launcher's own prefix; seedquiz when given none, as a double-click in
+// the unpacked Windows zip starts it) in the first folder holding obr among
 // $XDG_DATA_HOME/seedquiz and each $XDG_DATA_DIRS entry's seedquiz, so the teacher's own set
 // comes before an administrator's and the packaged one. Found none, it stays in the folder it
 // was started in, the packaged one by the entry's Path. No shell and no search path are
@@ -123,9 +124,11 @@ std::string ProgramPath(std::string_view name)
 
 int main(int argc, char** argv)
 {
-    const std::string_view name = argc == 2 ? std::string_view(argv[1]) : std::string_view();
+    const std::string_view name = argc == 1   ? std::string_view("seedquiz")
+                                  : argc == 2 ? std::string_view(argv[1])
+                                              : std::string_view();
     if (name != "seedquiz" && name != "seedquiz-plain") {
-        std::fputs("Usage: seedquiz-launch seedquiz|seedquiz-plain\n", stderr);
+        std::fputs("Usage: seedquiz-launch [seedquiz|seedquiz-plain]\n", stderr);
         return 2;
     }
 #ifdef _WIN32

@@ -102,15 +102,18 @@ void TstDesktopLaunch::QuizRunsInTheFirstSet_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QStringList>("sets");   // folders given an obr, relative to the root
     QTest::addColumn<QString>("runsIn");     // relative to the root
+    QTest::addColumn<bool>("bare");          // the entry's launcher given no argument
     const QString own = QStringLiteral("home/.local/share/seedquiz");
     const QString admin = QStringLiteral("usr-local/share/seedquiz");
     const QString packaged = QStringLiteral("usr/share/seedquiz");
-    QTest::newRow("the teacher's own set") << "seedquiz" << QStringList{own, admin} << own;
+    QTest::newRow("the teacher's own set") << "seedquiz" << QStringList{own, admin} << own << false;
     QTest::newRow("plain edition, the teacher's own set")
-        << "seedquiz-plain" << QStringList{own} << own;
-    QTest::newRow("an administrator's set") << "seedquiz" << QStringList{admin} << admin;
+        << "seedquiz-plain" << QStringList{own} << own << false;
+    QTest::newRow("an administrator's set") << "seedquiz" << QStringList{admin} << admin << false;
     QTest::newRow("no set of anyone's: the packaged folder")
-        << "seedquiz" << QStringList{} << packaged;
+        << "seedquiz" << QStringList{} << packaged << false;
+    QTest::newRow("no argument, as a double-click gives: the themed quiz in the first set")
+        << "seedquiz-plain" << QStringList{own} << own << true;
 }
 
 void TstDesktopLaunch::QuizRunsInTheFirstSet()
@@ -118,6 +121,7 @@ void TstDesktopLaunch::QuizRunsInTheFirstSet()
     QFETCH(QString, entry);
     QFETCH(QStringList, sets);
     QFETCH(QString, runsIn);
+    QFETCH(bool, bare);
     QTemporaryDir place(root_.filePath(QStringLiteral("run-XXXXXX")));
     const auto at = [&](const QString& relative) {
         return relative.startsWith(QLatin1String("usr/")) ? root_.filePath(relative)
@@ -152,7 +156,7 @@ void TstDesktopLaunch::QuizRunsInTheFirstSet()
     quiz.setProcessEnvironment(env);
     quiz.setWorkingDirectory(keys.value(QStringLiteral("Path"), QDir::homePath()));
     quiz.setProgram(exec.takeFirst());
-    quiz.setArguments(exec);
+    quiz.setArguments(bare ? QStringList() : exec);
     quiz.start();
     QVERIFY(quiz.waitForStarted());
     const auto window = server.WaitForWindow(QStringLiteral("Start page"), QDeadlineTimer(StartMs));
@@ -162,7 +166,10 @@ void TstDesktopLaunch::QuizRunsInTheFirstSet()
     quiz.waitForFinished();
     QVERIFY2(window, quiz.readAllStandardError().constData());
     QCOMPARE(cwd, QFileInfo(at(runsIn)).canonicalFilePath());
-    QCOMPARE(window->Class, keys.value(QStringLiteral("StartupWMClass")));
+    const QString themed =
+        EntryKeys(prefix_ + QStringLiteral("/share/applications/seedquiz.desktop"))
+            .value(QStringLiteral("StartupWMClass"));
+    QCOMPARE(window->Class, bare ? themed : keys.value(QStringLiteral("StartupWMClass")));
 }
 
 QTEST_GUILESS_MAIN(TstDesktopLaunch)
