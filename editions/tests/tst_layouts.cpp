@@ -131,7 +131,8 @@ const TExpected QuizWindowControls[] = {
      .Visible = false},
     {.Edition = "plain", .Window = "Form1", .Name = "BitBtn1", .Kind = Button,
      .Parent = "GroupBox2", .Place = {96, 128, 75, 25}, .Caption = "OK", .Face = Times16,
-     .Text = White, .Back = DesktopButtonFace, .Default = true},
+     // its white cannot be read on the light button face the tests run with
+     .Text = DesktopButtonText, .Back = DesktopButtonFace, .Default = true},
     {.Edition = "plain", .Window = "Form1", .Name = "GroupBox3", .Kind = GroupBox,
      .Parent = "Form1", .Place = {8, 240, 537, 89}, .Caption = "", .Face = Times16,
      .Text = White, .Back = Black, .Visible = false},

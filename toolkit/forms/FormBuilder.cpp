@@ -18,6 +18,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -57,6 +58,32 @@ void GreyWhenDisabled(QWidget& w)
     w.setPalette(palette);
 }
 
+// How far apart two colours are in brightness, as 1 (none) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A button's caption in its font's colour where that can be read on the desktop's button face
+// (navy can, white on Windows' light grey cannot: 1.1 against the 4.5 ordinary text needs);
+// otherwise in the desktop's button-text colour, which is made for that face.
+QColor CaptionColour(TColor fontColour)
+{
+    const QPalette desktop = QApplication::palette();
+    const QColor wanted = ColorOf(fontColour);
+    return Contrast(wanted, desktop.color(QPalette::Button)) >= 4.5
+               ? wanted
+               : desktop.color(QPalette::ButtonText);
+}
+
 QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
 {
     switch (c.Kind) {
@@ -94,7 +121,7 @@ QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
         button->setAutoDefault(false);
         button->setFont(FontOf(font));
         QPalette palette = QApplication::palette();
-        palette.setColor(QPalette::ButtonText, ColorOf(font.Color));
+        palette.setColor(QPalette::ButtonText, CaptionColour(font.Color));
         button->setPalette(palette);
         button->setProperty(DefaultButtonProperty, c.Default);
         return button;

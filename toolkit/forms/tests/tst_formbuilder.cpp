@@ -197,6 +197,49 @@ private slots:
                  desktop.color(QPalette::ButtonText));
     }
 
+    // The answer button's caption keeps its font's colour only where it can be read on the
+    // desktop's button face.
+    void buttonCaptionIsReadableOnTheDesktopsFace_data()
+    {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<QColor>("caption");
+        const QColor light(240, 240, 240);
+        const QColor desktopText(20, 20, 20);
+        QTest::newRow("white on Windows' light grey: the desktop's button text")
+            << light << int(clWhite) << desktopText;
+        QTest::newRow("navy on light grey stays navy") << light << int(clNavy) << QColor(0, 0, 128);
+        QTest::newRow("white on a dark face stays white")
+            << QColor(40, 40, 40) << int(clWhite) << QColor(255, 255, 255);
+    }
+    void buttonCaptionIsReadableOnTheDesktopsFace()
+    {
+        QFETCH(QColor, face);
+        QFETCH(int, font);
+        QFETCH(QColor, caption);
+        const QPalette before = QApplication::palette();
+        QPalette desktop = before;
+        desktop.setColor(QPalette::Button, face);
+        desktop.setColor(QPalette::ButtonText, QColor(20, 20, 20));
+        QApplication::setPalette(desktop);
+        TFormSpec layout = Sample;
+        layout.Controls = {{.Kind = ckButton,
+                            .Name = "BitBtn1",
+                            .Parent = {},
+                            .Left = 0,
+                            .Top = 0,
+                            .Width = 75,
+                            .Height = 25,
+                            .Caption = "OK",
+                            .Font = {"Times New Roman", 16, fsBoldItalic, TColor(font)}}};
+        const QColor shown = [&] {
+            TForm form(layout);
+            return form.Find<QPushButton>("BitBtn1")->palette().color(QPalette::ButtonText);
+        }();
+        QApplication::setPalette(before);
+        QCOMPARE(shown, caption);
+    }
+
     void labelSizedToTextGrowsFromItsTopLeftCorner()
     {
         TForm form(Sample);
