@@ -33,8 +33,10 @@ if [[ ! -f $prefix/.complete ]]; then
 fi
 export SEEDQUIZ_WINDOWS_PREFIX=$prefix
 
+need_packages openssl osslsigncode unzip
+mkdir -p "$out"
 t0=$SECONDS
-scripts/windows.sh
+scripts/windows.sh 2>&1 | tee "$out/windows.log"
 version=$(project_version)
 
 # One Xvfb of this run's own for the tests' windows, on a display number it picks itself.
@@ -85,10 +87,42 @@ if $unit; then
     say "unit and widget tests under Wine: $((SECONDS - t1)) s"
 fi
 
-say "the installer and the installed programs under Wine"
+# An older version to upgrade from, signed with a certificate made for this run alone: the
+# same programs as version 0.0.1 with one file more, which the upgrade must take away.
+say "an older version, signed with a throwaway certificate"
 t2=$SECONDS
+previous=$out/previous
+signing=$out/signing
+rm -rf "$previous" "$signing"
+mkdir -p "$signing"
+cp -r "$out/seedquiz" "$signing/folder"
+echo "installed by 0.0.1 only" >"$signing/folder/previous-only.txt"
+SEEDQUIZ_SIGN_PASSWORD=$(head -c 18 /dev/urandom | base64)
+export SEEDQUIZ_SIGN_PASSWORD
+printf '%s' "$SEEDQUIZ_SIGN_PASSWORD" >"$signing/password"
+openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "/CN=seedquiz test signing" \
+    -keyout "$signing/key.pem" -out "$signing/certificate.pem" 2>/dev/null
+openssl pkcs12 -export -inkey "$signing/key.pem" -in "$signing/certificate.pem" \
+    -passout "file:$signing/password" -out "$signing/certificate.p12"
+SEEDQUIZ_SIGN_PKCS12=$signing/certificate.p12 scripts/windows-package.sh "$signing/folder" 0.0.1 \
+    "$previous" 2>>"$out/signing.log"
+unset SEEDQUIZ_SIGN_PASSWORD
+for signed in "$signing/folder/seedquiz.exe" "$signing/folder/seedquiz-launch.exe" \
+    "$previous/seedquiz-setup-0.0.1.exe" "$previous/seedquiz-0.0.1.msi"; do
+    osslsigncode verify -CAfile "$signing/certificate.pem" -in "$signed" >>"$out/signing.log" 2>&1 || {
+        say "the signature of $signed does not verify (see $out/signing.log)" >&2
+        failed=1
+    }
+done
+if [[ -z ${SEEDQUIZ_SIGN_PKCS12:-} ]] && ! grep -q "NOT SIGNED" "$out/windows.log"; then
+    say "the build without a certificate did not say that it is not signed" >&2
+    failed=1
+fi
+
+say "the installers and the installed programs under Wine"
 cmake --build build/default --target tst_wine -j "$jobs" >/dev/null
-SEEDQUIZ_WINDOWS_INSTALLER=$out/seedquiz-setup-$version.exe SEEDQUIZ_WINE_ROOT=$out/wine-install \
+SEEDQUIZ_WINDOWS_INSTALLER=$out/seedquiz-setup-$version.exe SEEDQUIZ_WINDOWS_PREVIOUS=$previous \
+    SEEDQUIZ_WINE_ROOT=$out/wine-install \
     SEEDQUIZ_NATIVE_CHECK=$root/build/default/tools/check/seedquiz-check \
     build/default/tests/windows/tst_wine || failed=1
 say "installed programs under Wine: $((SECONDS - t2)) s; all Windows tests: $((SECONDS - t0)) s"

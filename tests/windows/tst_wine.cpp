@@ -1,9 +1,12 @@
-// The Windows installer and what it installs, under Wine on a private Xvfb, seen from outside
-// as a school PC's user meets them: the silent install, the Start-menu entries, a whole game by
-// keys in both editions, the error box for a missing picture, the workspace's own set and the
-// quiz entry then running in it, seedquiz-check's Czech written to a file.
-//   SEEDQUIZ_WINDOWS_INSTALLER  the installer to try
-//   SEEDQUIZ_WINE_ROOT          a folder for the Wine prefix and the runs' files (emptied)
+// The Windows installers and what they install, under Wine on a private Xvfb, seen from
+// outside as a school PC's administrator and user meet them: the silent install, the Start-menu
+// entries, a whole game by keys in both editions, the error box for a missing picture, the
+// workspace's own set and the quiz entry then running in it, seedquiz-check's Czech written to
+// a file; then each way an administrator deploys it (MSI, for one user, over the version
+// before, with a classroom set) in a fresh prefix, and the zip started by a double-click.
+//   SEEDQUIZ_WINDOWS_INSTALLER  the NSIS installer to try; the MSI and the zip lie beside it
+//   SEEDQUIZ_WINDOWS_PREVIOUS   a folder with the installer and the MSI of an older version
+//   SEEDQUIZ_WINE_ROOT          a folder for the Wine prefixes and the runs' files (emptied)
 //   SEEDQUIZ_NATIVE_CHECK       the native seedquiz-check, whose Czech the Windows one must match
 #include "XServer.h"
 
@@ -13,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <X11/Xlib.h>
@@ -23,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -39,6 +44,71 @@ constexpr int GameMs = 60000;
 const QString Installed = QStringLiteral("C:\\Program Files\\seedquiz\\");
 const QString StartMenu =
     QStringLiteral("C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\");
+
+const QString UserFolder = QStringLiteral("C:\\users\\%1\\");
+const QString PerUser = QStringLiteral("AppData\\Local\\Programs\\seedquiz\\");
+const QString UserStartMenu =
+    QStringLiteral("AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\");
+const QString ClassSet = QStringLiteral("C:\\ProgramData\\seedquiz\\");
+// the one file the older version installed that this one does not
+const QString PreviousOnly = QStringLiteral("previous-only.txt");
+
+// What an administrator's deployment should leave: each case in a fresh prefix.
+enum TPlay { plWholeGame, plStartPage, plMissingPictureBox };
+struct TInstallCase {
+    const char* Row;
+    QStringList Before;      // run first: an older version's install
+    QStringList Install;     // %1 the installer, %2 the MSI, %3 the older version's folder,
+                             // %4 the classroom set's folder
+    int ExitCode;            // 2: refused, what Before installed stays
+    bool ForOneUser;         // programs and entries in the user's folders, not everyone's
+    TPlay Play;              // what the quiz entry shows
+    QStringList Uninstall;   // empty: the quiet uninstall the Add/Remove entry names
+};
+const TInstallCase InstallCases[] = {
+    {"MSI for everyone, silently",
+     {},
+     {"msiexec", "/i", "%2", "/qn"},
+     0,
+     false,
+     plWholeGame,
+     {"msiexec", "/x", "%2", "/qn"}},
+    {"MSI over its older version",
+     {"msiexec", "/i", "%3\\seedquiz-0.0.1.msi", "/qn"},
+     {"msiexec", "/i", "%2", "/qn"},
+     0,
+     false,
+     plStartPage,
+     {"msiexec", "/x", "%2", "/qn"}},
+    {"NSIS for one user, without an administrator",
+     {},
+     {"%1", "/S", "/CurrentUser"},
+     0,
+     true,
+     plStartPage,
+     {}},
+    {"NSIS over its older version, signed",
+     {"%3\\seedquiz-setup-0.0.1.exe", "/S", "/AllUsers"},
+     {"%1", "/S", "/AllUsers"},
+     0,
+     false,
+     plStartPage,
+     {}},
+    {"NSIS refuses to go back to an older version",
+     {"%1", "/S", "/AllUsers"},
+     {"%3\\seedquiz-setup-0.0.1.exe", "/S", "/AllUsers"},
+     2,
+     false,
+     plStartPage,
+     {}},
+    {"NSIS with a classroom set the quiz entry runs in",
+     {},
+     {"%1", "/S", "/AllUsers", "/SET=%4"},
+     0,
+     false,
+     plMissingPictureBox,
+     {}},
+};
 
 struct TEntry {
     const char* Row;
@@ -105,6 +175,8 @@ class TestWine : public QObject {
     QString root_;
     QString prefix_;
     QString installer_;
+    QString previous_;
+    QString pristine_;   // a prefix never installed into, copied for each install case
 
     QProcessEnvironment Environment() const
     {
@@ -154,6 +226,90 @@ class TestWine : public QObject {
         QString rest = windowsPath.mid(3);
         rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
         return prefix_ + QStringLiteral("/drive_c/") + rest;
+    }
+
+    static QString WindowsPath(QString linuxPath)
+    {
+        return QStringLiteral("Z:") + linuxPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    }
+
+    QString Sibling(const QString& suffix) const
+    {
+        const QFileInfo setup(installer_);
+        QString name = setup.fileName();
+        name.replace(QStringLiteral("seedquiz-setup-"), QStringLiteral("seedquiz-"));
+        name.replace(QStringLiteral(".exe"), suffix);
+        return setup.dir().filePath(name);
+    }
+
+    // Runs a case's command, its placeholders filled in; its exit code, -1 when it does not end.
+    int RunCase(const QStringList& command) const
+    {
+        QStringList arguments;
+        for (QString argument : command)
+            arguments << argument.replace(QStringLiteral("%1"), WindowsPath(installer_))
+                             .replace(QStringLiteral("%2"), WindowsPath(Sibling(QStringLiteral(".msi"))))
+                             .replace(QStringLiteral("%3"), WindowsPath(previous_))
+                             .replace(QStringLiteral("%4"), WindowsPath(ClassSetSource()));
+        const auto process = Wine(arguments);
+        if (!process->waitForFinished(InstallMs)) {
+            process->kill();
+            return -1;
+        }
+        return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    }
+
+    // A classroom set as an administrator prepares one: the drawings but one, in a folder whose
+    // name has a space and Czech letters.
+    QString ClassSetSource() const { return root_ + QStringLiteral("/sada pro třídu"); }
+
+    // A value of seedquiz's Add/Remove entry, as reg.exe prints it.
+    QString UninstallValue(bool forOneUser, const QString& name) const
+    {
+        QByteArray output;
+        RunWine({QStringLiteral("reg"), QStringLiteral("query"),
+                 (forOneUser ? QStringLiteral("HKCU") : QStringLiteral("HKLM")) +
+                     QStringLiteral(
+                         "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\seedquiz"),
+                 QStringLiteral("/v"), name},
+                StepMs, &output);
+        for (const QString& line : QString::fromLocal8Bit(output).split(QLatin1Char('\n'))) {
+            const QStringList fields = line.trimmed().split(QStringLiteral("    "));
+            if (fields.size() == 3 && fields[0] == name)
+                return fields[2].trimmed();
+        }
+        return {};
+    }
+
+    // The Start-menu entry of the themed quiz shows what the case expects, then is closed.
+    void PlayFromEntry(TPlay play, const QString& menu)
+    {
+        const auto started = Wine({QStringLiteral("start"), menu + QStringLiteral("Seedquiz.lnk")});
+        if (play == plWholeGame) {
+            PlayWholeGame();
+            started->waitForFinished(StepMs);
+            return;
+        }
+        if (play == plMissingPictureBox) {
+            const auto box =
+                server_->WaitForWindow(QStringLiteral("seedquiz"), QDeadlineTimer(StartMs));
+            QVERIFY2(box, "the quiz entry does not run in the classroom set");
+            QVERIFY(ErrorBoxText(*box).contains(QStringLiteral("Cannot open file obr\\2\\0.jpg.")));
+            server_->PressKey(box->Id, XK_Return);
+        }
+        const auto page = server_->WaitForWindow(StartPage, QDeadlineTimer(StartMs));
+        QVERIFY2(page, "the quiz entry shows no start page");
+        QVERIFY(server_->RequestClose(page->Id));
+        QVERIFY(server_->WaitUntilGone(StartPage, QDeadlineTimer(StepMs)));
+        started->waitForFinished(StepMs);
+    }
+
+    // An NSIS uninstaller hands its work to a copy of itself and returns at once.
+    bool WaitUntilMissing(const QString& path) const
+    {
+        for (QDeadlineTimer gone(InstallMs); QFileInfo::exists(path) && !gone.hasExpired();)
+            QTest::qWait(250);
+        return !QFileInfo::exists(path);
     }
 
     void EndWineServer() const
@@ -221,6 +377,7 @@ private slots:
         QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
                  "localedef and the cs_CZ locale source are needed (Debian: locales)");
         prefix_ = root_ + QStringLiteral("/prefix");
+        previous_ = qEnvironmentVariable("SEEDQUIZ_WINDOWS_PREVIOUS");
         server_ = std::make_unique<TXServer>();
         QString error;
         QVERIFY2(server_->Start(&error), qPrintable(error));
@@ -353,6 +510,121 @@ private slots:
 
     // A Czech Windows writes files in Windows-1250: the report read that way is the native
     // check's Czech, line for line.
+    // The unpacked zip's seedquiz-launch.exe, double-clicked (no argument, started in its own
+    // folder), starts the themed quiz on the drawings beside it: no error box.
+    void zipStartsThemedQuizByDoubleClickOnTheLauncher()
+    {
+        const QString unpacked = root_ + QStringLiteral("/zip");
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"),
+                    {QStringLiteral("-q"), Sibling(QStringLiteral("-windows.zip")),
+                     QStringLiteral("-d"), unpacked});
+        QVERIFY(unzip.waitForFinished(StartMs) && unzip.exitCode() == 0);
+        const QStringList folders = QDir(unpacked).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), 1);
+        const QString folder = unpacked + QLatin1Char('/') + folders[0];
+        QVERIFY2(QFile(folder + QStringLiteral("/README.txt")).open(QIODevice::ReadOnly),
+                 "the zip has no README");
+        const auto launched =
+            Wine({WindowsPath(folder + QStringLiteral("/seedquiz-launch.exe"))}, folder);
+        const auto page = server_->WaitForWindow(StartPage, QDeadlineTimer(StartMs));
+        QVERIFY2(page, "the launcher alone starts no quiz");
+        QCOMPARE(page->Instance, QStringLiteral("seedquiz.exe"));
+        QVERIFY(server_->RequestClose(page->Id));
+        QVERIFY(server_->WaitUntilGone(StartPage, QDeadlineTimer(StepMs)));
+        QVERIFY(launched->waitForFinished(StepMs));
+        QCOMPARE(launched->exitCode(), 0);
+    }
+
+    void installCaseLeavesWhatAnAdministratorExpects_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(InstallCases)); ++i)
+            QTest::newRow(InstallCases[i].Row) << i;
+    }
+    void installCaseLeavesWhatAnAdministratorExpects()
+    {
+        QFETCH(int, index);
+        const TInstallCase& c = InstallCases[index];
+        QVERIFY2(QFileInfo(previous_).isDir(), "SEEDQUIZ_WINDOWS_PREVIOUS names no folder");
+        if (pristine_.isEmpty()) {
+            pristine_ = root_ + QStringLiteral("/pristine");
+            const QString own = std::exchange(prefix_, pristine_);
+            RunWine({QStringLiteral("wineboot"), QStringLiteral("-i")}, InstallMs);
+            EndWineServer();
+            prefix_ = own;
+        }
+        if (!QFileInfo::exists(ClassSetSource() + QStringLiteral("/obr"))) {
+            QVERIFY(QDir().mkpath(ClassSetSource()));
+            QProcess copy;
+            copy.start(QStringLiteral("cp"),
+                       {QStringLiteral("-r"),
+                        DriveC(Installed) + QStringLiteral("data/seedquiz/obr"), ClassSetSource()});
+            QVERIFY(copy.waitForFinished(StepMs) && copy.exitCode() == 0);
+            QVERIFY(QFile::remove(ClassSetSource() + QStringLiteral("/obr/2/0.jpg")));
+        }
+        const QString own = std::exchange(prefix_, root_ + QStringLiteral("/case-%1").arg(index));
+        const auto restore = qScopeGuard([&] {
+            EndWineServer();
+            prefix_ = own;
+        });
+        QProcess copy;
+        copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), pristine_, prefix_});
+        QVERIFY(copy.waitForFinished(StartMs) && copy.exitCode() == 0);
+
+        if (!c.Before.isEmpty())
+            QCOMPARE(RunCase(c.Before), 0);
+        QCOMPARE(RunCase(c.Install), c.ExitCode);
+
+        const QString user = UserFolder.arg(qEnvironmentVariable("USER", QStringLiteral("root")));
+        const QString folder = c.ForOneUser ? user + PerUser : Installed;
+        const QString menu = c.ForOneUser ? user + UserStartMenu : StartMenu;
+        QVERIFY2(QFileInfo::exists(DriveC(folder) + QStringLiteral("seedquiz.exe")),
+                 qPrintable(folder));
+        QVERIFY2(!QFileInfo::exists(DriveC(folder) + PreviousOnly),
+                 "a file only the older version installed is left");
+        for (const QString& entry :
+             {QStringLiteral("Seedquiz.lnk"), QStringLiteral("Seedquiz – jednoduchý vzhled.lnk"),
+              QStringLiteral("Obrázky pro seedquiz.lnk")})
+            QVERIFY2(QFileInfo::exists(DriveC(menu) + entry), qPrintable(menu + entry));
+        if (c.ForOneUser) {
+            QVERIFY(!QFileInfo::exists(DriveC(Installed)));
+            QVERIFY(!QFileInfo::exists(DriveC(StartMenu) + QStringLiteral("Seedquiz.lnk")));
+        }
+        const bool nsis = c.Uninstall.isEmpty();
+        if (nsis) {
+            // what Add/Remove Programs shows: the newer version and its size on the disk
+            QVERIFY(!UninstallValue(c.ForOneUser, QStringLiteral("DisplayVersion"))
+                         .startsWith(QStringLiteral("0.0.1")));
+            bool read = false;
+            const int kb =
+                UninstallValue(c.ForOneUser, QStringLiteral("EstimatedSize")).toInt(&read, 16);
+            QVERIFY2(read && kb > 20000, "no EstimatedSize of the installed folder");
+        }
+
+        PlayFromEntry(c.Play, menu);
+        if (QTest::currentTestFailed())
+            return;
+
+        QStringList uninstall = c.Uninstall;
+        if (nsis) {
+            // as a deployment tool runs it: the quoted program, then its switches
+            const QString quiet =
+                UninstallValue(c.ForOneUser, QStringLiteral("QuietUninstallString"));
+            QVERIFY2(quiet.startsWith(QLatin1Char('"')), qPrintable(quiet));
+            const qsizetype end = quiet.indexOf(QLatin1Char('"'), 1);
+            uninstall = QStringList{quiet.mid(1, end - 1)} +
+                        quiet.mid(end + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+        QCOMPARE(RunCase(uninstall), 0);
+        QVERIFY2(WaitUntilMissing(DriveC(folder) + QStringLiteral("seedquiz.exe")),
+                 "the uninstall leaves the programs");
+        QVERIFY(WaitUntilMissing(DriveC(menu) + QStringLiteral("Seedquiz.lnk")));
+        if (c.Play == plMissingPictureBox)
+            QVERIFY2(QFileInfo::exists(DriveC(ClassSet) + QStringLiteral("obr/3/12.jpg")),
+                     "the uninstall takes the classroom set");
+    }
+
     void checkWritesCzechToFile()
     {
         const QString report = root_ + QStringLiteral("/check.txt");
