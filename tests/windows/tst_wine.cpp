@@ -60,7 +60,8 @@ struct TInstallCase {
     QStringList Before;      // run first: an older version's install
     QStringList Install;     // %1 the installer, %2 the MSI, %3 the older version's folder,
                              // %4 the classroom set's folder
-    int ExitCode;            // 2: refused, what Before installed stays
+    bool WhileQuizRuns;      // Install runs while the quiz from the entry Before made is open
+    int ExitCode;            // 2: refused, 3: a program running; what Before installed stays
     bool ForOneUser;         // programs and entries in the user's folders, not everyone's
     TPlay Play;              // what the quiz entry shows
     QStringList Uninstall;   // empty: the quiet uninstall the Add/Remove entry names
@@ -69,6 +70,7 @@ const TInstallCase InstallCases[] = {
     {"MSI for everyone, silently",
      {},
      {"msiexec", "/i", "%2", "/qn"},
+     false,
      0,
      false,
      plWholeGame,
@@ -76,6 +78,7 @@ const TInstallCase InstallCases[] = {
     {"MSI over its older version",
      {"msiexec", "/i", "%3\\seedquiz-0.0.1.msi", "/qn"},
      {"msiexec", "/i", "%2", "/qn"},
+     false,
      0,
      false,
      plStartPage,
@@ -83,6 +86,7 @@ const TInstallCase InstallCases[] = {
     {"NSIS for one user, without an administrator",
      {},
      {"%1", "/S", "/CurrentUser"},
+     false,
      0,
      true,
      plStartPage,
@@ -90,6 +94,7 @@ const TInstallCase InstallCases[] = {
     {"NSIS over its older version, signed",
      {"%3\\seedquiz-setup-0.0.1.exe", "/S", "/AllUsers"},
      {"%1", "/S", "/AllUsers"},
+     false,
      0,
      false,
      plStartPage,
@@ -97,13 +102,23 @@ const TInstallCase InstallCases[] = {
     {"NSIS refuses to go back to an older version",
      {"%1", "/S", "/AllUsers"},
      {"%3\\seedquiz-setup-0.0.1.exe", "/S", "/AllUsers"},
+     false,
      2,
+     false,
+     plStartPage,
+     {}},
+    {"NSIS replaces no running quiz",
+     {"%1", "/S", "/AllUsers"},
+     {"%1", "/S", "/AllUsers"},
+     true,
+     3,
      false,
      plStartPage,
      {}},
     {"NSIS with a classroom set the quiz entry runs in",
      {},
      {"%1", "/S", "/AllUsers", "/SET=%4"},
+     false,
      0,
      false,
      plMissingPictureBox,
@@ -248,7 +263,8 @@ class TestWine : public QObject {
         QStringList arguments;
         for (QString argument : command)
             arguments << argument.replace(QStringLiteral("%1"), WindowsPath(installer_))
-                             .replace(QStringLiteral("%2"), WindowsPath(Sibling(QStringLiteral(".msi"))))
+                             .replace(QStringLiteral("%2"),
+                                      WindowsPath(Sibling(QStringLiteral(".msi"))))
                              .replace(QStringLiteral("%3"), WindowsPath(previous_))
                              .replace(QStringLiteral("%4"), WindowsPath(ClassSetSource()));
         const auto process = Wine(arguments);
@@ -574,7 +590,19 @@ private slots:
 
         if (!c.Before.isEmpty())
             QCOMPARE(RunCase(c.Before), 0);
-        QCOMPARE(RunCase(c.Install), c.ExitCode);
+        if (c.WhileQuizRuns) {
+            const auto quiz =
+                Wine({QStringLiteral("start"), StartMenu + QStringLiteral("Seedquiz.lnk")});
+            const auto page = server_->WaitForWindow(StartPage, QDeadlineTimer(StartMs));
+            QVERIFY2(page, "the quiz does not start");
+            const int code = RunCase(c.Install);
+            QVERIFY(server_->RequestClose(page->Id));
+            QVERIFY(server_->WaitUntilGone(StartPage, QDeadlineTimer(StepMs)));
+            quiz->waitForFinished(StepMs);
+            QCOMPARE(code, c.ExitCode);
+        } else {
+            QCOMPARE(RunCase(c.Install), c.ExitCode);
+        }
 
         const QString user = UserFolder.arg(qEnvironmentVariable("USER", QStringLiteral("root")));
         const QString folder = c.ForOneUser ? user + PerUser : Installed;
