@@ -51,6 +51,12 @@ if [[ ! ${lines[0]} =~ $usage ]] || [[ ${BASH_REMATCH[1]} != "$(basename "$progr
     exit 1
 fi
 command=${BASH_REMATCH[1]} arguments=${BASH_REMATCH[2]# }
+# further ways to call it, each on a line of its own under the first
+more=() rest=1
+while [[ ${lines[rest]:-} =~ ^\ +([^ ]+)\ (.*)$ ]] && [[ ${BASH_REMATCH[1]} == "$command" ]]; do
+    more+=("${BASH_REMATCH[2]}")
+    rest=$((rest + 1))
+done
 
 {
     echo ".\\\" Made from the output of $command --help by help-to-man.sh."
@@ -60,12 +66,16 @@ command=${BASH_REMATCH[1]} arguments=${BASH_REMATCH[2]# }
     echo "${command//-/\\-} \\- $(roff "$summary")"
     echo ".SH $synopsis"
     echo "\\fB$(roff "$command")\\fR $(roff "$arguments")"
+    for call in "${more[@]}"; do
+        echo ".br"
+        echo "\\fB$(roff "$command")\\fR $(roff "$call")"
+    done
     echo ".SH $description"
 
     # fresh: nothing written yet in the section, so a paragraph needs no break of its own
     section=description item_indent=-1 gap=false fresh=true
     item='^( +)(([^ ]| [^ ])+)( {2,}(.*))?$'
-    for line in "${lines[@]:1}"; do
+    for line in "${lines[@]:rest}"; do
         if [[ -z ${line// /} ]]; then
             gap=true
         elif [[ $line =~ $item ]] && { $gap || ((item_indent < 0)) ||

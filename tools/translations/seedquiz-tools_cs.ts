@@ -697,6 +697,7 @@ Návratový kód:
     </message>
     <message>
         <source>Usage: seedquiz-photo [--force] SEED SLOT PHOTO
+       seedquiz-photo [--force] --folder FOLDER
 
 Prepares the photograph PHOTO (JPEG, HEIC, AVIF, PNG, TIFF, WebP or another format
 this computer reads) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it
@@ -710,16 +711,29 @@ it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3
 obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by
 several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.
 
-  --force   replaces a picture that is already there (without it, nothing is replaced)
-  --help    shows this text
+With --folder, every photograph in FOLDER and its subfolders goes where its name
+says: 5-1.jpg or 05_1.heic to slot 1 of seed 5, 1.jpg in a folder named by its seed
+(5, or Cizrna beraní) to slot 1 of that seed; photographs named by the seed&apos;s Czech
+name, with or without diacritics and with a number or other words after it
+(Cizrna beraní 2.jpg, cizrna-berani_3.HEIC), or in its folder, fill the seed&apos;s own
+slots in name order. Each placement is listed, and each file left with the reason
+(a name that could mean several seeds names them). The photographs are all written
+or, when one cannot be written, none.
+
+  --folder FOLDER  places every photograph of FOLDER as its name says
+  --force          replaces a picture that is already there (without it, nothing is
+                   replaced)
+  --help           shows this text
 
 Exit status:
-  0  the picture is written and the quiz can show it (warnings, if any, are listed)
-  1  the photograph cannot be read, the picture is there already, or it cannot be
-     written
+  0  the pictures are written and the quiz can show them (warnings, if any, are
+     listed)
+  1  a photograph cannot be read, the picture is there already, it cannot be
+     written, or a file of the folder was left
   2  wrong usage, or a seed and slot without a picture of their own
 </source>
         <translation>Použití: seedquiz-photo [--force] SEMÍNKO MÍSTO FOTOGRAFIE
+       seedquiz-photo [--force] --folder SLOŽKA
 
 Připraví FOTOGRAFII (JPEG, HEIC, AVIF, PNG, TIFF, WebP nebo jiný formát, který tento
 počítač umí přečíst) jako obrázek na MÍSTO (1 až 4) semínka číslo SEMÍNKO (0 až 38):
@@ -734,14 +748,77 @@ spustí tady: místo 1 je obr/0/SEMÍNKO.jpg, místo 2 obr/1/SEMÍNKO.jpg, míst
 obr/2/SEMÍNKO.jpg, místo 4 obr/3/SEMÍNKO.jpg. Místa, kde se ukazuje zástupný obrázek
 společný více semínkům (obr/neni.jpg, obr/neni2.jpg), odmítne.
 
-  --force   nahradí obrázek, který už existuje (bez toho se nic nenahrazuje)
-  --help    vypíše tento text
+S&#xa0;--folder dá každou fotografii ze SLOŽKY a&#xa0;jejích podsložek tam, kam říká její název:
+5-1.jpg nebo 05_1.heic na místo 1 semínka 5, 1.jpg ve složce pojmenované podle semínka
+(5 nebo Cizrna beraní) na místo 1 toho semínka; fotografie pojmenované českým názvem
+semínka, s&#xa0;diakritikou i&#xa0;bez ní a&#xa0;s&#xa0;číslem nebo dalšími slovy za ním (Cizrna beraní
+2.jpg, cizrna-berani_3.HEIC), nebo ve složce semínka zaplní vlastní místa semínka
+podle pořadí názvů. Vypíše každé umístění a&#xa0;každý soubor, který zůstal stranou,
+i&#xa0;s&#xa0;důvodem (u&#xa0;názvu, který může znamenat více semínek, je jmenuje). Zapíše všechny
+fotografie, nebo když některou zapsat nelze, žádnou.
+
+  --folder SLOŽKA  umístí každou fotografii ze SLOŽKY podle jejího názvu
+  --force          nahradí obrázek, který už existuje (bez toho se nic nenahrazuje)
+  --help           vypíše tento text
 
 Návratový kód:
-  0  obrázek je zapsaný a&#xa0;kvíz ho ukáže (případná varování jsou vypsaná)
-  1  fotografii nelze přečíst, obrázek už existuje, nebo ho nelze zapsat
+  0  obrázky jsou zapsané a&#xa0;kvíz je ukáže (případná varování jsou vypsaná)
+  1  fotografii nelze přečíst, obrázek už existuje, nelze ho zapsat, nebo soubor
+     ze složky zůstal stranou
   2  chybné použití, nebo semínko a&#xa0;místo bez vlastního obrázku
 </translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>složka %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 left: %2</source>
+        <translation>%1 zůstává stranou: %2</translation>
+    </message>
+    <message>
+        <source>left: %1</source>
+        <translation>zůstává stranou: %1</translation>
+    </message>
+    <message>
+        <source>it could not be prepared</source>
+        <translation>nepodařilo se ji připravit</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>nothing was changed: cannot write %1: %2</source>
+        <translation>nic se nezměnilo: %1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>nothing was changed: cannot write the pictures: %1</source>
+        <translation>nic se nezměnilo: obrázky nelze zapsat: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photograph(s) placed, </source>
+        <translation>
+            <numerusform>na místo přišla %n fotografie, </numerusform>
+            <numerusform>na místo přišly %n fotografie, </numerusform>
+            <numerusform>na místo přišlo %n fotografií, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) left</source>
+        <translation>
+            <numerusform>%n soubor zůstal stranou</numerusform>
+            <numerusform>%n soubory zůstaly stranou</numerusform>
+            <numerusform>%n souborů zůstalo stranou</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>give either --folder FOLDER or the seed, the slot and the photograph, not both</source>
+        <translation>zadejte buď --folder SLOŽKA, nebo semínko, místo a&#xa0;fotografii, ne obojí</translation>
+    </message>
+    <message>
+        <source>--folder needs the folder of the photographs</source>
+        <translation>za --folder chybí složka s&#xa0;fotografiemi</translation>
     </message>
 </context>
 <context>
@@ -864,16 +941,24 @@ Návratový kód:
         <translation>z&#xa0;názvu není poznat semínko</translation>
     </message>
     <message>
-        <source>more than four photographs of the seed</source>
-        <translation>víc než čtyři fotografie semínka</translation>
-    </message>
-    <message>
         <source>every slot is taken</source>
         <translation>všechna místa jsou obsazená</translation>
     </message>
     <message>
         <source>left out</source>
         <translation>vynechaná</translation>
+    </message>
+    <message>
+        <source>its name could mean %1</source>
+        <translation>název může znamenat %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>more photographs of the seed than its %n own place(s)</source>
+        <translation>
+            <numerusform>víc fotografií semínka, než má vlastních míst (%n)</numerusform>
+            <numerusform>víc fotografií semínka, než má vlastních míst (%n)</numerusform>
+            <numerusform>víc fotografií semínka, než má vlastních míst (%n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,12 +78,39 @@
     </message>
 </context>
 <context>
+    <name>PhotoMain</name>
+    <message numerus="yes">
+        <source>%n photograph(s) placed, </source>
+        <translation>
+            <numerusform>%n photograph placed, </numerusform>
+            <numerusform>%n photographs placed, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) left</source>
+        <translation>
+            <numerusform>%n file left</numerusform>
+            <numerusform>%n files left</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TImportPlaces</name>
     <message numerus="yes">
         <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
         <translation>
             <numerusform>%n photograph goes straight to its place. Choose the seed and slot of these, or leave them out:</numerusform>
             <numerusform>%n photographs go straight to their place. Choose the seed and slot of these, or leave them out:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TImportPlan</name>
+    <message numerus="yes">
+        <source>more photographs of the seed than its %n own place(s)</source>
+        <translation>
+            <numerusform>more photographs of the seed than its %n own place</numerusform>
+            <numerusform>more photographs of the seed than its %n own places</numerusform>
         </translation>
     </message>
 </context>

@@ -43,7 +43,9 @@ bool PlaceTheRest(QWidget* parent, TImportPlan& plan)
         std::vector<QComboBox*> seedBoxes, slotBoxes;
         for (int row = 0; row < table->rowCount(); ++row) {
             const TImportItem& item = plan.Unplaced[size_t(row)];
-            auto* name = new QTableWidgetItem(QFileInfo(item.Photo).fileName());
+            // the reason it waits for the teacher, under its name: the seeds it could mean
+            auto* name = new QTableWidgetItem(QFileInfo(item.Photo).fileName() + QLatin1Char('\n') +
+                                              item.Why);
             const QImage small = Thumbnail(item.Photo, 96);
             if (!small.isNull())
                 name->setIcon(QIcon(QPixmap::fromImage(small)));
@@ -54,11 +56,15 @@ bool PlaceTheRest(QWidget* parent, TImportPlan& plan)
             for (int n = 0; n < TSeedCatalogue::Count; ++n)
                 seed->addItem(QStringLiteral("%1. %2").arg(n).arg(TSetModel::SeedName(n)), n);
             seed->setCurrentIndex(item.Seed + 1);
-            seed->setAccessibleName(TImportPlaces::tr("Seed for %1").arg(name->text()));
+            // whole names: the three "Hrách setý …" differ only at their ends
+            seed->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            seed->setAccessibleName(
+                TImportPlaces::tr("Seed for %1").arg(QFileInfo(item.Photo).fileName()));
             auto* slot = new QComboBox;
             for (int s = 1; s <= 4; ++s)
                 slot->addItem(TImportPlaces::tr("slot %1").arg(s), s);
-            slot->setAccessibleName(TImportPlaces::tr("Slot for %1").arg(name->text()));
+            slot->setAccessibleName(
+                TImportPlaces::tr("Slot for %1").arg(QFileInfo(item.Photo).fileName()));
             table->setCellWidget(row, 1, seed);
             table->setCellWidget(row, 2, slot);
             table->setRowHeight(row, 100);
@@ -66,13 +72,16 @@ bool PlaceTheRest(QWidget* parent, TImportPlan& plan)
             slotBoxes.push_back(slot);
         }
         table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+        table->setWordWrap(true);
         layout->addWidget(table, 1);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         buttons->button(QDialogButtonBox::Ok)->setText(TImportPlaces::tr("&Import"));
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         layout->addWidget(buttons);
-        dialog.resize(QSize(640, 480).boundedTo(dialog.screen()->availableGeometry().size()));
+        dialog.resize(QSize(960, 600).boundedTo(dialog.screen()->availableGeometry().size()));
         if (dialog.exec() != QDialog::Accepted)
             return false;
         for (size_t i = 0; i < plan.Unplaced.size(); ++i) {

@@ -4,12 +4,14 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -56,6 +58,19 @@ TRun Photo(const QStringList& args, const QString& folder, const QString& lang =
 }
 
 constexpr uint32_t Red = 0xffd02020u, Blue = 0xff2040d0u;   // PictureFile's two halves
+
+// Every file under the folder, by its path there, with its bytes.
+std::map<QString, QByteArray> TreeOf(const QString& folder)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        tree[QDir(folder).relativeFilePath(file.fileName())] =
+            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    }
+    return tree;
+}
 
 bool Near(uint32_t a, uint32_t b)
 {
@@ -246,6 +261,106 @@ private slots:
         const TJpegPicture replaced =
             TJpegPicture::LoadFromFile(dir.filePath("obr/3/0.jpg").toStdString());
         QCOMPARE(QSize(replaced.Width(), replaced.Height()), QSize(300, 600));
+    }
+
+    // Each photograph of a folder lands where its name says, as the command for one photograph
+    // prepares it; what is left is listed with the reason, and the status says so.
+    void placesAFolderByTheNames()
+    {
+        QTemporaryDir dir, alone;
+        QVERIFY(dir.isValid() && alone.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        QVERIFY(WriteGoodFolder(alone));
+        const std::map<QString, QString> photos{
+            {"Cizrna beraní 2.jpg", "jpeg 800x600"},
+            {"cizrna berani 3.TIF", "tiff-phone 640x480"},
+            {"KUKUŘICE OBECNÁ.jpeg", "phone 640x480"},
+            {"hrach-dreňový_1.png", "png 600x800"},
+            {"Oves nahý/IMG_0001.webp", "webp-phone 640x480"},
+            {"Hrách setý 2.jpg", "jpeg 600x400"},
+            {"IMG_0002.jpg", "jpeg 600x400"},
+            {"Pšenice obecná.jpg", "truncated 600x400"},
+            {"seznam.txt", "text"},
+        };
+        for (const auto& [name, kind] : photos)
+            QVERIFY(WriteFile(dir.filePath("fotky/" + name), PictureFile(kind)));
+        struct TPlace {
+            QString Photo;
+            int Seed, Slot;
+            QString File;
+        };
+        const TPlace placed[] = {
+            {"Cizrna beraní 2.jpg", 1, 1, "obr/0/1.jpg"},
+            {"cizrna berani 3.TIF", 1, 2, "obr/1/1.jpg"},
+            {"KUKUŘICE OBECNÁ.jpeg", 13, 1, "obr/0/13.jpg"},
+            {"hrach-dreňový_1.png", 6, 3, "obr/2/6.jpg"},
+            {"Oves nahý/IMG_0001.webp", 18, 1, "obr/0/18.jpg"},
+        };
+        const std::map<QString, QByteArray> before = TreeOf(dir.filePath("obr"));
+
+        const TRun run = Photo({"--force", "--folder", "fotky"}, dir.path());
+        QCOMPARE(run.ExitCode, 1);
+        const QString said = run.Out.join('\n');
+        std::map<QString, QByteArray> expected = before;
+        for (const TPlace& p : placed) {
+            QVERIFY2(said.contains("fotky/" + p.Photo + " → " + p.File + " written for slot " +
+                                   QString::number(p.Slot) + " of seed " + QString::number(p.Seed)),
+                     qPrintable(said));
+            const TRun one = Photo({"--force", QString::number(p.Seed), QString::number(p.Slot),
+                                    dir.filePath("fotky/" + p.Photo)},
+                                   alone.path());
+            QCOMPARE(one.ExitCode, 0);
+            QFile file(alone.filePath(p.File));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            expected[p.File.mid(4)] = file.readAll();
+        }
+        // byte for byte what the command for one photograph writes, nothing else touched
+        QVERIFY(TreeOf(dir.filePath("obr")) == expected);
+        for (const QString left :
+             {"Hrách setý 2.jpg", "IMG_0002.jpg", "Pšenice obecná.jpg", "seznam.txt"})
+            QVERIFY2(run.Out.filter(left).filter("left").size() == 1, qPrintable(said));
+        QVERIFY2(said.contains("could mean 7. Hrách setý polní zelenosemenný, 8. Hrách setý polní "
+                               "žlutosemenný, 9. Hrách setý rolní peluška"),
+                 qPrintable(said));
+        QCOMPARE(run.Out.back(), "5 photographs placed, 4 files left");
+    }
+
+    // A refused folder changes nothing: not a picture written, no part of one left behind.
+    void folderRefusalsChangeNothing_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("blocked");   // a folder stands where a picture goes
+        QTest::addColumn<QString>("message");
+        QTest::newRow("without --force nothing is replaced")
+            << false << false << "obr/0/1.jpg is there already; give --force to replace it";
+        QTest::newRow("one picture that cannot be written stops them all")
+            << true << true << "seedquiz-photo: nothing was changed: cannot write the pictures";
+    }
+
+    void folderRefusalsChangeNothing()
+    {
+        QFETCH(bool, force);
+        QFETCH(bool, blocked);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteGoodFolder(dir));
+        // seed 0 goes first, then seed 1 finds its place taken by a folder
+        QVERIFY(WriteFile(dir.filePath("fotky/Bob koňský.jpg"), PictureFile("jpeg 800x600")));
+        QVERIFY(WriteFile(dir.filePath("fotky/Cizrna beraní.jpg"), PictureFile("jpeg 800x600")));
+        if (blocked) {
+            QVERIFY(QFile::remove(dir.filePath("obr/0/1.jpg")));
+            QVERIFY(WriteFile(dir.filePath("obr/0/1.jpg/inside"), "a folder, not a picture"));
+        }
+        const std::map<QString, QByteArray> before = TreeOf(dir.path());
+        QStringList args{"--folder", "fotky"};
+        if (force)
+            args.prepend("--force");
+        const TRun run = Photo(args, dir.path());
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY2((run.Out + run.Err).join('\n').contains(message),
+                 qPrintable((run.Out + run.Err).join('\n')));
+        QVERIFY(TreeOf(dir.path()) == before);
     }
 
     void speaksCzechUnderACzechLocale()

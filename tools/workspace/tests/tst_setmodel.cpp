@@ -126,8 +126,6 @@ private slots:
     void RefusedWriteLeavesTheStackWhereItWas();
     void SmallPhotographIsAskedAbout_data();
     void SmallPhotographIsAskedAbout();
-    void NamesSayTheirPlace_data();
-    void NamesSayTheirPlace();
     void HeldWorkWaitsForRelease();
 
 private:
@@ -451,35 +449,6 @@ void TstSetModel::SmallPhotographIsAskedAbout()
         QCOMPARE(TreeOf(Own()), before);
     }
     WaitSettled(model);
-}
-
-void TstSetModel::NamesSayTheirPlace_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("seed");   // -1: no place
-    QTest::addColumn<int>("slot");
-    QTest::newRow("seed and slot with a dash") << "/p/5-1.jpg" << 5 << 1;
-    QTest::newRow("a leading zero and an underscore") << "/p/05_3.heic" << 5 << 3;
-    QTest::newRow("a space, capital suffix") << "/p/38 4.JPG" << 38 << 4;
-    QTest::newRow("a slot digit in a folder per seed") << "/p/12/2.jpg" << 12 << 2;
-    QTest::newRow("a folder with a leading zero") << "/p/07/4.png" << 7 << 4;
-    QTest::newRow("no seed 39") << "/p/39-1.jpg" << -1 << 0;
-    QTest::newRow("no slot 5") << "/p/5-5.jpg" << -1 << 0;
-    QTest::newRow("a phone's own name") << "/p/IMG_0005.jpg" << -1 << 0;
-    QTest::newRow("a date is no place") << "/p/2024-05-01.jpg" << -1 << 0;
-}
-
-void TstSetModel::NamesSayTheirPlace()
-{
-    QFETCH(QString, path);
-    QFETCH(int, seed);
-    QFETCH(int, slot);
-    const auto place = PlaceFromName(path);
-    QCOMPARE(place.has_value(), seed >= 0);
-    if (place) {
-        QCOMPARE(place->first, seed);
-        QCOMPARE(int(place->second), slot);
-    }
 }
 
 void TstSetModel::HeldWorkWaitsForRelease()
