@@ -1270,6 +1270,14 @@ Návratový kód:
         <source>The themed edition hides %1 (about %2 %): keep the seeds out of it.</source>
         <translation>Vzhled s&#xa0;pozadím zakryje %1 (asi %2&#xa0;%): semínka tam nedávejte.</translation>
     </message>
+    <message>
+        <source>This computer&apos;s trash takes no files, so what was replaced is kept in %1.</source>
+        <translation>Koš tohoto počítače soubory nepřijímá, a&#xa0;proto jsou nahrazené soubory odložené ve složce %1.</translation>
+    </message>
+    <message>
+        <source>This set is now your own set, in %1: the quiz from the Start menu shows it. Undo (Ctrl+Z) brings your former set back.</source>
+        <translation>Tato sada je teď vaše vlastní sada, v&#xa0;%1: ukáže ji kvíz spuštěný z&#xa0;nabídky Start. Zpět (Ctrl+Z) vrátí dřívější sadu.</translation>
+    </message>
 </context>
 <context>
     <name>TSetOverview</name>
@@ -1639,6 +1647,18 @@ Vaše sada bude uložená ve složce %1, kde ji najde kvíz spuštěný z&#xa0;n
     <message>
         <source>You have a set of your own already, in %1. What becomes of it?</source>
         <translation>Vlastní sadu už máte, ve složce %1. Co s&#xa0;ní?</translation>
+    </message>
+    <message>
+        <source>Make this set your own set, the one the quiz from the Start menu shows</source>
+        <translation>Udělá z&#xa0;této sady vaši vlastní sadu, kterou ukazuje kvíz spuštěný z&#xa0;nabídky Start</translation>
+    </message>
+    <message>
+        <source>Begin with a copy of the bundled drawings? You then replace them one by one with photographs of your own seed samples.
+
+Your set will be kept in %1, where the quiz started from the Start menu finds it.</source>
+        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vašich vlastních semínek.
+
+Vaše sada bude uložená ve složce %1, kde ji najde kvíz spuštěný z&#xa0;nabídky Start.</translation>
     </message>
 </context>
 <context>

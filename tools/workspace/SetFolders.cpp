@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
 class SetText {
@@ -44,6 +46,40 @@ bool CopyTree(const QString& from, const QString& to, QString* error)
         }
     }
     return true;
+}
+
+// The set a path lies in: the folder whose obr holds it; empty when it lies in none.
+QString SetHolding(const QString& path)
+{
+    for (QFileInfo up(QDir::cleanPath(QFileInfo(path).absoluteFilePath())); !up.isRoot();
+         up = QFileInfo(up.absolutePath()))
+        if (up.fileName() == Obr && up.isDir())
+            return up.absolutePath();
+    return {};
+}
+
+QString OwnDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+// The path itself when nothing is there, else the first free "name (2).jpg", "name (3).jpg" …
+QString FreeName(const QString& wanted)
+{
+    const QFileInfo file(wanted);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    QString name = wanted;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
+               QStringLiteral(" (%1)").arg(n) + suffix;
+    return name;
+}
+
+// The keep folder that took the last file kept aside; changes run on the main thread only.
+QString& LastKept()
+{
+    static QString folder;
+    return folder;
 }
 
 }   // namespace
@@ -122,18 +158,58 @@ std::optional<QByteArray> FileBytes(const QString& path)
     return file.readAll();
 }
 
+QString KeepFolderFor(const QString& path)
+{
+    const QString set = SetHolding(path);
+    return (set.isEmpty() ? OwnDataFolder() : set) + QLatin1Char('/') + KeepFolderName;
+}
+
+bool KeepAside(const QString& path, QString* kept)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString set = SetHolding(absolute);
+    // under its own path in the set, so obr/3/12.jpg and obr/0/12.jpg do not meet
+    const QString name =
+        set.isEmpty() ? QFileInfo(absolute).fileName() : QDir(set).relativeFilePath(absolute);
+    // the set's own keep folder first; one the set cannot hold goes to the workspace's
+    QStringList folders{KeepFolderFor(absolute)};
+    if (!set.isEmpty())
+        folders << OwnDataFolder() + QLatin1Char('/') + KeepFolderName;
+    for (const QString& folder : folders) {
+        const QString target = FreeName(folder + QLatin1Char('/') + name);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+            continue;
+        const bool moved =
+            QDir().rename(absolute, target) ||
+            (QFileInfo(absolute).isFile() && !QFileInfo(absolute).isSymLink() &&
+             QFile::copy(absolute, target) && (QFile::remove(absolute) || !QFile::remove(target)));
+        if (!moved || QFileInfo::exists(absolute))
+            continue;
+        LastKept() = folder;
+        if (kept)
+            *kept = target;
+        return true;
+    }
+    return false;
+}
+
+QString TakeKeptFolder()
+{
+    return std::exchange(LastKept(), QString());
+}
+
 bool MoveToTrash(const QString& path, QString* inTrash)
 {
     QString to;
     if (!QFile::moveToTrash(path, &to))
-        return false;
+        return KeepAside(path, inTrash);
     if (QFileInfo(to).isRelative()) {
         // no trash at all: Qt used the working directory; put it back where it was
         const QString moved = QDir::current().absoluteFilePath(to);
         QDir().rename(moved, path);
         QFile::remove(QDir::current().absoluteFilePath(
             QStringLiteral("info/") + QFileInfo(to).fileName() + QStringLiteral(".trashinfo")));
-        return false;
+        return KeepAside(path, inTrash);
     }
     if (inTrash)
         *inTrash = to;

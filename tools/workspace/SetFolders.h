@@ -35,7 +35,23 @@ bool CopyPictures(const QString& from, const QString& to, QString* error);
 // A file's bytes, or nothing when it cannot be read (missing, a folder, unreadable).
 std::optional<QByteArray> FileBytes(const QString& path);
 
-// Moves the file or folder to the desktop's trash; true with where it went (in `inTrash` when
-// given). Qt sometimes reports a move into "./files" of the working directory when there is
-// no usable trash: that is taken back and counts as refused.
+// Moves the file or folder to the desktop's trash, or where the trash takes none (no Recycle
+// Bin, a network share, Wine) aside into its keep folder; true with where it went (in `inTrash`
+// when given). Qt sometimes reports a move into "./files" of the working directory when there
+// is no usable trash: that is taken back and kept aside instead.
 bool MoveToTrash(const QString& path, QString* inTrash = nullptr);
+
+// The keep folder's name: a folder beside obr, which the quiz never reads.
+inline const QString KeepFolderName = QStringLiteral("odložené");
+
+// Where a file or folder is kept aside: the keep folder of the set whose obr holds it, else the
+// one in the workspace's own data folder.
+QString KeepFolderFor(const QString& path);
+
+// Moves the file or folder into its keep folder, under its path in the set (obr/3/12.jpg), a
+// name taken already getting " (2)", " (3)" …; true with where it went.
+bool KeepAside(const QString& path, QString* kept = nullptr);
+
+// The keep folder that took a file since the last call, for telling the teacher where; empty
+// when none did.
+QString TakeKeptFolder();

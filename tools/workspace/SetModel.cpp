@@ -612,14 +612,27 @@ void TSetModel::Push(std::vector<TFileChange> files, int seed, TPictureSlot slot
                 return;
             }
             if (undone)
-                emit message(tr("Undone: %1. The files are back as they were.").arg(what), toDone);
+                emit message(
+                    WithKeptFolder(tr("Undone: %1. The files are back as they were.").arg(what)),
+                    toDone);
             else if (*made)
-                emit message(tr("Done again: %1.").arg(what), toDone);
+                emit message(WithKeptFolder(tr("Done again: %1.").arg(what)), toDone);
             else
-                emit message(done, tone);
+                emit message(WithKeptFolder(done), tone);
             *made = true;
         });
     changes_.push(change);
+}
+
+QString TSetModel::WithKeptFolder(const QString& text)
+{
+    const QString kept = TakeKeptFolder();
+    if (kept.isEmpty() || toldKept_.contains(kept))
+        return text;
+    toldKept_ << kept;
+    return text + QLatin1Char(' ') +
+           tr("This computer's trash takes no files, so what was replaced is kept in %1.")
+               .arg(Native(kept));
 }
 
 void TSetModel::Refused(const QString& text)
@@ -657,14 +670,21 @@ bool TSetModel::UseAsMine(bool keepOld)
             pictures_.SetFolder(undone ? from : OwnSetFolder());
             emit opened();
             emit countsChanged();
-            emit message(undone ? tr("Undone: your former own set is back in %1; this set is "
-                                     "open again from %2.")
-                                      .arg(Native(OwnSetFolder()), Native(from))
-                                : tr("This set is now your own set, in %1: the quiz from the "
-                                     "application menu shows it. Undo (Ctrl+Z) brings your "
-                                     "former set back.")
-                                      .arg(Native(OwnSetFolder())),
-                         toDone);
+            emit message(
+                WithKeptFolder(undone ? tr("Undone: your former own set is back in %1; this set is "
+                                           "open again from %2.")
+                                            .arg(Native(OwnSetFolder()), Native(from))
+#ifdef Q_OS_WIN
+                                      : tr("This set is now your own set, in %1: the quiz from the "
+                                           "Start menu shows it. Undo (Ctrl+Z) brings your "
+                                           "former set back.")
+#else
+                                      : tr("This set is now your own set, in %1: the quiz from the "
+                                           "application menu shows it. Undo (Ctrl+Z) brings your "
+                                           "former set back.")
+#endif
+                                            .arg(Native(OwnSetFolder()))),
+                toDone);
         });
     changes_.clear();
     changes_.push(change);

@@ -124,6 +124,8 @@ private:
     void Push(std::vector<TFileChange> files, int seed, TPictureSlot slot, const QString& what,
               const QString& done, TTone tone = toDone);
     void Refused(const QString& text);
+    // The text, told the first time a keep folder took what a change replaced, where that is.
+    QString WithKeptFolder(const QString& text);
     void AfterChange(const QString& absolute);
     void LearnDrawing(const std::string& path);
     QString Absolute(const std::string& path) const;
@@ -137,4 +139,5 @@ private:
     int running_ = 0;
     TAsker asker_;
     std::map<std::string, bool> drawing_;
+    QStringList toldKept_;
 };

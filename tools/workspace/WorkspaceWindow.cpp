@@ -222,8 +222,13 @@ void TWorkspaceWindow::BuildActions()
     QAction* copy = add(set, tr("&Copy the set to…"), &TWorkspaceWindow::CopySet, true);
     copy->setToolTip(tr("Copy this set into a folder of your choice, for other computers"));
     useAsMine_ = add(set, tr("&Use this set as mine…"), &TWorkspaceWindow::UseAsMine, true);
+#ifdef Q_OS_WIN
+    useAsMine_->setToolTip(
+        tr("Make this set your own set, the one the quiz from the Start menu shows"));
+#else
     useAsMine_->setToolTip(tr("Make this set your own set, the one the quiz from the application "
                               "menu shows"));
+#endif
     set->addSeparator();
     QAction* print = add(set, tr("&Print the contact sheet…"), &TWorkspaceWindow::Print, true);
     print->setShortcut(QKeySequence::Print);
@@ -347,9 +352,15 @@ void TWorkspaceWindow::OfferOwnSet()
     }
     box.setText(tr("You do not have a picture set of your own yet."));
     box.setInformativeText(
+#ifdef Q_OS_WIN
+        tr("Begin with a copy of the bundled drawings? You then replace them one by one with "
+           "photographs of your own seed samples.\n\nYour set will be kept in %1, where the "
+           "quiz started from the Start menu finds it.")
+#else
         tr("Begin with a copy of the bundled drawings? You then replace them one by one with "
            "photographs of your own seed samples.\n\nYour set will be kept in %1, where the "
            "quiz started from the application menu finds it.")
+#endif
             .arg(Native(OwnSetFolder())));
     QPushButton* begin = box.addButton(tr("&Begin from the drawings"), QMessageBox::AcceptRole);
     QPushButton* other = box.addButton(tr("&Open another set…"), QMessageBox::ActionRole);

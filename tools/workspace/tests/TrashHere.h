@@ -3,13 +3,22 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// Why replacing a picture cannot be tried here, or null where it can: the workspace replaces no
-// picture it cannot put in the trash first. `readsTheTrash`: the test reads the trash back from
-// the freedesktop folder.
+// Why replacing a picture cannot be tried here, or null where it can. `readsTheTrash`: the test
+// reads what was replaced back from the freedesktop trash folder.
 inline const char* WhyNoReplacing([[maybe_unused]] bool readsTheTrash)
 {
 #ifdef _WIN32
-    static const bool trashTakesFiles = [] {
+    if (readsTheTrash)
+        return "the test reads the trash back from the freedesktop folder, which Windows has not";
+#endif
+    return nullptr;
+}
+
+// Whether the desktop's trash takes files here: not under Wine, which has no Recycle Bin.
+inline bool TrashTakesFiles()
+{
+#ifdef _WIN32
+    static const bool takes = [] {
         QTemporaryDir dir;
         const QString probe = dir.filePath(QStringLiteral("probe.txt"));
         QFile file(probe);
@@ -22,11 +31,8 @@ inline const char* WhyNoReplacing([[maybe_unused]] bool readsTheTrash)
             QFile::remove(inTrash);
         return moved;
     }();
-    if (!trashTakesFiles)
-        return "this system's trash takes no files (Wine has no recycle bin), and the workspace "
-               "rightly replaces no picture it cannot put in the trash";
-    if (readsTheTrash)
-        return "the test reads the trash back from the freedesktop folder, which Windows has not";
+    return takes;
+#else
+    return true;
 #endif
-    return nullptr;
 }

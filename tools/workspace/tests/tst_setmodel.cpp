@@ -1,6 +1,6 @@
 // The set model on its own, offscreen: every kind of change written, undone and redone byte for
-// byte with the trash holding what was replaced, and a change the file system refuses leaving
-// the files and the history as they were.
+// byte with the trash holding what was replaced (the set's keep folder where there is no
+// trash), and a change the file system refuses leaving the files and the history as they were.
 
 #include "JpegWriter.h"
 #include "SetFolders.h"
@@ -122,8 +122,8 @@ private slots:
     void cleanup();
     void ChangeIsUndoneAndRedoneByteForByte_data();
     void ChangeIsUndoneAndRedoneByteForByte();
-    void RefusedWriteLeavesTheStackWhereItWas_data();
     void RefusedWriteLeavesTheStackWhereItWas();
+    void WithoutTrashReplacedPicturesAreKeptInTheSet();
     void SmallPhotographIsAskedAbout_data();
     void SmallPhotographIsAskedAbout();
     void HeldWorkWaitsForRelease();
@@ -330,17 +330,10 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
     WaitSettled(model);
 }
 
-void TstSetModel::RefusedWriteLeavesTheStackWhereItWas_data()
-{
-    QTest::addColumn<bool>("readOnly");   // else the trash refuses the replaced file
-    QTest::newRow("a read-only folder of the set") << true;
-    QTest::newRow("a trash that takes nothing") << false;
-}
-
+// A read-only folder of the set refuses the change.
 void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
 {
-    QFETCH(bool, readOnly);
-    if (const char* why = readOnly ? WhyNoRefusingFolder() : WhyNoReplacing(true))
+    if (const char* why = WhyNoRefusingFolder())
         QSKIP(why);
     const QString photo = Root(QStringLiteral("photos/IMG_1.jpg"));
     Write(photo, Photo(900, 600, 0xc02020));
@@ -356,27 +349,11 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
     const QByteArray replaced = *FileBytes(target);
     QVERIFY(replaced != drawing);
 
-    const QString trash = Root(QStringLiteral("home/Trash"));
-    const auto refuse = [&](bool on) {
-        if (readOnly)
-            return SetRefusing(Own() + QStringLiteral("/obr/0"), on);
-        // a file where the trash's folder belongs: nothing can be moved into it
-        return on ? QDir().rename(trash, trash + QStringLiteral(".kept")) &&
-                        QFile(trash).open(QIODevice::WriteOnly)
-                  : QFile::remove(trash) && QDir().rename(trash + QStringLiteral(".kept"), trash);
-    };
-    if (readOnly) {
-        refusing_ = Own() + QStringLiteral("/obr/0");
-        if (!SetRefusing(refusing_, true)) {
-            refusing_.clear();
-            // root writes past the permission bits; only the immutable flag stops it
-            QSKIP("running as root without the right to make a folder immutable");
-        }
-    } else {
-        // without a trash Qt falls back on the working folder: keep that inside the test's own
-        previous_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(root_->path()));
-        QVERIFY(refuse(true));
+    refusing_ = Own() + QStringLiteral("/obr/0");
+    if (!SetRefusing(refusing_, true)) {
+        refusing_.clear();
+        // root writes past the permission bits; only the immutable flag stops it
+        QSKIP("running as root without the right to make a folder immutable");
     }
     const TTree before = TreeOf(Own());
     // a new change: refused at its first redo, dropped from the history
@@ -394,13 +371,59 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
     QVERIFY2(refused.last().first().toString().contains(QStringLiteral("obr/0/3.jpg")),
              qPrintable(refused.last().first().toString()));
 
-    QVERIFY(refuse(false));
+    QVERIFY(SetRefusing(Own() + QStringLiteral("/obr/0"), false));
     refusing_.clear();
     model.Changes().undo();
     QCOMPARE(model.Changes().index(), 0);
     QCOMPARE(*FileBytes(target), drawing);
     model.Changes().redo();
     QCOMPARE(*FileBytes(target), replaced);
+    WaitSettled(model);
+}
+
+// Where the desktop's trash takes no file (a file lies where its folder belongs, as no Recycle
+// Bin does on Windows), the pictures replaced go to the set's keep folder, the teacher is told
+// that once, and undo brings every byte back.
+void TstSetModel::WithoutTrashReplacedPicturesAreKeptInTheSet()
+{
+    if (TrashTakesFiles()) {
+#ifdef _WIN32
+        QSKIP("this Windows' Recycle Bin takes files, and it cannot be turned off here");
+#else
+        // without a trash Qt falls back on the working folder: keep that inside the test's own
+        previous_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root_->path()));
+        QVERIFY(QDir().mkpath(Root(QStringLiteral("home"))));
+        QVERIFY(QFile(Root(QStringLiteral("home/Trash"))).open(QIODevice::WriteOnly));
+#endif
+    }
+    const QString photo = Root(QStringLiteral("photos/IMG_1.jpg"));
+    Write(photo, Photo(900, 600, 0xc02020));
+    TSetModel model;
+    model.SetAsker([](const QString&, const QString&, const QString&) { return true; });
+    model.Open(Own());
+    WaitSettled(model);
+    const TTree drawings = TreeOf(Own() + QStringLiteral("/obr"));
+    QSignalSpy messages(&model, &TSetModel::message);
+    model.Replace(3, psSlot1, photo);
+    QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
+    model.Replace(5, psSlot1, photo);
+    QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 2, WaitMs);
+
+    const QString kept = Own() + QLatin1Char('/') + KeepFolderName;
+    QCOMPARE(TreeOf(kept),
+             (TTree{{QStringLiteral("obr/0/3.jpg"), drawings.at(QStringLiteral("0/3.jpg"))},
+                    {QStringLiteral("obr/0/5.jpg"), drawings.at(QStringLiteral("0/5.jpg"))}}));
+    int told = 0;
+    for (const QList<QVariant>& m : messages)
+        told += m.first().toString().contains(QDir::toNativeSeparators(kept));
+    QCOMPARE(told, 1);
+
+    model.Changes().undo();
+    model.Changes().undo();
+    QCOMPARE(TreeOf(Own() + QStringLiteral("/obr")), drawings);
+    // the photographs undone are kept too, beside the drawings they replaced
+    QCOMPARE(TreeOf(kept).size(), size_t(4));
     WaitSettled(model);
 }
 
