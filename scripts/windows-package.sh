@@ -43,11 +43,14 @@ makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE="$folder" \
     exit 1
 }
 
+# wixl takes the files by paths relative to where it runs
+ln -s "$folder" "$work/files"
+cp "$icon" "$work/seedquiz.ico"
 (cd "$folder" && find . -type f -printf '%P\n' | sort) |
     wixl-heat --prefix "" --directory-ref INSTALLDIR --component-group Files \
         --var var.SourceDir --win64 >"$work/files.wxs"
-wixl --arch x64 -D Version="$version" -D SourceDir="$folder" -D Icon="$icon" -D Win64=yes \
-    -o "$dest/seedquiz-$version.msi" "$root/packaging/windows/seedquiz.wxs" "$work/files.wxs"
+(cd "$work" && wixl --arch x64 -D Version="$version" -D SourceDir=files -D Icon=seedquiz.ico \
+    -D Win64=yes -o "$dest/seedquiz-$version.msi" "$root/packaging/windows/seedquiz.wxs" files.wxs)
 
 if [[ -n ${SEEDQUIZ_SIGN_PKCS12:-} ]]; then
     "$root/scripts/windows-sign.sh" "$dest/seedquiz-setup-$version.exe" "$dest/seedquiz-$version.msi"

@@ -606,7 +606,10 @@ private slots:
 
         const QString user = UserFolder.arg(qEnvironmentVariable("USER", QStringLiteral("root")));
         const QString folder = c.ForOneUser ? user + PerUser : Installed;
-        const QString menu = c.ForOneUser ? user + UserStartMenu : StartMenu;
+        const bool nsis = c.Uninstall.isEmpty();
+        // Wine 8 puts an all-users MSI's entries in the user's Start menu (ProgramMenuFolder
+        // resolved before ALLUSERS); Windows puts them in everyone's
+        const QString menu = c.ForOneUser || !nsis ? user + UserStartMenu : StartMenu;
         QVERIFY2(QFileInfo::exists(DriveC(folder) + QStringLiteral("seedquiz.exe")),
                  qPrintable(folder));
         QVERIFY2(!QFileInfo::exists(DriveC(folder) + PreviousOnly),
@@ -619,7 +622,6 @@ private slots:
             QVERIFY(!QFileInfo::exists(DriveC(Installed)));
             QVERIFY(!QFileInfo::exists(DriveC(StartMenu) + QStringLiteral("Seedquiz.lnk")));
         }
-        const bool nsis = c.Uninstall.isEmpty();
         if (nsis) {
             // what Add/Remove Programs shows: the newer version and its size on the disk
             QVERIFY(!UninstallValue(c.ForOneUser, QStringLiteral("DisplayVersion"))
