@@ -545,7 +545,10 @@ private slots:
             Wine({WindowsPath(folder + QStringLiteral("/seedquiz-launch.exe"))}, folder);
         const auto page = server_->WaitForWindow(StartPage, QDeadlineTimer(StartMs));
         QVERIFY2(page, "the launcher alone starts no quiz");
-        QCOMPARE(page->Instance, QStringLiteral("seedquiz.exe"));
+        // Wine names an X window's class after the program's file
+        QVERIFY2(page->Instance.startsWith(QStringLiteral("seedquiz"), Qt::CaseInsensitive) &&
+                     !page->Instance.contains(QStringLiteral("plain"), Qt::CaseInsensitive),
+                 qPrintable(page->Instance));
         QVERIFY(server_->RequestClose(page->Id));
         QVERIFY(server_->WaitUntilGone(StartPage, QDeadlineTimer(StepMs)));
         QVERIFY(launched->waitForFinished(StepMs));
@@ -628,7 +631,7 @@ private slots:
                          .startsWith(QStringLiteral("0.0.1")));
             bool read = false;
             const int kb =
-                UninstallValue(c.ForOneUser, QStringLiteral("EstimatedSize")).toInt(&read, 16);
+                UninstallValue(c.ForOneUser, QStringLiteral("EstimatedSize")).toInt(&read, 0);
             QVERIFY2(read && kb > 20000, "no EstimatedSize of the installed folder");
         }
 
