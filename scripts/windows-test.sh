@@ -31,12 +31,13 @@ if [[ ! -f $prefix/.complete ]]; then
     say "the cross-built libraries are missing: run scripts/windows.sh first" >&2
     exit 1
 fi
-export SEEDQUIZ_WINDOWS_PREFIX=$prefix
 
 need_packages openssl osslsigncode unzip
 mkdir -p "$out"
 t0=$SECONDS
+# the libraries' own steps (the image plugins) still run unless a prefix was given
 scripts/windows.sh 2>&1 | tee "$out/windows.log"
+export SEEDQUIZ_WINDOWS_PREFIX=$prefix
 version=$(project_version)
 
 # One Xvfb of this run's own for the tests' windows, on a display number it picks itself.
