@@ -77,9 +77,8 @@ void TstImportPlan::PlacesByName_data()
         << QStringList{"hrach-dreňový_1.HEIC 6/3", "hrach-dřeňový_2.png 6/4"};
     QTest::newRow("capitals with diacritics")
         << QStringList{"KUKUŘICE OBECNÁ.jpeg"} << QStringList{"KUKUŘICE OBECNÁ.jpeg 13/1"};
-    QTest::newRow("other words after the name")
-        << QStringList{"Mák setý - sklizeň 2024.webp"}
-        << QStringList{"Mák setý - sklizeň 2024.webp 34/1"};
+    QTest::newRow("other words after the name") << QStringList{"Mák setý - sklizeň 2024.webp"}
+                                                << QStringList{"Mák setý - sklizeň 2024.webp 34/1"};
     QTest::newRow("the longest whole name wins")
         << QStringList{"Hrách setý polní žlutosemenný 1.jpg", "Hrách setý rolní peluška.jpg"}
         << QStringList{"Hrách setý polní žlutosemenný 1.jpg 8/3",
@@ -89,10 +88,9 @@ void TstImportPlan::PlacesByName_data()
         << QStringList{"Pšenice 1.jpg 22/1", "bob.tif 0/1"};
     QTest::newRow("names that could mean several seeds")
         << QStringList{"Hrách setý 2.jpg", "Hrách setý polní.jpg", "Kukuřice.jpg", "oves 1.jpg",
-                       "Čočka.jpg", "Proso.heic", "JEČMEN.jpg"}
-        << QStringList{"Hrách setý 2.jpg ?7,8,9", "Hrách setý polní.jpg ?7,8",
-                       "JEČMEN.jpg ?10,11",       "Kukuřice.jpg ?12,13,14",
-                       "Proso.heic ?20,21",       "oves 1.jpg ?17,18",
+                       "Čočka.jpg",        "Proso.heic",           "JEČMEN.jpg"}
+        << QStringList{"Hrách setý 2.jpg ?7,8,9", "Hrách setý polní.jpg ?7,8", "JEČMEN.jpg ?10,11",
+                       "Kukuřice.jpg ?12,13,14",  "Proso.heic ?20,21",         "oves 1.jpg ?17,18",
                        "Čočka.jpg ?3,4"};
     QTest::newRow("names of no seed")
         << QStringList{"IMG_0005.jpg", "Fazole.jpg", "2024-05-01.jpg", "39-1.jpg", "5-5.jpg"}
@@ -130,8 +128,7 @@ void TstImportPlan::PlacesByName_data()
     // Two photographs for one file.
     QTest::newRow("a named place first, the seed's others after it")
         << QStringList{"Kukuřice obecná a.jpg", "Kukuřice obecná b.jpg", "13-1.jpg"}
-        << QStringList{"13-1.jpg 13/1", "Kukuřice obecná a.jpg 13/2",
-                       "Kukuřice obecná b.jpg 13/3"};
+        << QStringList{"13-1.jpg 13/1", "Kukuřice obecná a.jpg 13/2", "Kukuřice obecná b.jpg 13/3"};
     QTest::newRow("every slot taken by named places")
         << QStringList{"22-1.jpg", "22-2.jpg", "22-3.jpg", "22-4.jpg", "Pšenice obecná.jpg"}
         << QStringList{"22-1.jpg 22/1", "22-2.jpg 22/2", "22-3.jpg 22/3", "22-4.jpg 22/4",
