@@ -96,6 +96,7 @@ previous=$out/previous
 signing=$out/signing
 rm -rf "$previous" "$signing"
 mkdir -p "$signing"
+: >"$out/signing.log"
 cp -r "$out/seedquiz" "$signing/folder"
 echo "installed by 0.0.1 only" >"$signing/folder/previous-only.txt"
 SEEDQUIZ_SIGN_PASSWORD=$(head -c 18 /dev/urandom | base64)
@@ -106,7 +107,10 @@ openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "/CN=seedquiz test signi
 openssl pkcs12 -export -inkey "$signing/key.pem" -in "$signing/certificate.pem" \
     -passout "file:$signing/password" -out "$signing/certificate.p12"
 SEEDQUIZ_SIGN_PKCS12=$signing/certificate.p12 scripts/windows-package.sh "$signing/folder" 0.0.1 \
-    "$previous" 2>>"$out/signing.log"
+    "$previous" 2>>"$out/signing.log" || {
+    tail -n 20 "$out/signing.log" >&2
+    failed=1
+}
 unset SEEDQUIZ_SIGN_PASSWORD
 for signed in "$signing/folder/seedquiz.exe" "$signing/folder/seedquiz-launch.exe" \
     "$previous/seedquiz-setup-0.0.1.exe" "$previous/seedquiz-0.0.1.msi"; do
