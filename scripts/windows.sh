@@ -18,7 +18,7 @@ installer=true
 [[ ${1:-} == --no-installer ]] && installer=false
 
 need_packages cmake g++ make pkg-config python3 qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev \
-    libheif-dev g++-mingw-w64-x86-64-posix wine64 wine nsis msitools osslsigncode ninja-build \
+    libheif-dev g++-mingw-w64-x86-64-posix wine64 wine nsis wixl osslsigncode ninja-build \
     meson nasm dpkg-dev zip xvfb fonts-liberation2 qt6-translations-l10n
 
 mkdir -p "$out"
