@@ -27,6 +27,7 @@ void TQuizGame::StartGame()
     errors_ = 0;
     askedSeeds_.fill(0);
     currentSeed_ = 0;
+    drawnAhead_ = -1;
     askedSeeds_[static_cast<size_t>(questionNo_)] = currentSeed_;
     questionNo_ = 1;
     step_ = qsAnswer;
@@ -76,19 +77,36 @@ bool TQuizGame::WasAsked(int32_t seed) const
     return std::find(asked, asked + questionNo_, seed) != asked + questionNo_;
 }
 
+int32_t TQuizGame::DrawAhead()
+{
+    if (step_ == qsStartPage || questionNo_ >= TSeedCatalogue::Count)
+        return -1;
+    if (drawnAhead_ < 0)
+        drawnAhead_ = DrawUnasked();
+    return drawnAhead_;
+}
+
 void TQuizGame::DrawNextSeed()
 {
+    const int32_t seed = drawnAhead_ >= 0 ? drawnAhead_ : DrawUnasked();
+    drawnAhead_ = -1;
+    currentSeed_ = seed;
+    askedSeeds_[static_cast<size_t>(questionNo_)] = seed;
+    ++questionNo_;
+}
+
+int32_t TQuizGame::DrawUnasked()
+{
     // Reseeded from the clock before every draw, not once a game: each seed then follows from
-    // the moment its question is reached, so the rest of a game's order is never set in advance.
+    // a moment of the pupil's own (the answer, or the start on the question before when it is
+    // drawn ahead), so the rest of a game's order is never set in advance.
     // Once per draw, not per retry: a retry reseeded within the same millisecond would draw
     // the same asked seed again until the clock moved on.
     draw_.Reseed();
     int32_t seed = draw_.Below(TSeedCatalogue::Count);
     while (WasAsked(seed))
         seed = draw_.Below(TSeedCatalogue::Count);
-    currentSeed_ = seed;
-    askedSeeds_[static_cast<size_t>(questionNo_)] = seed;
-    ++questionNo_;
+    return seed;
 }
 
 std::string TQuizGame::QuestionLabel() const

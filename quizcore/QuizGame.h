@@ -42,6 +42,10 @@ public:
     void SetLevel(TQuizLevel level);
     // Reseeds the draw from the clock without drawing.
     void Randomize();
+    // Draws now the seed the next question will pose, with the same calls to the draw the
+    // answer would make, so a game's seeds from a given random state stay the same; the answer
+    // then poses it without drawing. -1 when no question follows (the last one, a game over).
+    int32_t DrawAhead();
 
     std::string QuestionLabel() const;   // "7. semínko"
     std::string TallyText() const;       // " Chyb: 2/6 "
@@ -61,6 +65,8 @@ private:
     bool IsRight(std::string_view listText, std::string_view typedText) const;
     bool WasAsked(int32_t seed) const;
     void DrawNextSeed();
+    // One draw as an answer makes it: reseeded once, then until a seed not yet asked comes.
+    int32_t DrawUnasked();
 
     const TSeedCatalogue& catalogue_;
     TClockSeedDraw ownDraw_;
@@ -68,6 +74,7 @@ private:
     int32_t questionNo_ = 0;
     int32_t errors_ = 0;
     int32_t currentSeed_ = 0;
+    int32_t drawnAhead_ = -1;
     std::array<int32_t, AskedSlots> askedSeeds_{};
     TQuizLevel level_ = lvBeginner;
     TQuizStep step_ = qsAnswer;

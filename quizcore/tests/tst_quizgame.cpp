@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <random>
 #include <type_traits>
 
 // A copy's draw would point into the original game.
@@ -32,7 +33,61 @@ std::vector<int32_t> ReverseOrder()
     return script;
 }
 
+// A generator whose state follows only from the calls made to it: each reseed starts it from
+// the next of a fixed row of seeds, as the clock would from the next moment.
+class TFixedStateDraw final : public TSeedDraw {
+public:
+    void Reseed() override { generator_.seed(1000u + uint32_t(reseeds++)); }
+    int32_t Below(int32_t bound) override
+    {
+        return std::uniform_int_distribution<int32_t>(0, bound - 1)(generator_);
+    }
+    int reseeds = 0;
+
+private:
+    std::mt19937 generator_;
+};
+
+// When the window draws the next seed ahead of the answer.
+enum TAhead { ahNever, ahAtEveryQuestion, ahOnTheWrongAnswerPanel, ahTwiceAtEveryQuestion };
+
+// Two games' seeds, each question answered wrong (then NEXT) when its number is odd.
+void TwoGames(TAhead ahead, std::vector<int32_t>& seeds, int& reseeds)
+{
+    TFixedStateDraw draw;
+    const TSeedCatalogue catalogue;
+    TQuizGame game(catalogue, &draw);
+    game.Randomize();
+    for (int round = 0; round < 2; ++round) {
+        game.StartGame();
+        for (;;) {
+            seeds.push_back(game.CurrentSeed());
+            const bool last = game.QuestionNo() == TSeedCatalogue::Count;
+            if (ahead == ahAtEveryQuestion || ahead == ahTwiceAtEveryQuestion)
+                QCOMPARE(game.DrawAhead() < 0, last);
+            if (ahead == ahTwiceAtEveryQuestion)
+                game.DrawAhead();
+            const bool wrong = game.QuestionNo() % 2 == 1;
+            TSubmitOutcome outcome = game.Submit(wrong ? "" : NameOf(game), "");
+            if (outcome == soWrongAnswer) {
+                if (ahead == ahOnTheWrongAnswerPanel)
+                    QVERIFY(game.DrawAhead() >= 0);
+                outcome = game.Submit("", "");
+            }
+            if (outcome == soLastWrong) {
+                QCOMPARE(game.DrawAhead(), -1);   // nothing follows the last question
+                outcome = game.Submit("", "");
+            }
+            if (outcome == soGameOver)
+                break;
+        }
+    }
+    reseeds = draw.reseeds;
+}
+
 }   // namespace
+
+Q_DECLARE_METATYPE(TAhead)
 
 class TestQuizGame : public QObject {
     Q_OBJECT
@@ -181,6 +236,26 @@ private slots:
         QCOMPARE(game.AskedSeeds()[0], 0);
         QCOMPARE(game.AskedSeeds()[1], 7);
         QCOMPARE(game.AskedSeeds()[2], 3);
+    }
+
+    void drawingAheadKeepsTheSeedsOfAGivenRandomState_data()
+    {
+        QTest::addColumn<TAhead>("ahead");
+        QTest::newRow("at every question") << ahAtEveryQuestion;
+        QTest::newRow("on the wrong-answer panel only") << ahOnTheWrongAnswerPanel;
+        QTest::newRow("twice at every question") << ahTwiceAtEveryQuestion;
+    }
+
+    void drawingAheadKeepsTheSeedsOfAGivenRandomState()
+    {
+        QFETCH(TAhead, ahead);
+        std::vector<int32_t> today, seeds;
+        int reseedsToday = 0, reseeds = 0;
+        TwoGames(ahNever, today, reseedsToday);
+        QCOMPARE(today.size(), size_t(2 * TSeedCatalogue::Count));
+        TwoGames(ahead, seeds, reseeds);
+        QCOMPARE(seeds, today);
+        QCOMPARE(reseeds, reseedsToday);
     }
 
     void startGameAfterGameOverClearsEverything()
