@@ -42,6 +42,9 @@ TForm1::TForm1(const TFormSpec& layout, TSeedDraw* draw)
     Form1 = this;
     MarkAnnounced(*GroupBox3);
     OnClick(BitBtn1, [this] { BitBtn1Click(); });
+    // The pupil at work on a question: the next one's pictures can be made meanwhile.
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ReadAhead(); });
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { ReadAhead(); });
     Guarded([this] { FormCreate(); });
 }
 
@@ -64,13 +67,15 @@ void TForm1::FormCreate()
     game_.Randomize();
     game_.StartGame();
     Label6->SetCaption(QString::fromStdString(game_.QuestionLabel()));
-    LoadPictures(game_.CurrentSeed());
+    // read now, so their error boxes come before the start page; decoded once it is painted
+    LoadPictures(game_.CurrentSeed(), false);
 }
 
 void TForm1::TakeOver()
 {
     // The answer inputs are still hidden here, so an unfocused window focuses the button.
     FocusFirstTabStopIfNone();
+    DrawPicturesInBackground();
     Show();
     Guarded([this] { FormActivate(); });
     // The focus lands on the button, which a screen reader reads with its description.
@@ -111,6 +116,9 @@ void TForm1::BitBtn1Click()
         ShowWrongAnswer();
         break;
     case soNextQuestion:
+        // once this handler is done, so the question's own decoding is queued first
+        QMetaObject::invokeMethod(
+            this, [this] { ReadAhead(); }, Qt::QueuedConnection);
         ShowQuestion(answering ? RightThenQuestionSpoken(game_.QuestionNo(), game_.Level())
                                : QuestionSpoken(game_.QuestionNo(), game_.Level()));
         break;
@@ -153,9 +161,29 @@ void TForm1::ShowWrongAnswer()
                               AfterWrongSpoken(game_.Step()));
     GroupBox3->show();
     BitBtn1->setText(Text(StepCaption(game_.Step())));
+    ReadAhead();
 }
 
-void TForm1::LoadPictures(int32_t seed)
+void TForm1::DrawPicturesInBackground()
+{
+    for (TPictureSlot slot : PictureSlots)
+        PictureOf(slot)->DrawInBackground(1);
+}
+
+void TForm1::ReadAhead()
+{
+    if (ahead_.Started() || !isVisible())
+        return;
+    const int32_t next = game_.DrawAhead();
+    if (next < 0)
+        return;
+    TSlotTable<const TPictureControl*> controls;
+    for (TPictureSlot slot : PictureSlots)
+        controls[slot] = PictureOf(slot);
+    ahead_.Start(catalogue_.PicturePaths(next), controls);
+}
+
+void TForm1::LoadPictures(int32_t seed, bool drawInBackground)
 {
     const TPicturePaths paths = catalogue_.PicturePaths(seed);
     std::exception_ptr first;
@@ -167,6 +195,11 @@ void TForm1::LoadPictures(int32_t seed)
         picture->Clear();
         try {
             picture->LoadFromFile(paths[slot]);
+            // What was drawn ahead is used only for the very bytes just read.
+            if (std::optional<TDrawnPicture> drawn = ahead_.Take(slot, paths[slot], *picture))
+                picture->UseDrawn(std::move(*drawn));
+            else if (drawInBackground)
+                picture->DrawInBackground(1);
         } catch (...) {
             content = scNotLoaded;
             if (!first)
@@ -176,6 +209,7 @@ void TForm1::LoadPictures(int32_t seed)
         picture->setAccessibleName(text.Name);
         picture->setAccessibleDescription(text.Description);
     }
+    ahead_.Drop();
     if (first)
         std::rethrow_exception(first);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "PicturesAhead.h"
 #include "QuizGame.h"
 #include "SeedCatalogue.h"
 
@@ -27,6 +28,9 @@ public:
 
     // The control that shows the slot: Image1..Image4.
     TPictureControl* PictureOf(TPictureSlot slot) const;
+    // Starts decoding the question's pictures on the background pool, where they are not yet;
+    // the start page calls it once it is painted, so nothing of it runs before.
+    void DrawPicturesInBackground();
 
     TPictureControl* Image1;
     TPictureControl* Image2;
@@ -48,8 +52,13 @@ private:
     void FormActivate();
     void BitBtn1Click();
     // Loads every slot from its file; a slot that fails shows nothing and the first failure
-    // is raised once all four were tried.
-    void LoadPictures(int32_t seed);
+    // is raised once all four were tried. The pictures are decoded side by side in the
+    // background (now, or when drawInBackground is false at the start page's first paint) and
+    // shown whole at the next paint.
+    void LoadPictures(int32_t seed, bool drawInBackground = true);
+    // Draws the next question's seed and starts reading and drawing its pictures, once a
+    // question is on show; nothing for the last question or a hidden window.
+    void ReadAhead();
     // The question on show with empty, enabled inputs, said as spoken when given; its pictures
     // are loaded last.
     void ShowQuestion(const QString& spoken = {});
@@ -57,6 +66,7 @@ private:
 
     const TSeedCatalogue catalogue_{};
     TQuizGame game_;
+    TPicturesAhead ahead_;
 };
 
 extern TForm1* Form1;

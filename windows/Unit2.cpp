@@ -95,6 +95,17 @@ bool TForm2::AdvancedSelected() const
 bool TForm2::event(QEvent* event)
 {
     const bool handled = TForm::event(event);
+    if (event->type() == QEvent::Paint && !painted_) {
+        // What the quiz window needs later starts once the page is on screen.
+        painted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                if (Form1)
+                    Form1->DrawPicturesInBackground();
+            },
+            Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::WindowDeactivate)
         lostToOwnBox_ = Application->ShowingErrorBox();
     if (event->type() == QEvent::WindowActivate) {

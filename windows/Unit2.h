@@ -47,6 +47,7 @@ private:
     // only when the page is next activated.
     bool keepUnfocused_ = false;
     bool lostToOwnBox_ = false;
+    bool painted_ = false;
 };
 
 extern TForm2* Form2;

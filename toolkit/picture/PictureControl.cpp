@@ -1,6 +1,7 @@
 #include "PictureControl.h"
 
 #include <QAccessibleWidget>
+#include <QFuture>
 #include <QPainter>
 #include <QtMath>
 
@@ -175,6 +176,24 @@ TKeptPicture KeepDrawnPartOfFullDecode(const TJpegPicture& picture, const QRect&
     return kept;
 }
 
+TDrawnPicture DrawInBackground(std::shared_ptr<const TJpegPicture> picture, QSize controlSize,
+                               TFitSwitches switches, qreal ratio, TTicket ticket, int priority)
+{
+    const TFitRect fit = FitPicture(picture->Width(), picture->Height(), controlSize.width(),
+                                    controlSize.height(), switches);
+    TDrawnPicture drawn;
+    drawn.Fitted = QRect(fit.Left, fit.Top, fit.Width, fit.Height);
+    drawn.Bounds = QRect(QPoint(0, 0), controlSize);
+    drawn.Ratio = ratio;
+    drawn.Kept = RunInBackground(
+        std::move(ticket),
+        [picture = std::move(picture), fitted = drawn.Fitted, bounds = drawn.Bounds, ratio] {
+            return KeepDrawnPart(*picture, fitted, bounds, ratio);
+        },
+        priority);
+    return drawn;
+}
+
 TPictureControl::TPictureControl(QWidget* parent) : QWidget(parent)
 {
     static const bool accessible = (QAccessible::installFactory(PictureAccessible), true);
@@ -214,18 +233,39 @@ void TPictureControl::LoadFromFile(const std::string& path)
 
 void TPictureControl::SetPicture(TJpegPicture picture, std::string name)
 {
-    ReplacePicture(std::move(picture));
+    ReplacePicture(std::make_shared<const TJpegPicture>(std::move(picture)));
     name_ = std::move(name);
 }
 
 void TPictureControl::Clear()
 {
-    ReplacePicture(std::nullopt);
+    ReplacePicture(nullptr);
     name_.clear();
 }
 
-void TPictureControl::ReplacePicture(std::optional<TJpegPicture> picture)
+void TPictureControl::DrawInBackground(int priority)
 {
+    if (!picture_ || drawn_.Kept.isValid() || prepared_)
+        return;
+    drawn_ = ::DrawInBackground(picture_, size(), switches_, devicePixelRatioF(),
+                                generation_.Ticket(), priority);
+    drawnAheadPending_ = false;
+}
+
+void TPictureControl::UseDrawn(TDrawnPicture drawn)
+{
+    if (picture_ && !prepared_) {
+        drawn_ = std::move(drawn);
+        drawnAheadPending_ = true;
+    }
+}
+
+void TPictureControl::ReplacePicture(std::shared_ptr<const TJpegPicture> picture)
+{
+    generation_.Advance();
+    drawn_ = {};
+    drawnAheadPending_ = false;
+    drawnAhead_ = false;
     picture_ = std::move(picture);
     kept_ = QImage();
     keptFor_ = QSize();
@@ -292,7 +332,20 @@ void TPictureControl::PrepareFor(const QRect& fitted, qreal ratio)
     // The first decode is needed even with nothing to draw: it is what finds a broken file.
     if (deviceSize.isEmpty() && decodeCount_ > 0)
         return;
-    TKeptPicture kept = KeepDrawnPart(*picture_, fitted, rect(), ratio);
+    TKeptPicture kept;
+    // made for another drawing (another size or screen), it is no use and goes
+    TDrawnPicture drawn = std::exchange(drawn_, {});
+    if (drawn.Kept.isValid() && fitted == drawn.Fitted && rect() == drawn.Bounds &&
+        ratio == drawn.Ratio) {
+        drawn.Kept.waitForFinished();   // rethrows what stopped the work
+        drawnAhead_ = drawnAheadPending_ && !drawn.Kept.isCanceled();
+        kept = drawn.Kept.isCanceled() ? KeepDrawnPart(*picture_, fitted, rect(), ratio)
+                                       : drawn.Kept.result();
+    } else {
+        drawnAhead_ = false;
+        kept = KeepDrawnPart(*picture_, fitted, rect(), ratio);
+    }
+    drawnAheadPending_ = false;
     ++decodeCount_;
     kept_ = std::move(kept.Image);
     keptOffset_ = kept.At - fitted.topLeft();

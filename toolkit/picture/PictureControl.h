@@ -1,14 +1,16 @@
 #pragma once
 
+#include "BackgroundJobs.h"
 #include "JpegPicture.h"
 #include "PictureFit.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 #include <string>
 
 // The decoded rows of a picture scaled to the width of deviceSize and to their share of its
@@ -44,6 +46,21 @@ TKeptPicture KeepDrawnPart(const TJpegPicture& picture, const QRect& fitted, con
 TKeptPicture KeepDrawnPartOfFullDecode(const TJpegPicture& picture, const QRect& fitted,
                                        const QRect& bounds, qreal ratio);
 
+// What KeepDrawnPart makes for one drawing of a picture, on its way from the background pool:
+// the fitted rectangle, the control's bounds and the ratio it was made for.
+struct TDrawnPicture {
+    QFuture<TKeptPicture> Kept;   // not valid: nothing made
+    QRect Fitted;
+    QRect Bounds;
+    qreal Ratio = 0;
+};
+
+// Starts KeepDrawnPart of `picture` on the background pool as a control of `controlSize` with
+// `switches` draws it at `ratio`; work whose ticket is stale by the time it starts is skipped.
+TDrawnPicture DrawInBackground(std::shared_ptr<const TJpegPicture> picture, QSize controlSize,
+                               TFitSwitches switches, qreal ratio, TTicket ticket,
+                               int priority = 0);
+
 // Shows one picture, fitted to the control by its stretch, proportional and centre switches.
 // The picture is decoded when it is first drawn and kept only at the size it is drawn at; the
 // control paints nothing else, so its parent shows around and behind the picture.
@@ -59,6 +76,7 @@ public:
     void SetStretch(bool on);
     void SetProportional(bool on);
     void SetCenter(bool on);
+    TFitSwitches Switches() const { return switches_; }
 
     // The picture kind comes from the extension (.jpg, .jpeg, any case). Throws TPictureError
     // and keeps the current picture when the file cannot be loaded.
@@ -66,7 +84,19 @@ public:
     // `name` (the file's path) is what a failure while drawing names; empty for built-in ones.
     void SetPicture(TJpegPicture picture, std::string name = {});
     void Clear();
-    bool HasPicture() const { return picture_.has_value(); }
+    bool HasPicture() const { return picture_ != nullptr; }
+    // The picture as loaded, shared with work that draws it elsewhere; null without one.
+    std::shared_ptr<const TJpegPicture> SharedPicture() const { return picture_; }
+    // Current while the control holds the picture it holds now.
+    TTicket PictureTicket() const { return generation_.Ticket(); }
+
+    // Starts making what painting the picture at the control's present size needs on the
+    // background pool; painting waits for it instead of decoding, so the slots of a window are
+    // decoded side by side and one paint shows them all. Errors come from painting as before.
+    void DrawInBackground(int priority = 0);
+    // Paints from `drawn`, made elsewhere for this very picture, when the control then draws it
+    // as `drawn` was made for; otherwise decodes as usual.
+    void UseDrawn(TDrawnPicture drawn);
 
     // Where the picture is drawn, in widget coordinates; may reach past the edges, where
     // painting cuts it off. Empty without a picture.
@@ -78,6 +108,9 @@ public:
     int DecodeCount() const { return decodeCount_; }
     QSize KeptImageSize() const { return kept_.size(); }
     QSize DecodedSize() const { return decodedSize_; }
+    // Whether what is painted was drawn before the picture was loaded (handed over by
+    // UseDrawn), not decoded for it.
+    bool DrawnAhead() const { return drawnAhead_; }
 
 signals:
     // Once per picture, from painting: the picture could be decoded only partly or not at all.
@@ -88,14 +121,20 @@ protected:
 
 private:
     void SetSwitch(bool TFitSwitches::*which, bool on);
-    void ReplacePicture(std::optional<TJpegPicture> picture);
+    void ReplacePicture(std::shared_ptr<const TJpegPicture> picture);
     // The part of the fitted picture inside the control, relative to the picture's corner.
     QRect ShownPart(const QRect& fitted) const;
     void PrepareFor(const QRect& fitted, qreal ratio);
     void ReportFailure(const std::string& message);
 
-    std::optional<TJpegPicture> picture_;
+    // shared with the background work that draws it
+    std::shared_ptr<const TJpegPicture> picture_;
     std::string name_;
+    TDrawnPicture drawn_;
+    bool drawnAheadPending_ = false;
+    bool drawnAhead_ = false;
+    // advanced at every new picture, so what was started for the old one is not begun
+    TGeneration generation_;
     TFitSwitches switches_;
 
     // The decoded rows scaled to the fitted size in device pixels, made for keptFor_.
