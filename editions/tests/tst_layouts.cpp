@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -555,6 +556,35 @@ private slots:
         }
         QVERIFY(themed.convertToFormat(QImage::Format_ARGB32) !=
                 plain.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The strip made beforehand is the background as the control scales it, pixel for pixel,
+    // and the start page shows it without a decode.
+    void startPageStripIsTheBackgroundAsItsControlScalesIt()
+    {
+        const TFormSpec& page = ThemedStartPage();
+        const auto spec = std::find_if(page.Controls.begin(), page.Controls.end(),
+                                       [](const TControlSpec& c) { return !c.Drawn.empty(); });
+        QVERIFY(spec != page.Controls.end());
+        const TJpegPicture background = BuiltInPicture(spec->Picture);
+        const QRect control(0, 0, spec->Width, spec->Height);
+        const TFitRect fit =
+            FitPicture(background.Width(), background.Height(), spec->Width, spec->Height,
+                       {spec->Stretch, spec->Proportional, spec->Center});
+        const QRect fitted(fit.Left, fit.Top, fit.Width, fit.Height);
+        const QImage scaled = KeepDrawnPart(background, fitted, control, 1).Image;
+        const QImage made = QImage(QString::fromUtf8(spec->Drawn.data(), spec->Drawn.size()), "PNG")
+                                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(made.size(), scaled.size());
+        QVERIFY2(made == scaled,
+                 "strip.png is out of date: cmake --build BUILD --target themed-strip");
+
+        TForm form(page);
+        auto* strip = form.Find<TPictureControl>(spec->Name);
+        QImage shown(strip->size(), QImage::Format_RGB32);
+        strip->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+        QCOMPARE(strip->DrawnAhead(), true);
+        QCOMPARE(shown, scaled);
     }
 };
 

@@ -6,6 +6,8 @@ namespace {
 
 constexpr std::string_view Icon = ":/themed/icon.xpm";
 constexpr std::string_view Background = ":/themed/background.jpg";
+// The start page's strip of it, drawn beforehand (make-strip).
+constexpr std::string_view Strip = ":/themed/strip.png";
 
 }   // namespace
 
@@ -84,7 +86,7 @@ const TFormSpec& ThemedStartPage()
         .Controls = StartPageControls(48, clNavy,
             {{.Kind = ckPicture, .Name = "Image1", .Parent = {}, .Left = 360, .Top = 0,
               .Width = 121, .Height = 161, .Stretch = true, .Picture = Background,
-             .AccessibleName = "Pozadí", .Decorative = true}}),
+              .Drawn = Strip, .AccessibleName = "Pozadí", .Decorative = true}}),
     };
     return layout;
 }

@@ -97,8 +97,10 @@ QWidget* Make(const TControlSpec& c, QWidget* parent, const TFontSpec& font)
                              if (Application)
                                  Application->PostError(message);
                          });
-        if (!c.Picture.empty())
+        if (!c.Picture.empty()) {
             picture->SetPicture(BuiltInPicture(c.Picture));
+            picture->UseDrawn(BuiltInDrawing(c, *picture->SharedPicture()));
+        }
         return picture;
     }
     case ckLabel: {
@@ -190,6 +192,27 @@ TJpegPicture BuiltInPicture(std::string_view resource)
     const QByteArray data = file.readAll();
     return TJpegPicture::LoadFromBytes(std::vector<uint8_t>(data.begin(), data.end()),
                                        std::string(resource));
+}
+
+TDrawnPicture BuiltInDrawing(const TControlSpec& control, const TJpegPicture& picture)
+{
+    if (control.Drawn.empty())
+        return {};
+    const TFitRect fit =
+        FitPicture(picture.Width(), picture.Height(), control.Width, control.Height,
+                   {control.Stretch, control.Proportional, control.Center});
+    TKeptPicture kept;
+    // By its format's name, so no image reader is asked what the file is.
+    kept.Image = QImage(Text(control.Drawn), "PNG").convertToFormat(QImage::Format_RGB32);
+    kept.At = QPoint(fit.Left, fit.Top);
+    if (kept.Image.size() != QSize(fit.Width, fit.Height))
+        return {};
+    TDrawnPicture drawn;
+    drawn.Fitted = QRect(fit.Left, fit.Top, fit.Width, fit.Height);
+    drawn.Bounds = QRect(0, 0, control.Width, control.Height);
+    drawn.Ratio = 1;
+    drawn.Kept = QtFuture::makeReadyFuture(std::move(kept));
+    return drawn;
 }
 
 QColor ColorOf(TColor color)

@@ -2,6 +2,7 @@
 
 #include "FormLayout.h"
 #include "JpegPicture.h"
+#include "PictureControl.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,6 +20,10 @@ QFont FontOf(const TFontSpec& font);
 
 // A picture stored in the program, by its resource path; throws TPictureError like a file.
 TJpegPicture BuiltInPicture(std::string_view resource);
+// What a picture control of `control`'s layout row draws of `picture` at one device pixel a
+// logical one, as made beforehand in its Drawn resource; nothing when it has none or it does not
+// fit the row.
+TDrawnPicture BuiltInDrawing(const TControlSpec& control, const TJpegPicture& picture);
 
 // Makes the window's controls from its layout: creation order, parents, places, captions,
 // fonts, colours, visibility, the drawing order among siblings and the tab order.

@@ -36,7 +36,10 @@ struct TControlSpec {
     // Picture switches.
     bool Stretch = false, Proportional = false, Center = false;
     std::string_view Picture =
-        {};                      // a built-in JPEG resource path, e.g. ":/themed/background.jpg"
+        {};   // a built-in JPEG resource path, e.g. ":/themed/background.jpg"
+    // The picture as the control draws it at one device pixel a logical one, made beforehand
+    // from Picture by the control's own scaling (a PNG resource): a start needs no decode of it.
+    std::string_view Drawn = {};
     bool AutoSize = false;       // labels that grow with their text from their top-left corner
     bool Default = false;        // the button Enter presses
     bool Checked = false;        // radio buttons
