@@ -21,6 +21,8 @@
 #include <map>
 #include <optional>
 #include <poll.h>
+#include <sched.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -181,25 +183,36 @@ public:
     }
 
     // The four files of the next question, slot by slot, as the catalogue names them
-    // ("obr/3/12.jpg"). Slots 1 and 2 open the same placeholder one after the other, and the
-    // kernel folds two equal events in a row into one, so a lone placeholder stands for both.
+    // ("obr/3/12.jpg"): the first file opened in each slot's folder after NEXT. The program also
+    // reads the question after it ahead, but only once this one's files are loaded; what it read
+    // ahead of this one before NEXT names the same files. The placeholder of slots 1 and 2 is
+    // opened twice in a row, which the kernel folds into one event: it stands for both.
     TPicturePaths NextQuestion()
     {
-        const std::string placeholder = TSeedCatalogue().PicturePaths(21)[psSlot1];
+        const TPicturePaths placeholders = TSeedCatalogue().PicturePaths(21);
+        TPicturePaths opened;
         const QDeadlineTimer deadline(StepMs);
+        size_t used = 0;
         for (;;) {
-            if (pending_.size() >= 2 && pending_[0] == placeholder && pending_[1] != placeholder)
-                pending_.insert(pending_.begin(), placeholder);
-            if (pending_.size() >= 4)
+            for (; used < pending_.size(); ++used) {
+                const std::string& path = pending_[used];
+                for (TPictureSlot slot : PictureSlots) {
+                    const std::string folder =
+                        std::string(PictureFolder) + "/" + std::string(FolderOf(slot)) + "/";
+                    const bool own = path.compare(0, folder.size(), folder) == 0;
+                    if (opened[slot].empty() && (own || path == placeholders[slot]))
+                        opened[slot] = path;
+                }
+            }
+            if (std::all_of(opened.begin(), opened.end(),
+                            [](const std::string& p) { return !p.empty(); }))
                 break;
             pollfd watch{fd_, POLLIN, 0};
             poll(&watch, 1, 50);
             Read(&pending_);
             Check(!deadline.hasExpired(), QStringLiteral("the program opened no pictures"));
         }
-        TPicturePaths opened;
-        std::copy(pending_.begin(), pending_.begin() + 4, opened.begin());
-        pending_.erase(pending_.begin(), pending_.begin() + 4);
+        pending_.clear();
         return opened;
     }
 
@@ -269,13 +282,22 @@ void WaitChangedAndSettled(const TXServer& server, TXWindow window, const QImage
     }
 }
 
+// A pupil's pauses: before each answer once the question is on screen, and on the wrong-answer
+// panel before NEXT; none at all is NEXT pressed at once.
+struct TPause {
+    int AnswerMs = 0;
+    int PanelMs = 0;
+};
+
 // Plays one game of the themed program on the picture folder, every answer wrong (nothing is
-// chosen in the list), so each question is Enter for the answer and Enter for NEXT. Each NEXT
+// chosen in the list), so each question is Enter for the answer and Enter for NEXT, each after
+// the pupil's pause. Each NEXT
 // is timed from the key press to the first look at the screen that shows new pixels in all
 // four slots; the floor, libjpeg decoding the same four files at full size in this process,
 // runs once the window has settled after it, on the files the program has just read. A
 // question on which a slot keeps its file (the same placeholder twice in a row) is not timed.
-TGameFigures PlayGame(const TXServer& server, const QString& program, const std::string& pictures)
+TGameFigures PlayGame(const TXServer& server, const QString& program, const std::string& pictures,
+                      TPause pause)
 {
     TGameFigures figures;
     TProgramRun run(program, server);
@@ -297,6 +319,7 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
 
     const TSeedCatalogue catalogue;
     TPicturePaths shown = catalogue.PicturePaths(0);
+    std::vector<TQuestionFiles> later;
     const auto full = [&](const TPicturePaths& paths) {
         TQuestionFiles files;
         for (TPictureSlot slot : PictureSlots)
@@ -305,11 +328,17 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
     };
     for (int question = 1; question <= TSeedCatalogue::Count; ++question) {
         // The wrong answer: the panel with the right name comes up.
+        usleep(useconds_t(pause.AnswerMs) * 1000);
         const QImage asked = server.Grab(window);
         server.PressKeyAtOnce(window, XK_Return);
-        WaitChangedAndSettled(server, window, asked);
-        if (question == TSeedCatalogue::Count)
+        if (pause.PanelMs > 0)
+            WaitChangedAndSettled(server, window, asked);
+        if (question == TSeedCatalogue::Count) {
+            if (pause.PanelMs == 0)
+                WaitChangedAndSettled(server, window, asked);
             break;
+        }
+        usleep(useconds_t(pause.PanelMs) * 1000);
 
         // NEXT: the new seed's four pictures.
         opens.Drain();
@@ -341,8 +370,9 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
                 usleep(PollUs);
             }
         }
-        WaitChangedAndSettled(server, window, QImage());
         const double cpu = ProcCpuMs(run.Pid()) - cpuBefore;
+        if (pause.AnswerMs > 0)
+            WaitChangedAndSettled(server, window, QImage());
         const std::array<QImage, 4> after = GrabSpots(server, window, spots);
         for (size_t slot = 0; slot < 4; ++slot)
             Check(!changes[slot] || after[slot] != before[slot],
@@ -354,8 +384,15 @@ TGameFigures PlayGame(const TXServer& server, const QString& program, const std:
         }
         figures.Question.Add(double(paintedNs - start) / 1e6);
         figures.QuestionCpu.Add(cpu);
-        figures.Floor.Add(FullDecodeMs(full(opened)));
+        // Without a pause the floor waits for the game's end: run here it would give the
+        // program time to work ahead.
+        if (pause.AnswerMs > 0)
+            figures.Floor.Add(FullDecodeMs(full(opened)));
+        else
+            later.push_back(full(opened));
     }
+    for (const TQuestionFiles& files : later)
+        figures.Floor.Add(FullDecodeMs(files));
     // The last Enter of the game: the result view.
     server.WatchMaps();
     server.PressKeyAtOnce(window, XK_Return);
@@ -372,6 +409,41 @@ std::string Goal(bool met)
     return met ? "met" : "MISSED";
 }
 
+// "0,1" -> the bench, the X server and the program it starts run on those cores only.
+void PinToCores(const std::string& list)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::stringstream in(list);
+    for (std::string core; std::getline(in, core, ',');)
+        CPU_SET(std::stoi(core), &set);
+    Check(sched_setaffinity(0, sizeof set, &set) == 0, QStringLiteral("cannot pin to the cores"));
+}
+
+// A game to play: the photographs' size, the pupil's pause before each answer (half of it on
+// the panel), and the goal for the next question as a share of a full decode.
+struct TGamePlan {
+    QSize Size;
+    int PauseMs;
+    double Goal;
+};
+
+// "2400x1800:800,4032x3024:800,2400x1800:0"; a pause goes with the goal of its size, no pause
+// with that of NEXT pressed at once.
+std::vector<TGamePlan> GamePlans(const std::string& list)
+{
+    std::vector<TGamePlan> plans;
+    std::stringstream in(list);
+    for (std::string item; std::getline(in, item, ',');) {
+        int w = 0, h = 0, pause = 0;
+        Check(std::sscanf(item.c_str(), "%dx%d:%d", &w, &h, &pause) == 3,
+              QStringLiteral("a game is WxH:PAUSE_MS"));
+        const double goal = pause == 0 ? 0.5 : w >= 4000 ? 0.05 : 0.15;
+        plans.push_back({{w, h}, pause, goal});
+    }
+    return plans;
+}
+
 }   // namespace
 
 int Outside(const std::vector<std::string>& args)
@@ -379,6 +451,12 @@ int Outside(const std::vector<std::string>& args)
     const int startupRuns = IntOption(args, "--startup-runs", 15);
     const int games = IntOption(args, "--games", 2);
     const std::string cache = fs::absolute(TextOption(args, "--cache", "bench-pictures")).string();
+    const std::string cores = TextOption(args, "--cores", "");
+    const std::string tag = cores.empty() ? std::string() : "_cores_" + cores;
+    if (!cores.empty())
+        PinToCores(cores);
+    const std::vector<TGamePlan> plans =
+        GamePlans(TextOption(args, "--plays", "2400x1800:800,4032x3024:800,2400x1800:0"));
 
     TXServer server;
     QString error;
@@ -389,8 +467,10 @@ int Outside(const std::vector<std::string>& args)
     // started the same way, in turns. One unrecorded start of each fills the caches.
     const QString quiz = QStringLiteral(SEEDQUIZ_THEMED_PROGRAM);
     const QString label = QStringLiteral(SEEDQUIZ_LABEL_PROGRAM);
-    StartAndPaint(server, quiz, StartPage);
-    StartAndPaint(server, label, LabelWindow);
+    if (startupRuns > 0) {
+        StartAndPaint(server, quiz, StartPage);
+        StartAndPaint(server, label, LabelWindow);
+    }
     TSamples quizMs, labelMs, quizMapped, labelMapped, quizSettled, labelSettled, quizHwm, labelHwm;
     for (int r = 0; r < startupRuns; ++r) {
         for (int i = 0; i < 2; ++i) {
@@ -413,21 +493,31 @@ int Outside(const std::vector<std::string>& args)
 
     // Next question and memory, on folders of camera-sized photographs.
     struct TSize {
+        TGamePlan Plan;
         QSize Size;
         double Goal;
         TGameFigures Figures;
+        std::string Name;
     };
-    std::vector<TSize> sizes{{{2400, 1800}, 0.6, {}}, {{4000, 3000}, 0.5, {}}};
-    TSamples peak4000;
+    std::vector<TSize> sizes;
+    for (const TGamePlan& plan : plans)
+        sizes.push_back(
+            {plan,
+             plan.Size,
+             plan.Goal,
+             {},
+             std::to_string(plan.Size.width()) + "x" + std::to_string(plan.Size.height()) +
+                 (plan.PauseMs ? "_pause_" + std::to_string(plan.PauseMs) : "_at_once") + tag});
+    TSamples peakLarge;
     for (TSize& s : sizes) {
-        const std::string name =
-            std::to_string(s.Size.width()) + "x" + std::to_string(s.Size.height());
+        const std::string name = s.Name;
         Progress("writing a folder of " + name + " photographs under " + cache);
         const std::string folder = OwnPhotographFolder(cache, s.Size);
+        const TPause pause{s.Plan.PauseMs, s.Plan.PauseMs / 2};
         for (int g = 0; g < games; ++g) {
             Progress("a whole game on " + name + " photographs, " + std::to_string(g + 1) + " of " +
                      std::to_string(games));
-            TGameFigures game = PlayGame(server, quiz, folder);
+            TGameFigures game = PlayGame(server, quiz, folder, pause);
             for (double v : game.Question.Values)
                 s.Figures.Question.Add(v);
             for (double v : game.Floor.Values)
@@ -435,25 +525,26 @@ int Outside(const std::vector<std::string>& args)
             for (double v : game.QuestionCpu.Values)
                 s.Figures.QuestionCpu.Add(v);
             s.Figures.Untimed += game.Untimed;
-            if (s.Size == QSize(4000, 3000))
-                peak4000.Add(game.PeakMiB);
+            if (s.Size.width() >= 4000 && s.Plan.PauseMs > 0)
+                peakLarge.Add(game.PeakMiB);
         }
     }
 
-    std::cout << "startup_steps median: mapped after " << Fixed(quizMapped.Median(), 1) << " vs "
-              << Fixed(labelMapped.Median(), 1) << " ms, painted "
-              << Fixed(quizMs.Median() - quizMapped.Median(), 1) << " vs "
-              << Fixed(labelMs.Median() - labelMapped.Median(), 1)
-              << " ms later, final picture after " << Fixed(quizSettled.Median(), 1) << " vs "
-              << Fixed(labelSettled.Median(), 1) << " ms; peak resident once painted "
-              << Fixed(quizHwm.Median(), 1) << " vs " << Fixed(labelHwm.Median(), 1) << " MiB"
-              << std::endl;
-    std::cout << RatioLine("startup_ratio", quizMs, labelMs, "seedquiz", "label window", "ms",
-                           "spawn to start page painted on Xvfb")
-              << std::endl;
+    if (startupRuns > 0) {
+        std::cout << "startup_steps median: mapped after " << Fixed(quizMapped.Median(), 1)
+                  << " vs " << Fixed(labelMapped.Median(), 1) << " ms, painted "
+                  << Fixed(quizMs.Median() - quizMapped.Median(), 1) << " vs "
+                  << Fixed(labelMs.Median() - labelMapped.Median(), 1)
+                  << " ms later, final picture after " << Fixed(quizSettled.Median(), 1) << " vs "
+                  << Fixed(labelSettled.Median(), 1) << " ms; peak resident once painted "
+                  << Fixed(quizHwm.Median(), 1) << " vs " << Fixed(labelHwm.Median(), 1) << " MiB"
+                  << std::endl;
+        std::cout << RatioLine("startup_ratio", quizMs, labelMs, "seedquiz", "label window", "ms",
+                               "spawn to start page painted on Xvfb")
+                  << std::endl;
+    }
     for (const TSize& s : sizes) {
-        const std::string name =
-            std::to_string(s.Size.width()) + "x" + std::to_string(s.Size.height());
+        const std::string& name = s.Name;
         std::cout << "next_question_steps_" << name << " median: program cpu "
                   << Fixed(s.Figures.QuestionCpu.Median(), 0) << " ms per question; "
                   << s.Figures.Untimed
@@ -463,24 +554,31 @@ int Outside(const std::vector<std::string>& args)
                                "Enter on NEXT to four new pictures on screen")
                   << std::endl;
     }
-    const double limit = labelHwm.Median() + 24;
-    std::cout << RatioLine("memory_ratio", peak4000, labelHwm, "game peak", "label window", "MiB",
-                           "whole game on 4000x3000 photographs; over the label window by " +
-                               Fixed(peak4000.Median() - labelHwm.Median(), 1) + " MiB median")
-              << std::endl;
+    if (startupRuns > 0 && peakLarge.Count() > 0)
+        std::cout << RatioLine("memory_ratio", peakLarge, labelHwm, "game peak", "label window",
+                               "MiB",
+                               "whole game on camera photographs; over the label window by " +
+                                   Fixed(peakLarge.Median() - labelHwm.Median(), 1) + " MiB median")
+                  << std::endl;
 
     std::cout << "\n== goals (medians)" << std::endl;
-    const double startup = quizMs.Median() / labelMs.Median();
-    std::cout << "goal start-up <= 1.15 x label window: " << Fixed(startup, 2) << " "
-              << Goal(startup <= 1.15) << std::endl;
+    if (startupRuns > 0) {
+        const double startup = quizMs.Median() / labelMs.Median();
+        std::cout << "goal start-up <= 1.05 x label window: " << Fixed(startup, 2) << " "
+                  << Goal(startup <= 1.05) << std::endl;
+    }
     for (const TSize& s : sizes) {
         const double ratio = s.Figures.Question.Median() / s.Figures.Floor.Median();
-        std::cout << "goal next question at " << s.Size.width() << "x" << s.Size.height()
-                  << " <= " << Fixed(s.Goal, 1) << " x full decode: " << Fixed(ratio, 2) << " "
-                  << Goal(ratio <= s.Goal) << std::endl;
+        std::cout << "goal next question " << s.Name << " <= " << Fixed(s.Goal, 2)
+                  << " x full decode: " << Fixed(ratio, 3) << " " << Goal(ratio <= s.Goal)
+                  << std::endl;
     }
-    std::cout << "goal peak memory on 4000x3000 <= label window + 24 MiB (" << Fixed(limit, 1)
-              << " MiB): " << Fixed(peak4000.Median(), 1) << " MiB "
-              << Goal(peak4000.Median() <= limit) << std::endl;
+    // Before the pictures were decoded side by side and ahead: 61.0-65.1 MiB on 4000x3000
+    // (a37d305); within a tenth of its median.
+    constexpr double PeakBeforeMiB = 65.1;
+    if (peakLarge.Count() > 0)
+        std::cout << "goal peak memory on camera photographs <= 1.1 x " << Fixed(PeakBeforeMiB, 1)
+                  << " MiB: " << Fixed(peakLarge.Median(), 1) << " MiB "
+                  << Goal(peakLarge.Median() <= 1.1 * PeakBeforeMiB) << std::endl;
     return 0;
 }

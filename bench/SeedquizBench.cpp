@@ -1,7 +1,8 @@
 // The benchmark: each figure is the program's cost as a ratio against a floor measured in the
 // same run, repeated, reported as the ratio of the minima and the ratio of the medians.
 //
-//   seedquiz-bench outside [--startup-runs N] [--games G] [--cache FOLDER]
+//   seedquiz-bench outside [--startup-runs N] [--games G] [--cache FOLDER] [--cores 0,1]
+//       [--plays 2400x1800:800,4032x3024:800,2400x1800:0] (size:pause before each answer, ms)
 //       the real seedquiz from outside on Xvfb: start-up vs a label window, next question vs
 //       libjpeg decoding its four files, peak memory of a whole game; the goals (OutsideRuns.h)
 // The in-process breakdown, the real windows driven in the benchmark's own process:

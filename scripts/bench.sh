@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the bench preset and runs the benchmark. First the real seedquiz from outside, on its
 # own Xvfb: start-up against a window with one label, the next question on folders of
-# 2400x1800 and 4000x3000 photographs against libjpeg decoding the same four files, and the peak
-# memory of a whole game; then the in-process breakdown (start-up, next question with the size
+# 2400x1800 and 4032x3024 photographs against libjpeg decoding the same four files (a pupil's
+# pause of 0.8 s before each answer and 0.4 s on the wrong-answer panel, and NEXT pressed at
+# once), again held to two cores, and the peak memory of a whole game; then the in-process breakdown (start-up, next question with the size
 # sweep and its plot, memory) and the growth over many games; last the teacher's tools on a set of
 # phone photographs (seedquiz-check to its first line and to its exit; the picture workspace's
 # start-up, every slot drawn, memory). Every figure is a ratio against a floor measured in the
@@ -55,6 +56,9 @@ echo "== the real program, from outside"
 # The photograph folders are written once into the build tree and kept for later runs.
 "$bench" outside --startup-runs "$outside_startups" --games "$outside_games" \
     --cache build/bench/bench-pictures | tee -a "$log"
+# A school PC with two cores: the benchmark, its Xvfb and the program held to cores 0 and 1.
+"$bench" outside --startup-runs 0 --games "$outside_games" --cores 0,1 \
+    --plays 2400x1800:800,2400x1800:0 --cache build/bench/bench-pictures | tee -a "$log"
 
 echo "== in process: where the time and memory go"
 # Start-up on a real X server (one Xvfb for these runs), then on the offscreen platform.
