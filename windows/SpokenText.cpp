@@ -71,6 +71,11 @@ QString ResultSpoken(TQuizLevel level, int errors, int questionNo)
         .arg(LevelName(level), ErrorCount(errors), OutOf(questionNo));
 }
 
+QString RightThenResultSpoken(TQuizLevel level, int errors, int questionNo)
+{
+    return QStringLiteral("Správně. ") + ResultSpoken(level, errors, questionNo);
+}
+
 QString LevelChoiceSpoken(TQuizLevel level)
 {
     return QStringLiteral("Znovu výběr obtížnosti, vybrán je %1. Enterem začnete hru.")

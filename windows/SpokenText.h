@@ -22,5 +22,7 @@ QString TallySpoken(int errors, int questionNo);
 QString AfterWrongSpoken(TQuizStep step);
 // The result view: "Začátečník: 4 chyby ze 39." and what Enter and Tab do there.
 QString ResultSpoken(TQuizLevel level, int errors, int questionNo);
+// The same after a right last answer: "Správně. " first.
+QString RightThenResultSpoken(TQuizLevel level, int errors, int questionNo);
 // The level choice back after "Znovu", with the level chosen.
 QString LevelChoiceSpoken(TQuizLevel level);

@@ -125,8 +125,10 @@ void TForm1::BitBtn1Click()
     case soGameOver:
         Form2->Show();
         hide();
-        Form2->ShowResultView(QString::fromStdString(game_.ResultText()),
-                              ResultSpoken(game_.Level(), game_.Errors(), game_.QuestionNo()));
+        Form2->ShowResultView(
+            QString::fromStdString(game_.ResultText()),
+            answering ? RightThenResultSpoken(game_.Level(), game_.Errors(), game_.QuestionNo())
+                      : ResultSpoken(game_.Level(), game_.Errors(), game_.QuestionNo()));
         game_.StartGame();
         ShowQuestion();
         break;

@@ -371,6 +371,10 @@ void TForm::setVisible(bool visible)
             move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
         }
     }
+    // A sentence belongs to its moment: shown again with the window, it would be read again.
+    if (!visible)
+        for (TAnnouncer* announcer : findChildren<TAnnouncer*>())
+            announcer->hide();
     QWidget::setVisible(visible);
 }
 

@@ -90,7 +90,8 @@ void MarkDecorative(QWidget& control);
 void SetReadingOrder(QWidget& control, int order);
 
 // Tells assistive technology a sentence at the moment it is said: an object in the notification
-// role that draws nothing and takes neither focus nor clicks, shown anew with each sentence.
+// role that draws nothing and takes neither focus nor clicks, shown anew with each sentence; a
+// window that hides takes its sentences with it.
 class TAnnouncer : public QWidget {
     Q_OBJECT
 

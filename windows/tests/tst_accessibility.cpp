@@ -218,11 +218,14 @@ private slots:
                 QCOMPARE(announced.front().Panel, QStringLiteral("Výsledek"));
                 QCOMPARE(announced.front().Labels, QStringList{result});
                 // The label is labelled by the blank group caption, which screen readers pass
-                // over: the panel's description says the score.
-                QCOMPARE(Accessible(Form2->GroupBox2)->text(QAccessible::Description),
-                         (advanced ? QStringLiteral("Pokročilý") : QStringLiteral("Začátečník")) +
-                             QStringLiteral(": 0 chyb ze 39. Enterem hrajete znovu, tabulátorem "
-                                            "přejdete na tlačítka Konec a Znovu."));
+                // over: the panel's description says the score, after the last right answer
+                // that it was right.
+                QCOMPARE(
+                    Accessible(Form2->GroupBox2)->text(QAccessible::Description),
+                    QStringLiteral("Správně. ") +
+                        (advanced ? QStringLiteral("Pokročilý") : QStringLiteral("Začátečník")) +
+                        QStringLiteral(": 0 chyb ze 39. Enterem hrajete znovu, tabulátorem "
+                                       "přejdete na tlačítka Konec a Znovu."));
             }
 
             // Which slot and what it shows, and never the answer.
