@@ -24,12 +24,16 @@ inline constexpr int JpegMaxStrayBytes = 16;
 
 // Warnings after which the picture still comes out whole and right: an unknown JFIF revision,
 // a broken ICC profile (the colours are decoded without it, as the quiz always does), bytes
-// between the header's segments that belong to none, and a few stray bytes after a scan. Any
-// other warning, and more bytes after a scan, are damage.
-inline bool JpegWarningIsHarmless(int code, int count, bool inHeader)
+// between the header's segments that belong to none, any number of bytes a writer left before
+// a restart marker (the next interval starts afresh there, in step), and a few stray bytes at
+// the end of a scan. Any other warning, and more bytes at the end of a scan, where a decoder
+// that lost its place in corrupt data stops, are damage.
+inline bool JpegWarningIsHarmless(int code, int count, int marker, bool inHeader)
 {
+    const bool beforeRestart = marker >= 0xd0 && marker <= 0xd7;
     return code == JWRN_JFIF_MAJOR || code == JWRN_BOGUS_ICC ||
-           (code == JWRN_EXTRANEOUS_DATA && (inHeader || count <= JpegMaxStrayBytes));
+           (code == JWRN_EXTRANEOUS_DATA &&
+            (inHeader || beforeRestart || count <= JpegMaxStrayBytes));
 }
 
 extern "C" {
@@ -44,7 +48,8 @@ inline void JpegCountWarning(j_common_ptr info, int level)
     if (level >= 0)
         return;
     auto* errors = reinterpret_cast<TJpegErrorJump*>(info->err);
-    if (JpegWarningIsHarmless(info->err->msg_code, info->err->msg_parm.i[0], errors->InHeader))
+    if (JpegWarningIsHarmless(info->err->msg_code, info->err->msg_parm.i[0],
+                              info->err->msg_parm.i[1], errors->InHeader))
         ++errors->Harmless;
     else
         ++info->err->num_warnings;

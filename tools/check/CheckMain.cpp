@@ -48,8 +48,8 @@ QString CheckMain::Usage()
         "\n"
         "Errors are pictures the quiz will not show: it will show an error box instead\n"
         "(missing, unreadable, empty, not a JPEG, not supported, too large, damaged). Warnings\n"
-        "are pictures it will show, but not as they should look (damaged, cut off, small,\n"
-        "rotated, slow), and pictures it will not find because of how they are named\n"
+        "are pictures it will show, but not as they should look (damaged, a line, cut off,\n"
+        "small, rotated, slow), and pictures it will not find because of how they are named\n"
         "(misnamed). Notes are files the quiz never reads (never read).\n"
         "\n"
         "  --sheet FILE.png   also draws the contact sheet: the folder as the quiz shows it,\n"
@@ -58,7 +58,7 @@ QString CheckMain::Usage()
         "                     in .jpg\n"
         "  --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)\n"
         "                     or plain (seedquiz-plain)\n"
-        "  --help             shows this text\n"
+        "  --help             shows this help\n"
         "\n"
         "Exit status:\n"
         "  0  the quiz will show every picture it reads (there may be warnings and notes)\n"
@@ -119,17 +119,20 @@ int CheckMain::Run(const QStringList& arguments)
                                   ? "JPEG"
                                   : nullptr;
     if (!sheet.isEmpty() && !sheetFormat)
-        return Misuse(name, tr("--sheet draws a PNG or a JPEG picture: name the file .png or "
-                               ".jpg, not %1")
+        return Misuse(name, tr("--sheet draws a PNG or a JPEG picture: give the file the "
+                               "extension .png or .jpg (not %1)")
                                 .arg(QFileInfo(sheet).fileName()));
     // the sheet's path is the teacher's, from where the check was started
     if (!sheet.isEmpty())
-        sheet = QDir::current().absoluteFilePath(sheet);
+        sheet = QDir::cleanPath(QDir::current().absoluteFilePath(sheet));
     if (!folder.isEmpty()) {
         const std::string path = LocalFileName(folder);
         if (path.empty() || ::chdir(path.c_str()) != 0) {
-            PrintLine(tr("%1: cannot enter %2: %3")
-                          .arg(name, folder, SystemReason(path.empty() ? ENOENT : errno)),
+            // the system's words bring in its own terms; a folder not there is said plainly
+            const int error = path.empty() ? ENOENT : errno;
+            PrintLine(error == ENOENT || error == ENOTDIR
+                          ? tr("%1: there is no folder %2").arg(name, folder)
+                          : tr("%1: cannot enter %2: %3").arg(name, folder, SystemReason(error)),
                       true);
             return exMisuse;
         }
@@ -159,7 +162,11 @@ int CheckMain::Run(const QStringList& arguments)
             progress = tr("checking picture %1 of %2").arg(done).arg(total);
             PrintText(progress, true);
         };
-    const TFolderReport report = CheckPictureFolder(catalogue, editions, listener, PhotoVerdictOf);
+    const TFolderReport report = CheckPictureFolder(
+        catalogue, editions, listener,
+        [&editions](const std::string& path, const std::vector<TPictureSlot>& served) {
+            return PhotoVerdictOf(path, served, editions);
+        });
     clearProgress();
     progress.clear();
     PrintLine(SummaryText(report));

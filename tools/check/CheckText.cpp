@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -28,7 +29,8 @@ public:
 
 private:
     static QString Reason(const TFinding& f);
-    static QString Replace(TAudience audience);
+    static QString Replace(TAudience audience, bool missing = false);
+    static QString Misnamed(const TFinding& f, TAudience audience);
 };
 
 QString Q(const std::string& text)
@@ -38,7 +40,7 @@ QString Q(const std::string& text)
 
 QString Size(int w, int h)
 {
-    return CheckText::tr("%1 × %2").arg(w).arg(h);
+    return CheckText::tr("%1 × %2 px").arg(w).arg(h);
 }
 
 QString CheckText::InEdition(const std::string& edition)
@@ -132,6 +134,8 @@ QString CheckText::FormatName(const std::string& format)
         return tr("a HEIC picture");
     if (format == "AVIF")
         return tr("an AVIF picture");
+    if (format == "HEIF")
+        return tr("a HEIF picture");
     return tr("a picture in the %1 format").arg(Q(format));
 }
 
@@ -142,13 +146,48 @@ QString CheckText::Reason(const TFinding& f)
     return tr("it is not an ordinary file");
 }
 
-// The next step for a picture that has to go: in the window, its own keys
-QString CheckText::Replace(TAudience audience)
+// The next step for a picture that has to go, or for one that is not there: in the window,
+// its own keys
+QString CheckText::Replace(TAudience audience, bool missing)
 {
+    if (missing)
+        return audience == TAudience::Window
+                   ? tr("add a photograph in its place (press Enter) or restore the drawing "
+                        "(Delete)")
+                   : tr("add a photograph in its place, prepared by seedquiz-photo");
     return audience == TAudience::Window
-               ? tr("replace it with a photograph (select it and press Enter) or restore the "
-                    "drawing (Delete)")
+               ? tr("replace it with a photograph (press Enter) or restore the drawing (Delete)")
                : tr("replace it with a photograph prepared by seedquiz-photo");
+}
+
+// A file under a wrong name: renamed only when that makes a picture the quiz reads, prepared
+// anew when it is another kind of picture; never over a picture already there.
+QString CheckText::Misnamed(const TFinding& f, TAudience audience)
+{
+    const QString path = LocalText(f.Path);
+    const QString wanted = Q(f.Message);
+    const bool window = audience == TAudience::Window;
+    const QString kind = f.Format.empty() ? tr("a file of another kind") : FormatName(f.Format);
+    if (f.RenameShows && f.NameTaken)
+        return tr("%1 is misnamed: the quiz never reads it, it reads %2, which is there "
+                  "already; delete %1, or replace %2 with it")
+            .arg(path, wanted);
+    if (f.RenameShows)
+        return (window ? tr("%1 is misnamed: the quiz never reads it, it reads %2; rename it in "
+                            "the file manager")
+                       : tr("%1 is misnamed: the quiz never reads it, it reads %2; rename it"))
+            .arg(path, wanted);
+    if (f.NameTaken)
+        return tr("%1 is misnamed and is %3: the quiz never reads it, it reads %2, which is there "
+                  "already; delete %1 if it is not needed")
+            .arg(path, wanted, kind);
+    return (window ? tr("%1 is misnamed and is %3: the quiz never reads it, and renamed to %2 it "
+                        "would show an error; choose it as the photograph for %2 (press Enter "
+                        "there), then delete %1")
+                   : tr("%1 is misnamed and is %3: the quiz never reads it, and renamed to %2 it "
+                        "would show an error; prepare %2 from it with seedquiz-photo, then "
+                        "delete %1"))
+        .arg(path, wanted, kind);
 }
 
 QString CheckText::Finding(const TFinding& f, TAudience audience)
@@ -164,11 +203,28 @@ QString CheckText::Finding(const TFinding& f, TAudience audience)
                 .arg(path, LocalText(f.Message));
         if (f.Folder)
             return tr("the folder %1 is missing: the quiz will show an error instead of each of "
-                      "its %n picture(s)",
+                      "its %n picture(s); copy it from the drawings, or add its pictures one by "
+                      "one",
                       nullptr, int(f.Number))
                 .arg(path);
+        // a misnamed file beside it is its picture: one piece of advice for both
+        if (!f.NearMiss.empty() && f.RenameShows)
+            return (window ? tr("%1 is missing, but %2 is there: rename it to %3 in the file "
+                                "manager")
+                           : tr("%1 is missing, but %2 is there: rename it to %3"))
+                .arg(path, LocalText(f.NearMiss),
+                     Q(std::filesystem::path(f.Path).filename().string()));
+        if (!f.NearMiss.empty())
+            return (window ? tr("%1 is missing, and %2 beside it is %3, which the quiz cannot "
+                                "show even renamed: press Enter and choose %2 as the photograph "
+                                "for the place, then delete %2")
+                           : tr("%1 is missing, and %2 beside it is %3, which the quiz cannot "
+                                "show even renamed: prepare %1 from it with seedquiz-photo, then "
+                                "delete %2"))
+                .arg(path, LocalText(f.NearMiss),
+                     f.Format.empty() ? tr("a file of another kind") : FormatName(f.Format));
         return tr("%1 is missing: the quiz will show the error “%2” instead; %3")
-            .arg(path, says, Replace(audience));
+            .arg(path, says, Replace(audience, true));
     case TFindingKind::Unreadable:
         if (f.Folder)
             return (window ? tr("the folder %1 cannot be read (%2): the quiz will show an error "
@@ -181,13 +237,13 @@ QString CheckText::Finding(const TFinding& f, TAudience audience)
                 .arg(path, Reason(f));
         // a folder or a device in a picture's place: being allowed to read it would not help
         if (f.SystemError == 0 || f.SystemError == EISDIR)
-            return (window ? tr("%1 is not a picture file but a folder or another kind of file: "
-                                "the quiz will show the error “%2” instead; move it elsewhere in "
-                                "the file manager, then %3")
-                           : tr("%1 is not a picture file but a folder or another kind of file: "
-                                "the quiz will show the error “%2” instead; move it elsewhere, "
-                                "then %3"))
-                .arg(path, says, Replace(audience));
+            return (window ? tr("in the place of %1 there is a folder or another kind of file, "
+                                "not a picture: the quiz will show the error “%2” instead; first "
+                                "move it elsewhere in the file manager, then %3")
+                           : tr("in the place of %1 there is a folder or another kind of file, "
+                                "not a picture: the quiz will show the error “%2” instead; first "
+                                "move it elsewhere, then %3"))
+                .arg(path, says, Replace(audience, true));
         return (window ? tr("%1 cannot be read (%2): the quiz will show the error “%3” instead; "
                             "ask the computer administrator to let everyone read it, or %4")
                        : tr("%1 cannot be read (%2): the quiz will show the error “%3” instead; "
@@ -261,60 +317,73 @@ QString CheckText::Finding(const TFinding& f, TAudience audience)
                            : tr("%1 is damaged: the quiz will show the error “%2” and nothing "
                                 "of the picture; copy it again, or %3"))
                 .arg(path, says, Replace(audience));
-        return (window ? tr("%1 is damaged: the quiz will show only part of it; %2")
-                       : tr("%1 is damaged: the quiz will show only part of it; copy it again, "
-                            "or %2"))
+        // the copy stopped early: how much of the bottom is grey is what the pupils miss
+        if (f.GreyPercent > 0)
+            return (window ? tr("%1 is damaged: its data stops early, and the quiz will show the "
+                                "bottom %2 % of it grey; %3")
+                           : tr("%1 is damaged: its data stops early, and the quiz will show the "
+                                "bottom %2 % of it grey; copy it again, or %3"))
+                .arg(path)
+                .arg(f.GreyPercent)
+                .arg(Replace(audience));
+        return (window ? tr("%1 is damaged: the quiz will show part of it smeared or grey; %2")
+                       : tr("%1 is damaged: the quiz will show part of it smeared or grey; copy "
+                            "it again, or %2"))
             .arg(path, Replace(audience));
+    case TFindingKind::Line:
+        // a photograph of such a shape stays a line however it is prepared
+        return tr("%1 (%3) is a mere strip: %2 the quiz will draw it %4, a line at most, and the "
+                  "pupils will see nothing of it; use a photograph of the seed, not a strip")
+            .arg(path, Where(f), Size(f.Width, f.Height), Size(f.ShownWidth, f.ShownHeight));
     case TFindingKind::CutOff:
         // a picture seedquiz-photo would refuse for its damage is promised nothing
         if (!f.PhotoTakes)
-            return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2")
-                             : tr("only the top left corner %3 of %1 (%4) will be seen %2"))
+            return (f.Middle ? tr("%1 (%4) is cut off: only its middle %3 will be seen %2")
+                             : tr("%1 (%4) is cut off: only its top left corner %3 will be seen "
+                                  "%2"))
                 .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight), Size(f.Width, f.Height));
-        return (f.Middle ? tr("only the middle %3 of %1 (%4) will be seen %2; %5")
-                         : tr("only the top left corner %3 of %1 (%4) will be seen %2; %5"))
+        return (f.Middle ? tr("%1 (%4) is cut off: only its middle %3 will be seen %2; %5")
+                         : tr("%1 (%4) is cut off: only its top left corner %3 will be seen %2; "
+                              "%5"))
             .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight), Size(f.Width, f.Height),
-                 window ? tr("replace it with a photograph (select it and press Enter): it is "
-                             "made to fit")
+                 window ? tr("replace it with a photograph (press Enter): it is made to fit")
                         : tr("seedquiz-photo makes it fit"));
     case TFindingKind::Small:
-        return (window ? tr("%1 (%3) will look small %2, a slot of %4: the quiz never enlarges "
-                            "a picture; replace it with a larger photograph (select it and press "
-                            "Enter)")
-                       : tr("%1 (%3) will look small %2, a slot of %4: the quiz never enlarges "
-                            "a picture; use a larger photograph"))
+        return (window ? tr("%1 (%3) is small %2, a slot of %4: the quiz never enlarges a "
+                            "picture; replace it with a larger photograph (press Enter)")
+                       : tr("%1 (%3) is small %2, a slot of %4: the quiz never enlarges a "
+                            "picture; use a larger photograph"))
             .arg(path, Where(f), Size(f.ShownWidth, f.ShownHeight),
                  Size(f.SlotWidth, f.SlotHeight));
     case TFindingKind::Rotated:
         if (!f.PhotoTakes)
-            return tr("the quiz will show %1 %2").arg(path, Turned(f.Number));
-        return (window ? tr("the quiz will show %1 %2; replace it with the same photograph "
-                            "(select it and press Enter): it is saved the right way round")
-                       : tr("the quiz will show %1 %2; seedquiz-photo saves it the right way "
-                            "round"))
+            return tr("%1 is rotated: the quiz will show it %2").arg(path, Turned(f.Number));
+        return (window ? tr("%1 is rotated: the quiz will show it %2; replace it with the same "
+                            "photograph (press Enter): it is saved the right way round")
+                       : tr("%1 is rotated: the quiz will show it %2; seedquiz-photo saves it "
+                            "the right way round"))
             .arg(path, Turned(f.Number));
     case TFindingKind::Slow:
         if (!f.PhotoTakes)
-            return tr("%1 is very large (%2 px): each question that shows it will make the "
-                      "pupils wait a moment")
+            return tr("%1 is slow: it is very large (%2), and each question that shows it will "
+                      "make the pupils wait a moment")
                 .arg(path, Size(f.Width, f.Height));
-        return (window ? tr("%1 is very large (%2 px): each question that shows it will make "
-                            "the pupils wait a moment; replace it with a photograph (select it "
-                            "and press Enter): it is made smaller")
-                       : tr("%1 is very large (%2 px): each question that shows it will make "
-                            "the pupils wait a moment; seedquiz-photo makes it smaller"))
+        return (window ? tr("%1 is slow: it is very large (%2), and each question that shows it "
+                            "will make the pupils wait a moment; replace it with a photograph "
+                            "(press Enter): it is made smaller")
+                       : tr("%1 is slow: it is very large (%2), and each question that shows it "
+                            "will make the pupils wait a moment; seedquiz-photo makes it "
+                            "smaller"))
             .arg(path, Size(f.Width, f.Height));
     case TFindingKind::Misnamed:
         if (f.Message == PictureFolder)
             return tr("the folder %1 is misnamed: the quiz reads only %2; rename it")
                 .arg(path, says);
-        return (window ? tr("%1 is misnamed: the quiz will never read it, it reads %2; rename "
-                            "it in the file manager")
-                       : tr("%1 is misnamed: the quiz will never read it, it reads %2; rename "
-                            "it"))
-            .arg(path, says);
+        return Misnamed(f, audience);
     case TFindingKind::Extra:
-        return tr("the quiz will never read %1").arg(path);
+        return tr("%1 is never read: it is not one of the names the quiz reads; move it out of "
+                  "the folder %2 if it is not needed")
+            .arg(path, Q(std::string(PictureFolder)));
     }
     return path;
 }
@@ -360,6 +429,8 @@ QString CheckText::Label(TFindingKind kind)
         return tr("not checked");
     case TFindingKind::Damaged:
         return tr("damaged");
+    case TFindingKind::Line:
+        return tr("a line");
     case TFindingKind::CutOff:
         return tr("cut off");
     case TFindingKind::Small:

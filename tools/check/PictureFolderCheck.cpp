@@ -94,7 +94,7 @@ int ReadError(const std::string& path, bool folder)
 // The first bytes of a regular file, enough to tell picture formats apart.
 std::vector<uint8_t> Head(const std::string& path)
 {
-    std::vector<uint8_t> head(16);
+    std::vector<uint8_t> head(32);
     ptrdiff_t got = -1;
     const int fd = OpenForReading(path);
     if (fd < 0)
@@ -159,15 +159,16 @@ void AddPlacementFindings(const std::string& path, int w, int h,
     for (TPictureSlot slot : served)
         for (const TEditionPlaces& e : editions) {
             const TSlotPlace& place = e.Slots[slot];
-            const TFitRect fit = FitPicture(w, h, place.Width, place.Height, place.Switches);
-            const int seenW = std::min(fit.Left + fit.Width, place.Width) - std::max(fit.Left, 0);
-            const int seenH = std::min(fit.Top + fit.Height, place.Height) - std::max(fit.Top, 0);
+            const TSeenPart seen = SeenPart(w, h, place);
             TKey key;
-            if (seenW < fit.Width || seenH < fit.Height)
-                key = {TFindingKind::CutOff, seenW,        seenH,
-                       place.Width,          place.Height, fit.Left < 0 || fit.Top < 0};
-            else if (fit.Width < place.Width && fit.Height < place.Height)
-                key = {TFindingKind::Small, fit.Width,    fit.Height,
+            if (seen.Width < LinePixels || seen.Height < LinePixels)
+                key = {TFindingKind::Line, seen.Width,   seen.Height,
+                       place.Width,        place.Height, false};
+            else if (seen.CutOff)
+                key = {TFindingKind::CutOff, seen.Width,   seen.Height,
+                       place.Width,          place.Height, seen.Middle};
+            else if (seen.Width < place.Width && seen.Height < place.Height)
+                key = {TFindingKind::Small, seen.Width,   seen.Height,
                        place.Width,         place.Height, false};
             else
                 continue;
@@ -209,12 +210,29 @@ void AddPlacementFindings(const std::string& path, int w, int h,
     }
 }
 
+// How much of the picture's height, from the bottom, libjpeg left grey where its data stopped:
+// it leaves the blocks it has no data for at zero, which every colour space shows as mid-grey.
+// 0 when the bottom row holds picture data.
+int GreyBottomPercent(const TDecodedPicture& decoded)
+{
+    constexpr uint32_t Grey = 0xff808080u;
+    int grey = 0;
+    for (int y = decoded.Height - 1; y >= 0; --y, ++grey) {
+        const auto row = decoded.Pixels.begin() + ptrdiff_t(y) * decoded.Width;
+        if (!std::all_of(row, row + decoded.Width, [](uint32_t p) { return p == Grey; }))
+            break;
+    }
+    if (grey == 0 || decoded.Height == 0)
+        return 0;
+    return std::max(1, int((grey * 100LL + decoded.Height / 2) / decoded.Height));
+}
+
 // What seedquiz-photo makes of a file the quiz refuses for its format or size.
-void AskPhoto(TFinding& f, const TPhotoProbe& photo)
+void AskPhoto(TFinding& f, const std::vector<TPictureSlot>& served, const TPhotoProbe& photo)
 {
     if (!photo || (f.Kind != TFindingKind::NotJpeg && f.Kind != TFindingKind::TooLarge))
         return;
-    const TPhotoVerdict verdict = photo(f.Path);
+    const TPhotoVerdict verdict = photo(f.Path, served);
     f.PhotoTakes = verdict.Takes;
     f.PhotoTurns = verdict.Takes && verdict.Turns;
     f.PhotoRefusal = verdict.Takes ? std::string() : verdict.Refusal;
@@ -229,7 +247,7 @@ std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPict
         picture = TJpegPicture::LoadFromFile(path);
     } catch (const TPictureError& e) {
         TFinding f = LoadFailure(path, e.Fault(), e.Variant(), e.what());
-        AskPhoto(f, photo);
+        AskPhoto(f, served, photo);
         return {f};
     }
     // Damage shows while all of the file's data is read; the pixels themselves are never
@@ -242,20 +260,27 @@ std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPict
         // the quiz draws the rows decoded before the error, as a full decode stops in the same
         // row of blocks
         f.PartShown = decoded.RowsDecoded > 0;
-        AskPhoto(f, photo);
+        AskPhoto(f, served, photo);
         return {f};
     }
     shown = true;
     std::vector<TFinding> findings;
     const int w = picture.Width(), h = picture.Height();
+    const int orientation = ExifOrientation(picture.Bytes());
     // seedquiz-photo reads a JPEG with the same decoder and takes it when it decodes cleanly
-    const bool photoTakes = decoded.Warnings == 0;
+    // and its shape leaves more than a line once prepared
+    const QSize upright = orientation >= 5 ? QSize(h, w) : QSize(w, h);
+    const bool photoTakes =
+        decoded.Warnings == 0 && std::none_of(served.begin(), served.end(), [&](TPictureSlot s) {
+            return PreparedIsLine(upright, s, editions);
+        });
     if (decoded.Warnings > 0) {
         TFinding f = Warning(TFindingKind::Damaged, path);
         f.Number = decoded.Warnings;
+        f.GreyPercent = GreyBottomPercent(decoded);
         findings.push_back(std::move(f));
     }
-    if (const int orientation = ExifOrientation(picture.Bytes()); orientation >= 2) {
+    if (orientation >= 2) {
         TFinding f = Warning(TFindingKind::Rotated, path);
         f.Number = orientation;
         findings.push_back(std::move(f));
@@ -274,7 +299,96 @@ std::vector<TFinding> CheckFile(const std::string& path, const std::vector<TPict
     return findings;
 }
 
+// The files under the folder the quiz never reads, by name: a near-miss of a named file is
+// misnamed, anything else never read.
+std::vector<TFinding>
+UnnamedFiles(const std::string& folder,
+             const std::vector<std::pair<std::string, std::vector<TPictureSlot>>>& named,
+             const std::set<std::string>& isNamed)
+{
+    std::map<std::string, std::string> byLooseKey;
+    for (const auto& file : named)
+        byLooseKey.emplace(LooseKey(file.first), file.first);
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator
+             it(folder, fs::directory_options::skip_permission_denied, ec),
+         end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (it->is_directory(kind))
+            continue;   // a folder standing where a file is named is reported with the file
+        const std::string path = it->path().generic_string();
+        if (!isNamed.count(path))
+            paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<TFinding> found;
+    for (const std::string& path : paths) {
+        const auto near = byLooseKey.find(LooseKey(path));
+        if (near == byLooseKey.end()) {
+            found.push_back({TFindingKind::Extra, path, {}, TSeverity::Note});
+            continue;
+        }
+        TFinding f{TFindingKind::Misnamed, path, near->second, TSeverity::Warning};
+        // renamed, only a JPEG becomes a picture the quiz reads
+        const std::vector<uint8_t> head = Head(path);
+        f.RenameShows = head.size() >= 2 && head[0] == 0xff && head[1] == 0xd8;
+        if (!f.RenameShows)
+            f.Format = PictureFormatOf(head);
+        std::error_code exists;
+        f.NameTaken = fs::exists(near->second, exists);
+        found.push_back(std::move(f));
+    }
+    return found;
+}
+
 }   // namespace
+
+TSeenPart SeenPart(int w, int h, const TSlotPlace& place)
+{
+    const TFitRect fit = FitPicture(w, h, place.Width, place.Height, place.Switches);
+    TSeenPart seen;
+    seen.Width = std::min(fit.Left + fit.Width, place.Width) - std::max(fit.Left, 0);
+    seen.Height = std::min(fit.Top + fit.Height, place.Height) - std::max(fit.Top, 0);
+    seen.CutOff = seen.Width < fit.Width || seen.Height < fit.Height;
+    seen.Middle = seen.CutOff && (fit.Left < 0 || fit.Top < 0);
+    return seen;
+}
+
+QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
+{
+    const TSlotPlace largest = LargestPlace(editions, slot);
+    const bool shownAsItIs = std::all_of(editions.begin(), editions.end(), [&](const auto& e) {
+        const TFitSwitches s = e.Slots[slot].Switches;
+        return !s.Stretch && !s.Proportional;
+    });
+    return shownAsItIs ? QSize(largest.Width, largest.Height)
+                       : QSize(2 * largest.Width, 2 * largest.Height);
+}
+
+QSize FittedSize(QSize picture, QSize box)
+{
+    if (picture.isEmpty() || box.isEmpty())
+        return QSize(1, 1);
+    // never enlarged: more pixels would only blur what the photograph holds
+    if (picture.width() <= box.width() && picture.height() <= box.height())
+        return picture;
+    const qint64 w = picture.width(), h = picture.height();
+    // wider than the box's proportions: the width decides, else the height
+    if (w * box.height() >= h * box.width())
+        return QSize(box.width(), int(std::max<qint64>(1, (h * box.width() + w / 2) / w)));
+    return QSize(int(std::max<qint64>(1, (w * box.height() + h / 2) / h)), box.height());
+}
+
+bool PreparedIsLine(QSize photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
+{
+    const QSize prepared = FittedSize(photo, TargetBox(slot, editions));
+    return std::any_of(editions.begin(), editions.end(), [&](const TEditionPlaces& e) {
+        const TSeenPart seen = SeenPart(prepared.width(), prepared.height(), e.Slots[slot]);
+        return seen.Width < LinePixels || seen.Height < LinePixels;
+    });
+}
 
 bool TFinding::Concerns(TPictureSlot slot, const std::string& edition) const
 {
@@ -383,6 +497,15 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
         if (path != folder && ReadError(path, true) != 0)
             badFolders.emplace(path, folderFinding(path, files));
 
+    // The files never read, each a near-miss of a named file's name or not; a missing file's
+    // near-miss is told with it, as the one thing to do about it.
+    const std::vector<TFinding> others = UnnamedFiles(folder, named, isNamed);
+    std::map<std::string, const TFinding*> nearMissOf;
+    for (const TFinding& f : others)
+        if (f.Kind == TFindingKind::Misnamed)
+            nearMissOf.emplace(f.Message, &f);
+    std::set<std::string> merged;
+
     // Each file is checked on its own, on every core; what is found is told in catalogue order
     // as soon as everything before it is known.
     struct TFileOutcome {
@@ -421,8 +544,16 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
         TFileOutcome outcome = std::move(outcomes[i]);
         hold.unlock();
         report.Good += outcome.Shown;
-        for (const TFinding& f : outcome.Findings)
+        for (TFinding& f : outcome.Findings) {
+            if (const auto near = nearMissOf.find(f.Path);
+                f.Kind == TFindingKind::Missing && !f.Folder && near != nearMissOf.end()) {
+                f.NearMiss = near->second->Path;
+                f.Format = near->second->Format;
+                f.RenameShows = near->second->RenameShows;
+                merged.insert(f.NearMiss);
+            }
             tell(f);
+        }
         if (listener.Progress)
             listener.Progress(int(i) + 1, int(named.size()));
     }
@@ -430,29 +561,9 @@ TFolderReport CheckPictureFolder(const TSeedCatalogue& catalogue,
     for (const TFinding& f : folderNames)
         tell(f);
 
-    std::map<std::string, std::string> byLooseKey;
-    for (const auto& file : named)
-        byLooseKey.emplace(LooseKey(file.first), file.first);
-    std::vector<std::string> others;
-    for (fs::recursive_directory_iterator
-             it(folder, fs::directory_options::skip_permission_denied, ec),
-         end;
-         !ec && it != end; it.increment(ec)) {
-        std::error_code kind;
-        if (it->is_directory(kind))
-            continue;   // a folder standing where a file is named was reported above
-        const std::string path = it->path().generic_string();
-        if (!isNamed.count(path))
-            others.push_back(path);
-    }
-    std::sort(others.begin(), others.end());
-    for (const std::string& path : others) {
-        const auto near = byLooseKey.find(LooseKey(path));
-        if (near != byLooseKey.end())
-            tell({TFindingKind::Misnamed, path, near->second, TSeverity::Warning});
-        else
-            tell({TFindingKind::Extra, path, {}, TSeverity::Note});
-    }
+    for (const TFinding& f : others)
+        if (f.Kind != TFindingKind::Misnamed || !merged.count(f.Path))
+            tell(f);
     return report;
 }
 
@@ -473,10 +584,24 @@ std::string PictureFormatOf(const std::vector<uint8_t>& bytes)
         return "WebP";
     if (is(0, "BM"))
         return "BMP";
-    if (is(4, "ftypavif") || is(4, "ftypavis"))
+    if (!is(4, "ftyp"))
+        return {};
+    // the major brand, then the compatible ones after the minor version, as far as they came
+    const size_t end =
+        std::min<size_t>(bytes.size(), size_t(bytes[0]) << 24 | size_t(bytes[1]) << 16 |
+                                           size_t(bytes[2]) << 8 | bytes[3]);
+    std::set<std::string> brands;
+    for (size_t at = 8; at + 4 <= end; at += at == 8 ? 8 : 4)
+        brands.emplace(reinterpret_cast<const char*>(bytes.data() + at), 4);
+    const auto has = [&](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](const char* n) { return brands.count(n) > 0; });
+    };
+    if (has({"avif", "avis"}))
         return "AVIF";
-    if (is(4, "ftypheic") || is(4, "ftypheix") || is(4, "ftyphevc") || is(4, "ftypheim") ||
-        is(4, "ftypheis") || is(4, "ftypmif1"))
+    if (has({"heic", "heix", "hevc", "hevx", "heim", "heis"}))
         return "HEIC";
+    if (has({"mif1", "msf1", "miaf", "jpeg", "j2ki", "avci", "vvic"}))
+        return "HEIF";
     return {};
 }

@@ -4,6 +4,8 @@
 #include "PicturePlaces.h"
 #include "SeedCatalogue.h"
 
+#include <QSize>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ enum class TFindingKind {
     TooLarge,      // the quiz refuses to load it
     Unchecked,     // the check itself failed on it (out of memory, say)
     Damaged,       // broken or cut-short data: an error, or only part of it shows
+    Line,          // so narrow or so low in its slot that the pupil sees a line at most
     CutOff,        // drawn at its own size in a smaller slot
     Small,         // drawn smaller than its slot in both directions
     Rotated,       // an EXIF orientation the quiz does not apply
@@ -46,10 +49,17 @@ struct TFinding {
     int SlotWidth = 0, SlotHeight = 0;
     long Number = 0;                 // damaged: decoder warnings; rotated: the orientation;
                                      // a folder: the named pictures in it
+    int GreyPercent = 0;             // damaged without an error: the bottom part left grey where
+                                     // the data stops, in per cent of the height (at least 1)
     bool Folder = false;             // missing or unreadable: a folder, for all its pictures
     int SystemError = 0;             // unreadable: the system's reason (errno), when known
     bool Middle = false;             // cut off: the middle shows, not the top left corner
-    std::string Format = {};         // not a JPEG: what the file is instead, when known
+    std::string Format = {};         // not a JPEG, or misnamed (or missing with a near-miss)
+                                     // and no JPEG: what the file is instead, when known
+    bool RenameShows = false;        // misnamed, or missing with a near-miss: the file is a JPEG,
+                                     // which the quiz reads once it has the right name
+    bool NameTaken = false;          // misnamed: a file already has the name the quiz reads
+    std::string NearMiss = {};       // missing: the misnamed file beside it that is its picture
     TJpegVariant Variant = jvNone;   // unsupported: the kind of JPEG
     bool PartShown = false;          // damaged with an error: the top rows show above the error;
                                      // else the slot stays empty
@@ -59,6 +69,26 @@ struct TFinding {
 
     bool Concerns(TPictureSlot slot, const std::string& edition) const;
 };
+
+// A picture seen fewer pixels than this across, in either direction, is a line at most.
+inline constexpr int LinePixels = 4;
+
+// The part of a w × h picture the quiz shows in the place: its size and whether it is the
+// middle rather than the top left corner.
+struct TSeenPart {
+    int Width = 0, Height = 0;
+    bool CutOff = false, Middle = false;
+};
+TSeenPart SeenPart(int w, int h, const TSlotPlace& place);
+
+// The box the prepared picture fits in whole: slot 3, drawn at the picture's own size, its
+// slot; the shrinking slots twice their largest size in any edition, sharp on dense screens.
+QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
+// The picture's own size when it fits in the box, else the largest size with its proportions
+// that does, at least 1 × 1: a photograph is never enlarged.
+QSize FittedSize(QSize picture, QSize box);
+// Whether the photograph, prepared for the slot, shows as a line at most in some edition.
+bool PreparedIsLine(QSize photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
 
 // Pictures with more pixels than this make a question visibly wait: four of them take about
 // a tenth of a second to decode on a modest computer.
@@ -70,9 +100,11 @@ struct TPhotoVerdict {
     bool Turns = false;         // turns it upright as the file marks it
     std::string Refusal = {};   // why not, in the tools' language (UTF-8)
 };
-// Asked only of files the quiz cannot show for their format or size; without it the check
-// promises nothing of seedquiz-photo for them. May run on any thread.
-using TPhotoProbe = std::function<TPhotoVerdict(const std::string& path)>;
+// Asked only of files the quiz cannot show for their format or size, with the slots the file
+// serves; without it the check promises nothing of seedquiz-photo for them. May run on any
+// thread.
+using TPhotoProbe =
+    std::function<TPhotoVerdict(const std::string& path, const std::vector<TPictureSlot>& served)>;
 
 // Everything to say about one named file shown in the given slots. `shown` tells whether the
 // quiz can show it without an error box. Never throws.

@@ -67,6 +67,8 @@ std::optional<int> ParseToolArguments(QCommandLineParser& parser,
     }
     const QString missing = OptionWithoutValue(arguments, options);
     if (!missing.isEmpty())
-        return Misuse(name, ToolArguments::tr("%1 needs a value").arg(missing));
+        return Misuse(name, missing == QLatin1String("--sheet")
+                                ? ToolArguments::tr("--sheet needs the name of the file to draw")
+                                : ToolArguments::tr("%1 needs a value").arg(missing));
     return Misuse(name, ToolArguments::tr("the command line cannot be read"));
 }

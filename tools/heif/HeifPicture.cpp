@@ -9,10 +9,12 @@
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -226,14 +228,86 @@ TTransforms PrimaryTransforms(const std::vector<uint8_t>& bytes)
     return out;
 }
 
+// The codec the primary picture is coded in, by its item type in the iinf box ("hvc1", "av01",
+// "jpeg"...); for a grid of tiles, the tiles' codec. Empty when the boxes do not say.
+std::string PrimaryCodec(const std::vector<uint8_t>& bytes)
+{
+    for (const TBox& meta : Boxes(bytes.data(), bytes.size())) {
+        if (!Is(meta, "meta") || meta.Size < 4)
+            continue;
+        uint32_t primary = 0;
+        std::vector<std::pair<uint32_t, std::string>> items;
+        for (const TBox& box : Boxes(meta.Data + 4, meta.Size - 4)) {
+            if (Is(box, "pitm") && box.Size >= 6)
+                primary = box.Data[0] == 0 ? uint32_t(box.Data[4]) << 8 | box.Data[5]
+                          : box.Size >= 8  ? Be32(box.Data + 4)
+                                           : 0;
+            if (!Is(box, "iinf") || box.Size < 6)
+                continue;
+            const size_t count = box.Data[0] == 0 ? 2 : 4;
+            for (const TBox& entry : Boxes(box.Data + 4 + count, box.Size - 4 - count)) {
+                // infe of version 2 or 3: version and flags, the item's id, its protection
+                // index, its type
+                if (!Is(entry, "infe") || entry.Size < 4 || entry.Data[0] < 2)
+                    continue;
+                const size_t idSize = entry.Data[0] == 2 ? 2 : 4;
+                if (entry.Size < 4 + idSize + 2 + 4)
+                    continue;
+                const uint32_t id = idSize == 2 ? uint32_t(entry.Data[4]) << 8 | entry.Data[5]
+                                                : Be32(entry.Data + 4);
+                items.push_back(
+                    {id,
+                     std::string(reinterpret_cast<const char*>(entry.Data + 4 + idSize + 2), 4)});
+            }
+        }
+        std::string type;
+        for (const auto& [id, itemType] : items)
+            if (id == primary)
+                type = itemType;
+        if (type == "grid" || type == "iovl" || type == "iden")
+            for (const auto& [id, itemType] : items)
+                if (itemType != "grid" && itemType != "iovl" && itemType != "iden" &&
+                    itemType != "Exif" && itemType != "mime" && itemType != "uri ")
+                    return itemType;
+        return type;
+    }
+    return {};
+}
+
+// The codec by its item type, as a teacher may meet its name; empty for one not known here.
+QString CodecName(const std::string& type)
+{
+    if (type == "hvc1" || type == "hev1")
+        return QStringLiteral("HEVC (H.265)");
+    if (type == "av01")
+        return QStringLiteral("AV1");
+    if (type == "jpeg")
+        return QStringLiteral("JPEG");
+    if (type == "j2k1")
+        return QStringLiteral("JPEG 2000");
+    if (type == "avc1")
+        return QStringLiteral("AVC (H.264)");
+    if (type == "vvc1" || type == "vvi1")
+        return QStringLiteral("VVC (H.266)");
+    if (type == "unci")
+        return HeifText::tr("uncompressed");
+    return {};
+}
+
 // Where the picture's own pixels are in the decoded, turned image. A coded HEVC picture can be
 // larger than the picture (to whole coding blocks) without saying so in the stream: only ispe
 // gives the size, and libheif 1.15 passes the padding rows on, turned with the rest.
-QRect PictureIn(const QSize& decoded, const QSize& stored, const TTransforms& transforms)
+int QuarterTurns(const TTransforms& transforms)
 {
     int turns = 0;
     for (const TTransforms::TStep& step : transforms.Steps)
         turns += step.Mirror ? 0 : step.Value;
+    return turns;
+}
+
+QRect PictureIn(const QSize& decoded, const QSize& stored, const TTransforms& transforms)
+{
+    const int turns = QuarterTurns(transforms);
     QSize frame = turns % 2 ? decoded.transposed() : decoded;
     // libheif's own encoder writes ispe turned, as the picture is shown
     const auto fits = [&](QSize size) {
@@ -277,12 +351,24 @@ QString HeifFormatOf(const uint8_t* data, size_t size)
 {
     if (size < 12 || std::memcmp(data + 4, "ftyp", 4) != 0)
         return {};
-    const auto brand = [&](const char* b) { return std::memcmp(data + 8, b, 4) == 0; };
-    if (brand("avif") || brand("avis"))
+    // the major brand, then the compatible ones after the minor version: an AVIF may give a
+    // profile's brand first and avif among the rest
+    const size_t end = std::min<size_t>(size, Be32(data));
+    std::vector<std::string> brands;
+    for (size_t at = 8; at + 4 <= end; at += at == 8 ? 8 : 4)
+        brands.emplace_back(reinterpret_cast<const char*>(data + at), 4);
+    const auto has = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (std::find(brands.begin(), brands.end(), n) != brands.end())
+                return true;
+        return false;
+    };
+    if (has({"avif", "avis"}))
         return QStringLiteral("AVIF");
-    if (brand("heic") || brand("heix") || brand("heim") || brand("heis") || brand("hevc") ||
-        brand("hevx") || brand("mif1") || brand("msf1"))
+    if (has({"heic", "heix", "heim", "heis", "hevc", "hevx"}))
         return QStringLiteral("HEIC");
+    if (has({"mif1", "msf1", "miaf", "jpeg", "j2ki", "avci", "vvic"}))
+        return QStringLiteral("HEIF");
     return {};
 }
 
@@ -323,9 +409,16 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
         return e;
     };
     const auto undecodable = [&] {
-        out.Error = HeifText::tr("%1 is a photograph in %2 format, which this computer cannot "
-                                 "read: %3")
-                        .arg(name, kind, AdviceFor(kind));
+        // the codec inside, where the file names one: a HEIF or AVIF may hold pictures in codecs
+        // other than its usual one
+        const QString codec = CodecName(PrimaryCodec(bytes));
+        out.Error = codec.isEmpty()
+                        ? HeifText::tr("%1 is a photograph in %2 format, which this computer "
+                                       "cannot read: %3")
+                              .arg(name, kind, AdviceFor(kind))
+                        : HeifText::tr("%1 is a photograph in %2 format whose picture is coded "
+                                       "as %3, and this computer has no decoder for %3: %4")
+                              .arg(name, kind, codec, AdviceFor(kind));
         return out;
     };
     // libheif passes over image items of a kind it has no decoder for, so a file whose primary
@@ -359,7 +452,7 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
     if (w <= 0 || h <= 0)
         return damaged();
     if (w > maxSide || h > maxSide) {
-        out.Error = HeifText::tr("%1 is too large for a photograph (%2 × %3 pixels)")
+        out.Error = HeifText::tr("%1 is too large to be prepared as a photograph (%2 × %3 px)")
                         .arg(name)
                         .arg(w)
                         .arg(h);
@@ -390,6 +483,11 @@ THeifPicture ReadHeif(const std::vector<uint8_t>& bytes, const QString& name, in
                 const QImage rgb(plane + ptrdiff_t(part.y()) * stride + part.x() * 3, part.width(),
                                  part.height(), stride, QImage::Format_RGB888);
                 out.Image = rgb.convertToFormat(QImage::Format_RGB32);
+                // a cropped picture is the one its owner knows: its size is the crop's, as
+                // stored before turning
+                if (transforms.Cropped)
+                    out.StoredSize =
+                        QuarterTurns(transforms) % 2 ? part.size().transposed() : part.size();
             }
         }
         return logged(e);

@@ -57,7 +57,7 @@ QString PhotoMain::Usage()
         "\n"
         "Prepares the photograph PHOTO (JPEG, HEIC, AVIF, PNG, TIFF, WebP or another format\n"
         "this computer reads) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it\n"
-        "upright as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260\n"
+        "upright as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260 px\n"
         "whole, for the others to twice the largest size the slot is drawn at; a smaller\n"
         "photograph keeps its own size, as it would only blur), saves it as a JPEG under the\n"
         "exact name the quiz reads, and checks the result as seedquiz-check does.\n"
@@ -79,7 +79,7 @@ QString PhotoMain::Usage()
         "  --folder FOLDER  places every photograph of FOLDER as its name says\n"
         "  --force          replaces a picture that is already there (without it, nothing is\n"
         "                   replaced)\n"
-        "  --help           shows this text\n"
+        "  --help           shows this help\n"
         "\n"
         "Exit status:\n"
         "  0  the pictures are written and the quiz can show them (warnings, if any, are\n"
@@ -219,8 +219,13 @@ int PhotoMain::RunFolder(const QString& folder, bool force)
             left << tr("left: %1").arg(photo.Error);
             continue;
         }
+        if (const QString line = LineRefusal(photo.Image.size(), slot, editions, photoName);
+            !line.isEmpty()) {
+            left << tr("left: %1").arg(line);
+            continue;
+        }
         const QSize box = TargetBox(slot, editions);
-        const QSize size = PreparedSize(photo.Image, slot, editions);
+        const QSize size = PreparedSize(photo.Image.size(), slot, editions);
         const fs::path place(target);
         TBatchPicture picture;
         picture.Place = place;
@@ -235,8 +240,8 @@ int PhotoMain::RunFolder(const QString& folder, bool force)
         }
         batch.push_back(std::move(picture));
         written.push_back({target, slot});
-        QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 from a photograph of "
-                          "%7 × %8")
+        QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 px from a photograph "
+                          "of %7 × %8 px")
                            .arg(targetName)
                            .arg(int(slot))
                            .arg(item.Seed)
@@ -325,7 +330,8 @@ int PhotoMain::Run(const QStringList& arguments)
     const std::string target = OwnPicturePath(catalogue, seed, slot);
     if (target.empty())
         return Fail(tr("seed %1 (%2) has no picture of its own in slot %3: the quiz shows %4 "
-                       "there, which stands in for several seeds")
+                       "there, which stands in for several seeds; a photograph for all of them "
+                       "goes in the picture workspace (seedquiz-pictures), on that placeholder")
                         .arg(seed)
                         .arg(seedName)
                         .arg(int(slot))
@@ -347,8 +353,11 @@ int PhotoMain::Run(const QStringList& arguments)
         PicturePlacesOf("themed", ThemedQuizWindow()),
         PicturePlacesOf("plain", PlainQuizWindow()),
     };
+    if (const QString line = LineRefusal(photo.Image.size(), slot, editions, photoName);
+        !line.isEmpty())
+        return Fail(line);
     const QSize box = TargetBox(slot, editions);
-    const QSize size = PreparedSize(photo.Image, slot, editions);
+    const QSize size = PreparedSize(photo.Image.size(), slot, editions);
 
     // written beside its place and renamed, so a failed run never leaves half a picture
     const fs::path place(target);
@@ -381,8 +390,8 @@ int PhotoMain::Run(const QStringList& arguments)
         return Fail(tr("cannot write %1: %2").arg(targetName, WriteFailureText(error)));
     }
 
-    QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 from a photograph of "
-                      "%7 × %8")
+    QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 px from a photograph of "
+                      "%7 × %8 px")
                        .arg(targetName)
                        .arg(int(slot))
                        .arg(seed)

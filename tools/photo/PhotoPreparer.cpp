@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <utility>
 
@@ -39,12 +40,23 @@ bool ReadPhotoFile(const std::string& path, const QString& name, std::vector<uin
     case frRead:
         return true;
     case frCannotOpen:
-        error = PhotoText::tr("cannot open %1: %2").arg(name, SystemReason(errno));
+        // the system's own words for a refusal tell the teacher nothing to do
+        if (errno == ENOENT)
+            error = PhotoText::tr("there is no photograph %1").arg(name);
+        else if (errno == EACCES || errno == EPERM)
+            error = PhotoText::tr("you may not read %1: copy it to this computer first (to the "
+                                  "desktop, say), or ask whoever owns it to let you read it")
+                        .arg(name);
+        else
+            error = PhotoText::tr("cannot open %1: %2").arg(name, SystemReason(errno));
         return false;
-    case frNotAFile:
-        error =
-            PhotoText::tr("%1 is not a photograph but a folder or another kind of file").arg(name);
+    case frNotAFile: {
+        std::error_code ec;
+        error = std::filesystem::is_directory(path, ec)
+                    ? PhotoText::tr("%1 is a folder, not a photograph").arg(name)
+                    : PhotoText::tr("%1 is not a photograph but another kind of file").arg(name);
         return false;
+    }
     case frTooLarge:
         error = PhotoText::tr("%1 is too large for a photograph (more than %2 MB)")
                     .arg(name)
@@ -108,6 +120,37 @@ QString FormatList()
     return names.join(QStringLiteral(", "));
 }
 
+// A photograph with more pixels than can be prepared, with its size where it is known.
+QString TooLargeText(const QString& name, QSize size)
+{
+    if (!size.isValid())
+        return PhotoText::tr("%1 is too large to be prepared as a photograph; make it smaller in "
+                             "a picture program first")
+            .arg(name);
+    return PhotoText::tr("%1 is too large to be prepared as a photograph (%2 × %3 px, %4 million "
+                         "pixels); make it smaller in a picture program first")
+        .arg(name)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(qint64(size.width()) * size.height() / 1'000'000);
+}
+
+// The size a JPEG's frame header gives, read without libjpeg, which refuses it: invalid when
+// there is none.
+QSize JpegSize(const std::vector<uint8_t>& bytes)
+{
+    for (size_t at = 2; at + 9 < bytes.size();) {
+        if (bytes[at] != 0xff)
+            return {};
+        const uint8_t marker = bytes[at + 1];
+        const size_t length = size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
+            return QSize(bytes[at + 7] << 8 | bytes[at + 8], bytes[at + 5] << 8 | bytes[at + 6]);
+        at += 2 + length;
+    }
+    return {};
+}
+
 }   // namespace
 
 std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, TPictureSlot slot)
@@ -116,31 +159,6 @@ std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, TPictureSl
         return {};
     const std::string own = catalogue.OwnPicturePath(seed, slot);
     return catalogue.PicturePaths(seed)[slot] == own ? own : std::string();
-}
-
-QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
-{
-    const TSlotPlace largest = LargestPlace(editions, slot);
-    const bool shownAsItIs = std::all_of(editions.begin(), editions.end(), [&](const auto& e) {
-        const TFitSwitches s = e.Slots[slot].Switches;
-        return !s.Stretch && !s.Proportional;
-    });
-    return shownAsItIs ? QSize(largest.Width, largest.Height)
-                       : QSize(2 * largest.Width, 2 * largest.Height);
-}
-
-QSize FittedSize(QSize picture, QSize box)
-{
-    if (picture.isEmpty() || box.isEmpty())
-        return QSize(1, 1);
-    // never enlarged: more pixels would only blur what the photograph holds
-    if (picture.width() <= box.width() && picture.height() <= box.height())
-        return picture;
-    const qint64 w = picture.width(), h = picture.height();
-    // wider than the box's proportions: the width decides, else the height
-    if (w * box.height() >= h * box.width())
-        return QSize(box.width(), int(std::max<qint64>(1, (h * box.width() + w / 2) / w)));
-    return QSize(int(std::max<qint64>(1, (w * box.height() + h / 2) / h)), box.height());
 }
 
 TPhoto ReadPhoto(const std::string& path, const QString& name)
@@ -160,6 +178,7 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         const QString damaged = PhotoText::tr("%1 is incomplete or damaged; copy it from the "
                                               "camera again")
                                     .arg(name);
+        const QSize claimed = JpegSize(bytes);
         try {
             const TJpegPicture jpeg = TJpegPicture::LoadFromBytes(std::move(bytes), path);
             TDecodedPicture decoded = jpeg.Decode();
@@ -186,11 +205,7 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
                                   .arg(name, JpegVariantText(e.Variant()));
                 break;
             case pfTooLarge:
-                photo.Error = PhotoText::tr("%1 has more pixels than seedquiz-photo can take "
-                                            "(%2 million); make it smaller in a picture program "
-                                            "first")
-                                  .arg(name)
-                                  .arg(TJpegPicture::MaxPixels / 1'000'000);
+                photo.Error = TooLargeText(name, claimed);
                 break;
             case pfOutOfMemory:
                 throw std::bad_alloc();
@@ -237,6 +252,13 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
         // libpng and the other readers' complaints, told through Qt, are theirs to log
         const TReaderMessages readers;
         photo.StoredSize = reader.size();
+        // Qt refuses to decode past its allocation limit, which would read as damage
+        if (const QSize size = photo.StoredSize;
+            size.isValid() && qint64(size.width()) * size.height() * 4 >
+                                  qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
+            photo.Error = TooLargeText(name, size);
+            return photo;
+        }
         applied = reader.transformation();
         image = reader.read();
     }
@@ -271,12 +293,35 @@ TPhoto ReadPhoto(const std::string& path, const QString& name)
     return photo;
 }
 
-TPhotoVerdict PhotoVerdictOf(const std::string& path)
+TPhotoVerdict PhotoVerdictOf(const std::string& path, const std::vector<TPictureSlot>& served,
+                             const std::vector<TEditionPlaces>& editions)
 {
-    const TPhoto photo = ReadPhoto(path, LocalText(path));
+    const QString name = LocalText(path);
+    const TPhoto photo = ReadPhoto(path, name);
     if (photo.Image.isNull())
         return {false, false, photo.Error.toStdString()};
+    for (TPictureSlot slot : served)
+        if (const QString refusal = LineRefusal(photo.Image.size(), slot, editions, name);
+            !refusal.isEmpty())
+            return {false, false, refusal.toStdString()};
     return {true, photo.Turned, {}};
+}
+
+QString LineRefusal(QSize photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions,
+                    const QString& name)
+{
+    if (!PreparedIsLine(photo, slot, editions))
+        return {};
+    const QSize prepared = PreparedSize(photo, slot, editions);
+    return PhotoText::tr("%1 (%2 × %3 px) is a mere strip: prepared for slot %4 it would be "
+                         "%5 × %6 px, and the quiz would show it as a line at most; choose a "
+                         "photograph of the seed")
+        .arg(name)
+        .arg(photo.width())
+        .arg(photo.height())
+        .arg(int(slot))
+        .arg(prepared.width())
+        .arg(prepared.height());
 }
 
 std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)
@@ -298,10 +343,9 @@ std::vector<uint32_t> PixelsAt(const QImage& image, QSize size)
     return pixels;
 }
 
-QSize PreparedSize(const QImage& photo, TPictureSlot slot,
-                   const std::vector<TEditionPlaces>& editions)
+QSize PreparedSize(QSize photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions)
 {
-    return FittedSize(photo.size(), TargetBox(slot, editions));
+    return FittedSize(photo, TargetBox(slot, editions));
 }
 
 std::vector<uint8_t> PreparedJpeg(const QImage& photo, QSize size)

@@ -18,14 +18,6 @@
 // placeholder shared with other seeds.
 std::string OwnPicturePath(const TSeedCatalogue& catalogue, int seed, TPictureSlot slot);
 
-// The box the prepared picture fits in whole: slot 3, drawn at the picture's own size, its
-// slot; the shrinking slots twice their largest size in any edition, sharp on dense screens.
-QSize TargetBox(TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
-
-// The picture's own size when it fits in the box, else the largest size with its proportions
-// that does, at least 1 × 1: a photograph is never enlarged.
-QSize FittedSize(QSize picture, QSize box);
-
 struct TPhoto {
     QImage Image;          // upright, Format_RGB32; null when it could not be read
     QSize StoredSize;      // as the file holds it, before turning
@@ -39,16 +31,22 @@ struct TPhoto {
 // with their own orientation handling. `name` stands for it in the error.
 TPhoto ReadPhoto(const std::string& path, const QString& name);
 
-// What seedquiz-photo does with the file at `path`, as ReadPhoto finds it: for the check's
-// advice, which promises only what seedquiz-photo then does.
-TPhotoVerdict PhotoVerdictOf(const std::string& path);
+// What seedquiz-photo does with the file at `path` for the slots, as ReadPhoto finds it and
+// as LineRefusal judges its shape: for the check's advice, which promises only what
+// seedquiz-photo then does.
+TPhotoVerdict PhotoVerdictOf(const std::string& path, const std::vector<TPictureSlot>& served,
+                             const std::vector<TEditionPlaces>& editions);
+
+// Why a photograph of this size cannot be prepared for the slot: prepared, it would show as a
+// line at most; empty when it can. `name` stands for the photograph.
+QString LineRefusal(QSize photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions,
+                    const QString& name);
 
 // The photograph at the size that fits the box, opaque over black, as 0xffRRGGBB words.
 std::vector<uint32_t> PixelsAt(const QImage& image, QSize size);
 
 // The size the photograph is prepared at for the slot.
-QSize PreparedSize(const QImage& photo, TPictureSlot slot,
-                   const std::vector<TEditionPlaces>& editions);
+QSize PreparedSize(QSize photo, TPictureSlot slot, const std::vector<TEditionPlaces>& editions);
 
 // The photograph at `size` as the file the quiz reads: a baseline JPEG of quality 90.
 // Throws std::bad_alloc or std::runtime_error.

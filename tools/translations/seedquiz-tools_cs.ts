@@ -39,10 +39,6 @@
         <translation>za --sheet chybí název souboru, do kterého se přehledový arch nakreslí</translation>
     </message>
     <message>
-        <source>--sheet draws a PNG or a JPEG picture: name the file .png or .jpg, not %1</source>
-        <translation>--sheet kreslí obrázek PNG nebo JPEG: pojmenujte soubor .png nebo .jpg, ne %1</translation>
-    </message>
-    <message>
         <source>%1: cannot enter %2: %3</source>
         <translation>%1: do složky %2 nelze přejít: %3</translation>
     </message>
@@ -72,7 +68,7 @@
     </message>
     <message>
         <source>checking picture %1 of %2</source>
-        <translation>kontroluji obrázek %1 (celkem %2)</translation>
+        <translation>kontroluje se obrázek %1 (celkem %2)</translation>
     </message>
     <message>
         <source>Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]
@@ -83,8 +79,8 @@ do with each of them: one line for each finding, then a summary line.
 
 Errors are pictures the quiz will not show: it will show an error box instead
 (missing, unreadable, empty, not a JPEG, not supported, too large, damaged). Warnings
-are pictures it will show, but not as they should look (damaged, cut off, small,
-rotated, slow), and pictures it will not find because of how they are named
+are pictures it will show, but not as they should look (damaged, a line, cut off,
+small, rotated, slow), and pictures it will not find because of how they are named
 (misnamed). Notes are files the quiz never reads (never read).
 
   --sheet FILE.png   also draws the contact sheet: the folder as the quiz shows it,
@@ -93,7 +89,7 @@ rotated, slow), and pictures it will not find because of how they are named
                      in .jpg
   --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)
                      or plain (seedquiz-plain)
-  --help             shows this text
+  --help             shows this help
 
 Exit status:
   0  the quiz will show every picture it reads (there may be warnings and notes)
@@ -108,9 +104,9 @@ udělá: ke každému zjištění jeden řádek, nakonec souhrnný řádek.
 
 Chyby jsou obrázky, které kvíz neukáže: místo nich ukáže okno s&#xa0;chybou (chybí,
 nečitelný, prázdný, není JPEG, nepodporovaný, příliš velký, poškozený). Varování jsou
-obrázky, které kvíz ukáže, ale ne tak, jak mají vypadat (poškozený, oříznutý, malý,
-otočený, pomalý), a&#xa0;obrázky, které kvíz kvůli jejich názvu nenajde (špatný název).
-Poznámky jsou soubory, které kvíz nikdy nečte (nečtený).
+obrázky, které kvíz ukáže, ale ne tak, jak mají vypadat (poškozený, čára, oříznutý,
+malý, otočený, pomalý), a&#xa0;obrázky, které kvíz kvůli jejich názvu nenajde (špatný
+název). Poznámky jsou soubory, které kvíz nikdy nečte (nečtený).
 
   --sheet SOUBOR.png  navíc nakreslí přehledový arch: složku tak, jak ji kvíz ukazuje,
                       čtyři obrázky každého semínka s&#xa0;jeho číslem a&#xa0;názvem, místa se
@@ -119,7 +115,7 @@ Poznámky jsou soubory, které kvíz nikdy nečte (nečtený).
   --edition NÁZEV     okno kvízu, podle kterého se arch kreslí: themed (vzhled
                       s&#xa0;pozadím, seedquiz, výchozí), nebo plain (jednoduchý vzhled,
                       seedquiz-plain)
-  --help              vypíše tento text
+  --help              vypíše tuto nápovědu
 
 Návratový kód:
   0  kvíz ukáže každý obrázek, který čte (mohou být vypsaná varování a&#xa0;poznámky)
@@ -127,13 +123,17 @@ Návratový kód:
   2  chybné použití, nebo do SLOŽKY nelze přejít
 </translation>
     </message>
+    <message>
+        <source>--sheet draws a PNG or a JPEG picture: give the file the extension .png or .jpg (not %1)</source>
+        <translation>--sheet kreslí obrázek PNG, nebo JPEG: dejte souboru příponu .png nebo .jpg (ne %1)</translation>
+    </message>
+    <message>
+        <source>%1: there is no folder %2</source>
+        <translation>%1: složka %2 neexistuje</translation>
+    </message>
 </context>
 <context>
     <name>CheckText</name>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1&#xa0;×&#xa0;%2</translation>
-    </message>
     <message>
         <source>the themed edition (seedquiz)</source>
         <translation>vzhled s&#xa0;pozadím (seedquiz)</translation>
@@ -294,14 +294,6 @@ Návratový kód:
         <source>there is no folder %1 in %2: the quiz will show no pictures at all; run the check in the folder the quiz is started from</source>
         <translation>v&#xa0;%2 není složka %1: kvíz neukáže žádný obrázek; spusťte kontrolu ve složce, ze které se kvíz spouští</translation>
     </message>
-    <message numerus="yes">
-        <source>the folder %1 is missing: the quiz will show an error instead of each of its %n picture(s)</source>
-        <translation>
-            <numerusform>složka %1 chybí: kvíz místo jejího %n obrázku ukáže chybu</numerusform>
-            <numerusform>složka %1 chybí: kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu</numerusform>
-            <numerusform>složka %1 chybí: kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 is %2, which the quiz cannot show: it will show the error “%3” instead; save the picture again as an ordinary JPEG in a picture program</source>
         <translation>%1 je %2, který kvíz nepodporuje: místo něj ukáže chybu „%3“; v&#xa0;programu na úpravu obrázků ho uložte znovu jako běžný JPEG</translation>
@@ -317,14 +309,6 @@ Návratový kód:
     <message>
         <source>the folder %1 is misnamed: the quiz reads only %2; rename it</source>
         <translation>složka %1 má špatný název: kvíz čte jen %2; přejmenujte ji</translation>
-    </message>
-    <message>
-        <source>%1 is misnamed: the quiz will never read it, it reads %2; rename it</source>
-        <translation>%1 má špatný název: kvíz ho nikdy nepřečte, čte jen %2; přejmenujte ho</translation>
-    </message>
-    <message>
-        <source>the quiz will never read %1</source>
-        <translation>kvíz %1 nikdy nepřečte</translation>
     </message>
     <message numerus="yes">
         <source>FAILED: there is no folder %1, so the quiz will show none of the %n picture(s) it reads</source>
@@ -379,10 +363,6 @@ Návratový kód:
         <translation>v&#xa0;jednoduchém vzhledu (seedquiz-plain)</translation>
     </message>
     <message>
-        <source>replace it with a photograph (select it and press Enter) or restore the drawing (Delete)</source>
-        <translation>nahraďte ho fotografií (vyberte ho a&#xa0;stiskněte Enter), nebo obnovte kresbu (Delete)</translation>
-    </message>
-    <message>
         <source>replace it with a photograph prepared by seedquiz-photo</source>
         <translation>nahraďte ho fotografií připravenou programem seedquiz-photo</translation>
     </message>
@@ -405,14 +385,6 @@ Návratový kód:
             <numerusform>složka %1 je nečitelná (%2): kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu; povolte všem její čtení</numerusform>
             <numerusform>složka %1 je nečitelná (%2): kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu; povolte všem její čtení</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 is not a picture file but a folder or another kind of file: the quiz will show the error “%2” instead; move it elsewhere in the file manager, then %3</source>
-        <translation>%1 není soubor s&#xa0;obrázkem, ale složka nebo jiný druh souboru: kvíz místo něj ukáže chybu „%2“; %3, až ho ve správci souborů přesunete jinam</translation>
-    </message>
-    <message>
-        <source>%1 is not a picture file but a folder or another kind of file: the quiz will show the error “%2” instead; move it elsewhere, then %3</source>
-        <translation>%1 není soubor s&#xa0;obrázkem, ale složka nebo jiný druh souboru: kvíz místo něj ukáže chybu „%2“; %3, až ho přesunete jinam</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2): the quiz will show the error “%3” instead; ask the computer administrator to let everyone read it, or %4</source>
@@ -451,60 +423,12 @@ Návratový kód:
         <translation>%1 je příliš velký: kvíz místo něj ukáže chybu „%2“; %3, nebo ho zmenšete v&#xa0;programu na úpravu obrázků</translation>
     </message>
     <message>
-        <source>%1 is damaged: the quiz will show only part of it; %2</source>
-        <translation>%1 je poškozený: kvíz z&#xa0;něj ukáže jen část; %2</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: the quiz will show only part of it; copy it again, or %2</source>
-        <translation>%1 je poškozený: kvíz z&#xa0;něj ukáže jen část; %2, nebo ho zkopírujte znovu</translation>
-    </message>
-    <message>
-        <source>only the middle %3 of %1 (%4) will be seen %2; %5</source>
-        <translation>z&#xa0;%1 (%4) bude %2 vidět jen prostředek %3; %5</translation>
-    </message>
-    <message>
-        <source>only the top left corner %3 of %1 (%4) will be seen %2; %5</source>
-        <translation>z&#xa0;%1 (%4) bude %2 vidět jen levý horní roh %3; %5</translation>
-    </message>
-    <message>
         <source>seedquiz-photo makes it fit</source>
         <translation>seedquiz-photo ho upraví na velikost místa</translation>
     </message>
     <message>
-        <source>%1 (%3) will look small %2, a slot of %4: the quiz never enlarges a picture; replace it with a larger photograph (select it and press Enter)</source>
-        <translation>%1 (%3) bude %2 malý: místo má %4 a&#xa0;kvíz obrázky nikdy nezvětšuje; nahraďte ho větší fotografií (vyberte ho a&#xa0;stiskněte Enter)</translation>
-    </message>
-    <message>
-        <source>%1 (%3) will look small %2, a slot of %4: the quiz never enlarges a picture; use a larger photograph</source>
-        <translation>%1 (%3) bude %2 malý: místo má %4 a&#xa0;kvíz obrázky nikdy nezvětšuje; použijte větší fotografii</translation>
-    </message>
-    <message>
-        <source>the quiz will show %1 %2; replace it with the same photograph (select it and press Enter): it is saved the right way round</source>
-        <translation>kvíz ukáže %1 %2; nahraďte ho touž fotografií (vyberte ho a&#xa0;stiskněte Enter): uloží se ve správné poloze</translation>
-    </message>
-    <message>
-        <source>the quiz will show %1 %2; seedquiz-photo saves it the right way round</source>
-        <translation>kvíz ukáže %1 %2; seedquiz-photo ho uloží ve správné poloze</translation>
-    </message>
-    <message>
-        <source>%1 is very large (%2 px): each question that shows it will make the pupils wait a moment; seedquiz-photo makes it smaller</source>
-        <translation>%1 je velmi velký (%2&#xa0;px): žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají; seedquiz-photo ho zmenší</translation>
-    </message>
-    <message>
-        <source>%1 is misnamed: the quiz will never read it, it reads %2; rename it in the file manager</source>
-        <translation>%1 má špatný název: kvíz ho nikdy nepřečte, čte jen %2; přejmenujte ho ve správci souborů</translation>
-    </message>
-    <message>
         <source>not supported</source>
         <translation>nepodporovaný</translation>
-    </message>
-    <message>
-        <source>replace it with a photograph (select it and press Enter): it is made to fit</source>
-        <translation>nahraďte ho fotografií (vyberte ho a&#xa0;stiskněte Enter): upraví se na velikost místa</translation>
-    </message>
-    <message>
-        <source>%1 is very large (%2 px): each question that shows it will make the pupils wait a moment; replace it with a photograph (select it and press Enter): it is made smaller</source>
-        <translation>%1 je velmi velký (%2&#xa0;px): žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají; nahraďte ho fotografií (vyberte ho a&#xa0;stiskněte Enter): zmenší se</translation>
     </message>
     <message>
         <source>a JPEG that gives its height only after the picture data (a DNL marker)</source>
@@ -547,27 +471,171 @@ Návratový kód:
         <translation>%1 je poškozený: kvíz ukáže chybu „%2“ a&#xa0;z&#xa0;obrázku nic; %3, nebo ho zkopírujte znovu</translation>
     </message>
     <message>
-        <source>only the middle %3 of %1 (%4) will be seen %2</source>
-        <translation>z&#xa0;%1 (%4) bude %2 vidět jen prostředek %3</translation>
+        <source>%1 × %2 px</source>
+        <translation>%1&#xa0;×&#xa0;%2&#xa0;px</translation>
     </message>
     <message>
-        <source>only the top left corner %3 of %1 (%4) will be seen %2</source>
-        <translation>z&#xa0;%1 (%4) bude %2 vidět jen levý horní roh %3</translation>
+        <source>a HEIF picture</source>
+        <translation>obrázek HEIF</translation>
     </message>
     <message>
-        <source>the quiz will show %1 %2</source>
-        <translation>kvíz ukáže %1 %2</translation>
+        <source>add a photograph in its place (press Enter) or restore the drawing (Delete)</source>
+        <translation>doplňte ho fotografií (stiskněte Enter), nebo obnovte kresbu (Delete)</translation>
     </message>
     <message>
-        <source>%1 is very large (%2 px): each question that shows it will make the pupils wait a moment</source>
-        <translation>%1 je velmi velký (%2&#xa0;px): žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají</translation>
+        <source>add a photograph in its place, prepared by seedquiz-photo</source>
+        <translation>doplňte ho fotografií připravenou programem seedquiz-photo</translation>
+    </message>
+    <message>
+        <source>replace it with a photograph (press Enter) or restore the drawing (Delete)</source>
+        <translation>nahraďte ho fotografií (stiskněte Enter), nebo obnovte kresbu (Delete)</translation>
+    </message>
+    <message>
+        <source>a file of another kind</source>
+        <translation>soubor jiného druhu</translation>
+    </message>
+    <message>
+        <source>%1 is misnamed: the quiz never reads it, it reads %2, which is there already; delete %1, or replace %2 with it</source>
+        <translation>%1 má špatný název: kvíz ho nikdy nepřečte, čte jen %2, a&#xa0;ten už existuje: %1 smažte, nebo jím %2 nahraďte</translation>
+    </message>
+    <message>
+        <source>%1 is misnamed: the quiz never reads it, it reads %2; rename it in the file manager</source>
+        <translation>%1 má špatný název: kvíz ho nikdy nepřečte, čte jen %2; přejmenujte ho ve správci souborů</translation>
+    </message>
+    <message>
+        <source>%1 is misnamed: the quiz never reads it, it reads %2; rename it</source>
+        <translation>%1 má špatný název: kvíz ho nikdy nepřečte, čte jen %2; přejmenujte ho</translation>
+    </message>
+    <message>
+        <source>%1 is misnamed and is %3: the quiz never reads it, it reads %2, which is there already; delete %1 if it is not needed</source>
+        <translation>%1 má špatný název a&#xa0;je to %3: kvíz ho nikdy nepřečte, čte jen %2, a&#xa0;ten už existuje; pokud %1 nepotřebujete, smažte ho</translation>
+    </message>
+    <message>
+        <source>%1 is misnamed and is %3: the quiz never reads it, and renamed to %2 it would show an error; choose it as the photograph for %2 (press Enter there), then delete %1</source>
+        <translation>%1 má špatný název a&#xa0;je to %3: kvíz ho nikdy nepřečte a&#xa0;ani přejmenovaný na %2 by ho neukázal; vyberte ho jako fotografii pro %2 (tam stiskněte Enter) a&#xa0;potom %1 smažte</translation>
+    </message>
+    <message>
+        <source>%1 is misnamed and is %3: the quiz never reads it, and renamed to %2 it would show an error; prepare %2 from it with seedquiz-photo, then delete %1</source>
+        <translation>%1 má špatný název a&#xa0;je to %3: kvíz ho nikdy nepřečte a&#xa0;ani přejmenovaný na %2 by ho neukázal; připravte z&#xa0;něj %2 programem seedquiz-photo a&#xa0;potom %1 smažte</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 is missing: the quiz will show an error instead of each of its %n picture(s); copy it from the drawings, or add its pictures one by one</source>
+        <translation>
+            <numerusform>složka %1 chybí: kvíz místo jejího %n obrázku ukáže chybu; zkopírujte ji z&#xa0;kreseb, nebo její obrázek doplňte</numerusform>
+            <numerusform>složka %1 chybí: kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu; zkopírujte ji z&#xa0;kreseb, nebo její obrázky doplňte jeden po druhém</numerusform>
+            <numerusform>složka %1 chybí: kvíz místo každého z&#xa0;jejích %n obrázků ukáže chybu; zkopírujte ji z&#xa0;kreseb, nebo její obrázky doplňte jeden po druhém</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is missing, but %2 is there: rename it to %3 in the file manager</source>
+        <translation>%1 chybí, ale je tu %2: přejmenujte ho ve správci souborů na %3</translation>
+    </message>
+    <message>
+        <source>%1 is missing, but %2 is there: rename it to %3</source>
+        <translation>%1 chybí, ale je tu %2: přejmenujte ho na %3</translation>
+    </message>
+    <message>
+        <source>%1 is missing, and %2 beside it is %3, which the quiz cannot show even renamed: press Enter and choose %2 as the photograph for the place, then delete %2</source>
+        <translation>%1 chybí a&#xa0;%2 vedle něj je %3, který kvíz neukáže ani přejmenovaný: stiskněte Enter, vyberte %2 jako fotografii pro toto místo a&#xa0;potom %2 smažte</translation>
+    </message>
+    <message>
+        <source>%1 is missing, and %2 beside it is %3, which the quiz cannot show even renamed: prepare %1 from it with seedquiz-photo, then delete %2</source>
+        <translation>%1 chybí a&#xa0;%2 vedle něj je %3, který kvíz neukáže ani přejmenovaný: připravte z&#xa0;něj %1 programem seedquiz-photo a&#xa0;potom %2 smažte</translation>
+    </message>
+    <message>
+        <source>in the place of %1 there is a folder or another kind of file, not a picture: the quiz will show the error “%2” instead; first move it elsewhere in the file manager, then %3</source>
+        <translation>na místě %1 je složka nebo jiný soubor než obrázek: kvíz místo něj ukáže chybu „%2“; nejdřív ho ve správci souborů přesuňte jinam, potom %3</translation>
+    </message>
+    <message>
+        <source>in the place of %1 there is a folder or another kind of file, not a picture: the quiz will show the error “%2” instead; first move it elsewhere, then %3</source>
+        <translation>na místě %1 je složka nebo jiný soubor než obrázek: kvíz místo něj ukáže chybu „%2“; nejdřív ho přesuňte jinam, potom %3</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its data stops early, and the quiz will show the bottom %2 % of it grey; %3</source>
+        <translation>%1 je poškozený: jeho data končí předčasně a&#xa0;kvíz ukáže spodních %2&#xa0;% obrázku šedě; %3</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: its data stops early, and the quiz will show the bottom %2 % of it grey; copy it again, or %3</source>
+        <translation>%1 je poškozený: jeho data končí předčasně a&#xa0;kvíz ukáže spodních %2&#xa0;% obrázku šedě; %3, nebo ho zkopírujte znovu</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show part of it smeared or grey; %2</source>
+        <translation>%1 je poškozený: kvíz ukáže část obrázku rozmazanou nebo šedou; %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the quiz will show part of it smeared or grey; copy it again, or %2</source>
+        <translation>%1 je poškozený: kvíz ukáže část obrázku rozmazanou nebo šedou; %2, nebo ho zkopírujte znovu</translation>
+    </message>
+    <message>
+        <source>%1 (%3) is a mere strip: %2 the quiz will draw it %4, a line at most, and the pupils will see nothing of it; use a photograph of the seed, not a strip</source>
+        <translation>%1 (%3) je jen čára: %2 ho kvíz nakreslí %4, nanejvýš jako čáru, a&#xa0;žáci z&#xa0;něj nic neuvidí; použijte fotografii semínka, ne úzký pruh</translation>
+    </message>
+    <message>
+        <source>%1 (%4) is cut off: only its middle %3 will be seen %2</source>
+        <translation>%1 (%4) je oříznutý: %2 z&#xa0;něj bude vidět jen prostředek %3</translation>
+    </message>
+    <message>
+        <source>%1 (%4) is cut off: only its top left corner %3 will be seen %2</source>
+        <translation>%1 (%4) je oříznutý: %2 z&#xa0;něj bude vidět jen levý horní roh %3</translation>
+    </message>
+    <message>
+        <source>%1 (%4) is cut off: only its middle %3 will be seen %2; %5</source>
+        <translation>%1 (%4) je oříznutý: %2 z&#xa0;něj bude vidět jen prostředek %3; %5</translation>
+    </message>
+    <message>
+        <source>%1 (%4) is cut off: only its top left corner %3 will be seen %2; %5</source>
+        <translation>%1 (%4) je oříznutý: %2 z&#xa0;něj bude vidět jen levý horní roh %3; %5</translation>
+    </message>
+    <message>
+        <source>replace it with a photograph (press Enter): it is made to fit</source>
+        <translation>nahraďte ho fotografií (stiskněte Enter): upraví se na velikost místa</translation>
+    </message>
+    <message>
+        <source>%1 (%3) is small %2, a slot of %4: the quiz never enlarges a picture; replace it with a larger photograph (press Enter)</source>
+        <translation>%1 (%3) je pro místo malý: %2 má místo %4 a&#xa0;kvíz obrázky nikdy nezvětšuje; nahraďte ho větší fotografií (stiskněte Enter)</translation>
+    </message>
+    <message>
+        <source>%1 (%3) is small %2, a slot of %4: the quiz never enlarges a picture; use a larger photograph</source>
+        <translation>%1 (%3) je pro místo malý: %2 má místo %4 a&#xa0;kvíz obrázky nikdy nezvětšuje; použijte větší fotografii</translation>
+    </message>
+    <message>
+        <source>%1 is rotated: the quiz will show it %2</source>
+        <translation>%1 je otočený: kvíz ho ukáže %2</translation>
+    </message>
+    <message>
+        <source>%1 is rotated: the quiz will show it %2; replace it with the same photograph (press Enter): it is saved the right way round</source>
+        <translation>%1 je otočený: kvíz ho ukáže %2; nahraďte ho stejnou fotografií (stiskněte Enter): uloží se ve správné poloze</translation>
+    </message>
+    <message>
+        <source>%1 is rotated: the quiz will show it %2; seedquiz-photo saves it the right way round</source>
+        <translation>%1 je otočený: kvíz ho ukáže %2; seedquiz-photo ho uloží ve správné poloze</translation>
+    </message>
+    <message>
+        <source>%1 is slow: it is very large (%2), and each question that shows it will make the pupils wait a moment</source>
+        <translation>%1 je pomalý: je velmi velký (%2) a&#xa0;žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají</translation>
+    </message>
+    <message>
+        <source>%1 is slow: it is very large (%2), and each question that shows it will make the pupils wait a moment; replace it with a photograph (press Enter): it is made smaller</source>
+        <translation>%1 je pomalý: je velmi velký (%2) a&#xa0;žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají; nahraďte ho fotografií (stiskněte Enter): zmenší se</translation>
+    </message>
+    <message>
+        <source>%1 is slow: it is very large (%2), and each question that shows it will make the pupils wait a moment; seedquiz-photo makes it smaller</source>
+        <translation>%1 je pomalý: je velmi velký (%2) a&#xa0;žáci u&#xa0;každé otázky, která ho ukazuje, chvíli počkají; seedquiz-photo ho zmenší</translation>
+    </message>
+    <message>
+        <source>%1 is never read: it is not one of the names the quiz reads; move it out of the folder %2 if it is not needed</source>
+        <translation>%1 je nečtený: kvíz soubor s&#xa0;takovým názvem nikdy nečte; pokud ho nepotřebujete, přesuňte ho ze složky %2 pryč</translation>
+    </message>
+    <message>
+        <source>a line</source>
+        <translation>čára</translation>
     </message>
 </context>
 <context>
     <name>FileWriteText</name>
     <message>
         <source>writing there is not allowed</source>
-        <translation>zápis tam není dovolen</translation>
+        <translation>do této složky nemáte právo zapisovat</translation>
     </message>
     <message>
         <source>the disk can only be read</source>
@@ -583,7 +651,7 @@ Návratový kód:
     </message>
     <message>
         <source>a folder has that name</source>
-        <translation>stejný název má složka</translation>
+        <translation>už existuje složka se stejným názvem</translation>
     </message>
     <message>
         <source>a file of that name is there already</source>
@@ -591,7 +659,7 @@ Návratový kód:
     </message>
     <message>
         <source>the name cannot be written on this disk</source>
-        <translation>tento název nelze na tento disk zapsat</translation>
+        <translation>takový název tento disk nedovoluje</translation>
     </message>
     <message>
         <source>there was not enough memory</source>
@@ -610,15 +678,11 @@ Návratový kód:
     <name>HeifText</name>
     <message>
         <source>%1 (a photograph in %2 format) is damaged or was not copied whole; copy it from the phone again</source>
-        <translation>%1 (fotografie ve formátu %2) je poškozená nebo se nezkopírovala celá; zkopírujte ji z&#xa0;telefonu znovu</translation>
+        <translation>soubor %1 (fotografie ve formátu %2) je poškozený nebo se nezkopíroval celý; zkopírujte ho z&#xa0;telefonu znovu</translation>
     </message>
     <message>
         <source>%1 is a photograph in %2 format, which this computer cannot read: %3</source>
         <translation>%1 je fotografie ve formátu %2, který tento počítač neumí přečíst: %3</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a photograph (%2 × %3 pixels)</source>
-        <translation>%1 je na fotografii příliš velký (%2&#xa0;×&#xa0;%3&#xa0;px)</translation>
     </message>
     <message>
         <source>there was not enough memory to read %1</source>
@@ -635,6 +699,18 @@ Návratový kód:
     <message>
         <source>%1 is a sequence of moving pictures in %2 format, not a single photograph; save one picture of it as a JPEG in the program that made it</source>
         <translation>%1 je sled pohyblivých obrázků ve formátu %2, ne jedna fotografie; uložte jeden z&#xa0;nich jako JPEG v&#xa0;programu, který ho vytvořil</translation>
+    </message>
+    <message>
+        <source>uncompressed</source>
+        <translation>bez komprese</translation>
+    </message>
+    <message>
+        <source>%1 is a photograph in %2 format whose picture is coded as %3, and this computer has no decoder for %3: %4</source>
+        <translation>%1 je fotografie ve formátu %2 s&#xa0;obrazem v&#xa0;kódování %3 a&#xa0;tento počítač kodek %3 nemá: %4</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be prepared as a photograph (%2 × %3 px)</source>
+        <translation>%1 je příliš velký, než aby šel připravit jako fotografie (%2&#xa0;×&#xa0;%3&#xa0;px); zmenšete ho v&#xa0;programu na úpravu obrázků</translation>
     </message>
 </context>
 <context>
@@ -680,10 +756,6 @@ Návratový kód:
         <translation>%1 nelze zapsat: %2</translation>
     </message>
     <message>
-        <source>%1 written for slot %2 of seed %3 (%4): %5 × %6 from a photograph of %7 × %8</source>
-        <translation>%1 je zapsaný pro místo %2 semínka %3 (%4): %5&#xa0;×&#xa0;%6 z&#xa0;fotografie %7&#xa0;×&#xa0;%8</translation>
-    </message>
-    <message>
         <source>, turned the right way as the camera had marked it</source>
         <translation>, otočený do správné polohy, jak to fotoaparát označil</translation>
     </message>
@@ -694,79 +766,6 @@ Návratový kód:
     <message>
         <source>, kept at its own size: a photograph is never enlarged</source>
         <translation>, ponechaný ve vlastní velikosti: fotografie se nikdy nezvětšuje</translation>
-    </message>
-    <message>
-        <source>Usage: seedquiz-photo [--force] SEED SLOT PHOTO
-       seedquiz-photo [--force] --folder FOLDER
-
-Prepares the photograph PHOTO (JPEG, HEIC, AVIF, PNG, TIFF, WebP or another format
-this computer reads) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it
-upright as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260
-whole, for the others to twice the largest size the slot is drawn at; a smaller
-photograph keeps its own size, as it would only blur), saves it as a JPEG under the
-exact name the quiz reads, and checks the result as seedquiz-check does.
-
-It writes into the folder obr in the working folder, the folder the quiz reads when
-it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3
-obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by
-several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.
-
-With --folder, every photograph in FOLDER and its subfolders goes where its name
-says: 5-1.jpg or 05_1.heic to slot 1 of seed 5, 1.jpg in a folder named by its seed
-(5, or Cizrna beraní) to slot 1 of that seed; photographs named by the seed&apos;s Czech
-name, with or without diacritics and with a number or other words after it
-(Cizrna beraní 2.jpg, cizrna-berani_3.HEIC), or in its folder, fill the seed&apos;s own
-slots in name order. Each placement is listed, and each file left with the reason
-(a name that could mean several seeds names them). The photographs are all written
-or, when one cannot be written, none.
-
-  --folder FOLDER  places every photograph of FOLDER as its name says
-  --force          replaces a picture that is already there (without it, nothing is
-                   replaced)
-  --help           shows this text
-
-Exit status:
-  0  the pictures are written and the quiz can show them (warnings, if any, are
-     listed)
-  1  a photograph cannot be read, the picture is there already, it cannot be
-     written, or a file of the folder was left
-  2  wrong usage, or a seed and slot without a picture of their own
-</source>
-        <translation>Použití: seedquiz-photo [--force] SEMÍNKO MÍSTO FOTOGRAFIE
-       seedquiz-photo [--force] --folder SLOŽKA
-
-Připraví FOTOGRAFII (JPEG, HEIC, AVIF, PNG, TIFF, WebP nebo jiný formát, který tento
-počítač umí přečíst) jako obrázek na MÍSTO (1 až 4) semínka číslo SEMÍNKO (0 až 38):
-otočí ji do správné polohy, jak ji fotoaparát označil, zmenší ji (pro místo 3 tak, aby
-se celá vešla do 460&#xa0;×&#xa0;260, pro ostatní na dvojnásobek největší velikosti, v&#xa0;jaké se
-místo kreslí; menší fotografie zůstane ve své velikosti, zvětšení by ji jen rozmazalo),
-uloží ji jako JPEG přesně pod názvem, který kvíz čte, a&#xa0;výsledek zkontroluje jako
-seedquiz-check.
-
-Zapisuje do složky obr v&#xa0;pracovní složce, tedy do složky, kterou kvíz čte, když se
-spustí tady: místo 1 je obr/0/SEMÍNKO.jpg, místo 2 obr/1/SEMÍNKO.jpg, místo 3
-obr/2/SEMÍNKO.jpg, místo 4 obr/3/SEMÍNKO.jpg. Místa, kde se ukazuje zástupný obrázek
-společný více semínkům (obr/neni.jpg, obr/neni2.jpg), odmítne.
-
-S&#xa0;--folder dá každou fotografii ze SLOŽKY a&#xa0;jejích podsložek tam, kam říká její název:
-5-1.jpg nebo 05_1.heic na místo 1 semínka 5, 1.jpg ve složce pojmenované podle semínka
-(5 nebo Cizrna beraní) na místo 1 toho semínka; fotografie pojmenované českým názvem
-semínka, s&#xa0;diakritikou i&#xa0;bez ní a&#xa0;s&#xa0;číslem nebo dalšími slovy za ním (Cizrna beraní
-2.jpg, cizrna-berani_3.HEIC), nebo ve složce semínka zaplní vlastní místa semínka
-podle pořadí názvů. Vypíše každé umístění a&#xa0;každý soubor, který zůstal stranou,
-i&#xa0;s&#xa0;důvodem (u&#xa0;názvu, který může znamenat více semínek, je jmenuje). Zapíše všechny
-fotografie, nebo když některou zapsat nelze, žádnou.
-
-  --folder SLOŽKA  umístí každou fotografii ze SLOŽKY podle jejího názvu
-  --force          nahradí obrázek, který už existuje (bez toho se nic nenahrazuje)
-  --help           vypíše tento text
-
-Návratový kód:
-  0  obrázky jsou zapsané a&#xa0;kvíz je ukáže (případná varování jsou vypsaná)
-  1  fotografii nelze přečíst, obrázek už existuje, nelze ho zapsat, nebo soubor
-     ze složky zůstal stranou
-  2  chybné použití, nebo semínko a&#xa0;místo bez vlastního obrázku
-</translation>
     </message>
     <message>
         <source>there is no folder %1</source>
@@ -820,6 +819,87 @@ Návratový kód:
         <source>--folder needs the folder of the photographs</source>
         <translation>za --folder chybí složka s&#xa0;fotografiemi</translation>
     </message>
+    <message>
+        <source>Usage: seedquiz-photo [--force] SEED SLOT PHOTO
+       seedquiz-photo [--force] --folder FOLDER
+
+Prepares the photograph PHOTO (JPEG, HEIC, AVIF, PNG, TIFF, WebP or another format
+this computer reads) as picture SLOT (1 to 4) of seed number SEED (0 to 38): turns it
+upright as the camera marked it, makes it smaller (for slot 3 to fit 460 × 260 px
+whole, for the others to twice the largest size the slot is drawn at; a smaller
+photograph keeps its own size, as it would only blur), saves it as a JPEG under the
+exact name the quiz reads, and checks the result as seedquiz-check does.
+
+It writes into the folder obr in the working folder, the folder the quiz reads when
+it is started here: slot 1 is obr/0/SEED.jpg, slot 2 obr/1/SEED.jpg, slot 3
+obr/2/SEED.jpg, slot 4 obr/3/SEED.jpg. Slots that show a placeholder shared by
+several seeds (obr/neni.jpg, obr/neni2.jpg) are refused.
+
+With --folder, every photograph in FOLDER and its subfolders goes where its name
+says: 5-1.jpg or 05_1.heic to slot 1 of seed 5, 1.jpg in a folder named by its seed
+(5, or Cizrna beraní) to slot 1 of that seed; photographs named by the seed&apos;s Czech
+name, with or without diacritics and with a number or other words after it
+(Cizrna beraní 2.jpg, cizrna-berani_3.HEIC), or in its folder, fill the seed&apos;s own
+slots in name order. Each placement is listed, and each file left with the reason
+(a name that could mean several seeds names them). The photographs are all written
+or, when one cannot be written, none.
+
+  --folder FOLDER  places every photograph of FOLDER as its name says
+  --force          replaces a picture that is already there (without it, nothing is
+                   replaced)
+  --help           shows this help
+
+Exit status:
+  0  the pictures are written and the quiz can show them (warnings, if any, are
+     listed)
+  1  a photograph cannot be read, the picture is there already, it cannot be
+     written, or a file of the folder was left
+  2  wrong usage, or a seed and slot without a picture of their own
+</source>
+        <translation>Použití: seedquiz-photo [--force] SEMÍNKO MÍSTO FOTOGRAFIE
+       seedquiz-photo [--force] --folder SLOŽKA
+
+Připraví FOTOGRAFII (JPEG, HEIC, AVIF, PNG, TIFF, WebP nebo jiný formát, který tento
+počítač umí přečíst) jako obrázek na MÍSTO (1 až 4) semínka číslo SEMÍNKO (0 až 38):
+otočí ji do správné polohy, jak ji fotoaparát označil, zmenší ji (pro místo 3 tak, aby
+se celá vešla do 460&#xa0;×&#xa0;260&#xa0;px, pro ostatní na dvojnásobek největší velikosti, v&#xa0;jaké se
+místo kreslí; menší fotografie zůstane ve své velikosti, zvětšení by ji jen rozmazalo),
+uloží ji jako JPEG přesně pod názvem, který kvíz čte, a&#xa0;výsledek zkontroluje jako
+seedquiz-check.
+
+Zapisuje do složky obr v&#xa0;pracovní složce, tedy do složky, kterou kvíz čte, když se
+spustí tady: místo 1 je obr/0/SEMÍNKO.jpg, místo 2 obr/1/SEMÍNKO.jpg, místo 3
+obr/2/SEMÍNKO.jpg, místo 4 obr/3/SEMÍNKO.jpg. Místa, kde se ukazuje zástupný obrázek
+společný více semínkům (obr/neni.jpg, obr/neni2.jpg), odmítne.
+
+S&#xa0;--folder dá každou fotografii ze SLOŽKY a&#xa0;jejích podsložek tam, kam říká její název:
+5-1.jpg nebo 05_1.heic na místo 1 semínka 5, 1.jpg ve složce pojmenované podle semínka
+(5 nebo Cizrna beraní) na místo 1 toho semínka; fotografie pojmenované českým názvem
+semínka, s&#xa0;diakritikou i&#xa0;bez ní a&#xa0;s&#xa0;číslem nebo dalšími slovy za ním (Cizrna beraní
+2.jpg, cizrna-berani_3.HEIC), nebo ve složce semínka zaplní vlastní místa semínka
+podle pořadí názvů. Vypíše každé umístění a&#xa0;každý soubor, který zůstal stranou,
+i&#xa0;s&#xa0;důvodem (u&#xa0;názvu, který může znamenat více semínek, je jmenuje). Zapíše všechny
+fotografie, nebo když některou zapsat nelze, žádnou.
+
+  --folder SLOŽKA  umístí každou fotografii ze SLOŽKY podle jejího názvu
+  --force          nahradí obrázek, který už existuje (bez toho se nic nenahrazuje)
+  --help           vypíše tuto nápovědu
+
+Návratový kód:
+  0  obrázky jsou zapsané a&#xa0;kvíz je ukáže (případná varování jsou vypsaná)
+  1  fotografii nelze přečíst, obrázek už existuje, nelze ho zapsat, nebo soubor
+     ze složky zůstal stranou
+  2  chybné použití, nebo semínko a&#xa0;místo bez vlastního obrázku
+</translation>
+    </message>
+    <message>
+        <source>%1 written for slot %2 of seed %3 (%4): %5 × %6 px from a photograph of %7 × %8 px</source>
+        <translation>%1 je zapsaný pro místo %2 semínka %3 (%4): %5&#xa0;×&#xa0;%6&#xa0;px z&#xa0;fotografie %7&#xa0;×&#xa0;%8&#xa0;px</translation>
+    </message>
+    <message>
+        <source>seed %1 (%2) has no picture of its own in slot %3: the quiz shows %4 there, which stands in for several seeds; a photograph for all of them goes in the picture workspace (seedquiz-pictures), on that placeholder</source>
+        <translation>semínko %1 (%2) nemá na místě %3 vlastní obrázek: kvíz tam ukazuje zástupný obrázek %4, společný více semínkům; fotografii pro všechna z&#xa0;nich vložíte na tento zástupný obrázek v&#xa0;programu Obrázky pro seedquiz (seedquiz-pictures)</translation>
+    </message>
 </context>
 <context>
     <name>PhotoText</name>
@@ -830,10 +910,6 @@ Návratový kód:
     <message>
         <source>%1 is not a picture this computer can read (it reads %2)</source>
         <translation>%1 není obrázek, který tento počítač umí přečíst (umí %2)</translation>
-    </message>
-    <message>
-        <source>%1 is not a photograph but a folder or another kind of file</source>
-        <translation>%1 není fotografie, ale složka nebo jiný druh souboru</translation>
     </message>
     <message>
         <source>%1 is an empty file (0 bytes); copy it from the camera again</source>
@@ -848,16 +924,40 @@ Návratový kód:
         <translation>%1 je %2, který neumí přečíst ani seedquiz-photo; nejdřív ho v&#xa0;programu na úpravu obrázků uložte jako běžný JPEG</translation>
     </message>
     <message>
-        <source>%1 has more pixels than seedquiz-photo can take (%2 million); make it smaller in a picture program first</source>
-        <translation>%1 má víc pixelů, než seedquiz-photo zvládne (%2&#xa0;milionů); nejdřív ho v&#xa0;programu na úpravu obrázků zmenšete</translation>
-    </message>
-    <message>
         <source>%1 is %2 that this computer cannot read: it is damaged, or its kind is not known here; open it in a picture program and save it as a JPEG</source>
         <translation>%1 je %2, který tento počítač neumí přečíst: je poškozený, nebo tu jeho druh není známý; otevřete ho v&#xa0;programu na úpravu obrázků a&#xa0;uložte jako JPEG</translation>
     </message>
     <message>
         <source>%1 is too large for a photograph (more than %2 MB)</source>
         <translation>%1 je na fotografii příliš velký (víc než %2&#xa0;MB)</translation>
+    </message>
+    <message>
+        <source>there is no photograph %1</source>
+        <translation>fotografie %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>you may not read %1: copy it to this computer first (to the desktop, say), or ask whoever owns it to let you read it</source>
+        <translation>%1 nemáte právo číst: nejdřív si ho zkopírujte do počítače (třeba na plochu), nebo požádejte jeho vlastníka, aby vám čtení povolil</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a photograph</source>
+        <translation>%1 je složka, ne fotografie</translation>
+    </message>
+    <message>
+        <source>%1 is not a photograph but another kind of file</source>
+        <translation>%1 není fotografie, ale jiný druh souboru</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be prepared as a photograph; make it smaller in a picture program first</source>
+        <translation>%1 je příliš velký, než aby šel připravit jako fotografie; nejdřív ho zmenšete v&#xa0;programu na úpravu obrázků</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be prepared as a photograph (%2 × %3 px, %4 million pixels); make it smaller in a picture program first</source>
+        <translation>%1 je příliš velký, než aby šel připravit jako fotografie (%2&#xa0;×&#xa0;%3&#xa0;px, %4&#xa0;milionů pixelů); nejdřív ho zmenšete v&#xa0;programu na úpravu obrázků</translation>
+    </message>
+    <message>
+        <source>%1 (%2 × %3 px) is a mere strip: prepared for slot %4 it would be %5 × %6 px, and the quiz would show it as a line at most; choose a photograph of the seed</source>
+        <translation>%1 (%2&#xa0;×&#xa0;%3&#xa0;px) je jen úzký pruh: připravený pro místo %4 by měl %5&#xa0;×&#xa0;%6&#xa0;px a&#xa0;kvíz by ho ukázal nanejvýš jako čáru; vyberte fotografii semínka</translation>
     </message>
 </context>
 <context>
@@ -884,9 +984,9 @@ Návratový kód:
     <message numerus="yes">
         <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
         <translation>
-            <numerusform>%n fotografie přijde rovnou na své místo. U&#xa0;těchto vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
-            <numerusform>%n fotografie přijdou rovnou na své místo. U&#xa0;těchto vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
-            <numerusform>%n fotografií přijde rovnou na své místo. U&#xa0;těchto vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
+            <numerusform>%n fotografie přijde rovnou na své místo. U&#xa0;ostatních vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
+            <numerusform>%n fotografie přijdou rovnou na své místo. U&#xa0;ostatních vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
+            <numerusform>%n fotografií přijde rovnou na své místo. U&#xa0;ostatních vyberte semínko a&#xa0;místo, nebo je vynechte:</numerusform>
         </translation>
     </message>
     <message>
@@ -946,7 +1046,7 @@ Návratový kód:
     </message>
     <message>
         <source>left out</source>
-        <translation>vynechaná</translation>
+        <translation>vynechali jste ji</translation>
     </message>
     <message>
         <source>its name could mean %1</source>
@@ -1039,14 +1139,6 @@ Návratový kód:
         </translation>
     </message>
     <message>
-        <source>Slot 1: a close photograph, for example two seeds beside a ruler.</source>
-        <translation>Místo 1: fotografie zblízka, třeba dvě semínka vedle pravítka.</translation>
-    </message>
-    <message>
-        <source>Slot 2: a second close photograph, for example a handful of seeds in a dish.</source>
-        <translation>Místo 2: druhá fotografie zblízka, třeba hrst semínek v&#xa0;misce.</translation>
-    </message>
-    <message>
         <source>Slot 3: a wide picture, for example a row of seeds.</source>
         <translation>Místo 3: obrázek na šířku, třeba řada semínek.</translation>
     </message>
@@ -1088,7 +1180,7 @@ Návratový kód:
     </message>
     <message>
         <source>%1 it fills %2 × %3 px of the slot&apos;s %4 × %5 px, black around it</source>
-        <translation>%1 zabere %2&#xa0;×&#xa0;%3&#xa0;px z&#xa0;%4&#xa0;×&#xa0;%5&#xa0;px místa a&#xa0;kolem bude černá</translation>
+        <translation>%1 zabere %2&#xa0;×&#xa0;%3&#xa0;px z&#xa0;%4&#xa0;×&#xa0;%5&#xa0;px místa a&#xa0;kolem zůstane černý okraj</translation>
     </message>
     <message numerus="yes">
         <source>%1 is a placeholder that %n seed(s) show: %2.</source>
@@ -1139,24 +1231,20 @@ Návratový kód:
         <translation>Nic se nezměnilo: malá fotografie se nepoužila.</translation>
     </message>
     <message>
-        <source>%1 from %2 (%3 × %4)</source>
-        <translation>%1 z&#xa0;%2 (%3&#xa0;×&#xa0;%4)</translation>
-    </message>
-    <message>
         <source>Done: %1. The replaced file is in the trash; Undo (Ctrl+Z) takes the change back.</source>
         <translation>Hotovo: %1. Nahrazený soubor je v&#xa0;koši; Zpět (Ctrl+Z) změnu vrátí.</translation>
     </message>
     <message numerus="yes">
         <source>%1 stands in for %n seed(s) without a picture of their own, and all of them now show it.</source>
         <translation>
-            <numerusform>%1 zastupuje chybějící obrázek u&#xa0;%n semínka a&#xa0;to ho teď ukazuje.</numerusform>
+            <numerusform>%1 zastupuje chybějící obrázek u&#xa0;%n semínka, které ho teď ukazuje.</numerusform>
             <numerusform>%1 zastupuje chybějící obrázek u&#xa0;%n semínek a&#xa0;všechna ho teď ukazují.</numerusform>
             <numerusform>%1 zastupuje chybějící obrázek u&#xa0;%n semínek a&#xa0;všechna ho teď ukazují.</numerusform>
         </translation>
     </message>
     <message>
         <source>There is no bundled drawing of %1 on this computer, so it was left as it is.</source>
-        <translation>Dodaná kresba %1 na tomto počítači není, a&#xa0;proto soubor zůstal, jak je.</translation>
+        <translation>Dodaná kresba %1 na tomto počítači není, a&#xa0;proto soubor zůstal, jak byl.</translation>
     </message>
     <message>
         <source>%1 is the bundled drawing already.</source>
@@ -1164,7 +1252,7 @@ Návratový kód:
     </message>
     <message>
         <source>%1: the bundled drawing</source>
-        <translation>%1: dodaná kresba</translation>
+        <translation>obnovení kresby: %1</translation>
     </message>
     <message>
         <source>Nothing was changed: the placeholders stay for all their seeds.</source>
@@ -1217,9 +1305,9 @@ Návratový kód:
     <message numerus="yes">
         <source>%n photograph(s) imported</source>
         <translation>
-            <numerusform>přidána %n fotografie</numerusform>
-            <numerusform>přidány %n fotografie</numerusform>
-            <numerusform>přidáno %n fotografií</numerusform>
+            <numerusform>přidání %n fotografie</numerusform>
+            <numerusform>přidání %n fotografií</numerusform>
+            <numerusform>přidání %n fotografií</numerusform>
         </translation>
     </message>
     <message>
@@ -1240,7 +1328,7 @@ Návratový kód:
     </message>
     <message>
         <source>this set made your own</source>
-        <translation>tato sada jako vlastní</translation>
+        <translation>přijetí této sady za vlastní</translation>
     </message>
     <message>
         <source>Undone: your former own set is back in %1; this set is open again from %2.</source>
@@ -1278,6 +1366,18 @@ Návratový kód:
         <source>This set is now your own set, in %1: the quiz from the Start menu shows it. Undo (Ctrl+Z) brings your former set back.</source>
         <translation>Tato sada je teď vaše vlastní sada, v&#xa0;%1: ukáže ji kvíz spuštěný z&#xa0;nabídky Start. Zpět (Ctrl+Z) vrátí dřívější sadu.</translation>
     </message>
+    <message>
+        <source>Slot 1: a close photograph, for example a handful of seeds on a dish.</source>
+        <translation>Místo 1: fotografie zblízka, třeba hrst semínek na misce.</translation>
+    </message>
+    <message>
+        <source>Slot 2: a second close photograph, for example two seeds with a scale.</source>
+        <translation>Místo 2: druhá fotografie zblízka, třeba dvě semínka s&#xa0;měřítkem.</translation>
+    </message>
+    <message>
+        <source>%1 from %2 (%3 × %4 px)</source>
+        <translation>nahrazení obrázku: %1 – fotografie %2 (%3&#xa0;×&#xa0;%4&#xa0;px)</translation>
+    </message>
 </context>
 <context>
     <name>TSetOverview</name>
@@ -1306,7 +1406,7 @@ Návratový kód:
     </message>
     <message>
         <source>Copy this set into a folder of your choice, for other computers</source>
-        <translation>Zkopíruje tuto sadu do složky, kterou vyberete, pro jiné počítače</translation>
+        <translation>Zkopíruje tuto sadu do vybrané složky, třeba pro jiné počítače</translation>
     </message>
     <message>
         <source>Your own picture set</source>
@@ -1354,7 +1454,7 @@ Návratový kód:
     </message>
     <message>
         <source>%1 started on this set.</source>
-        <translation>%1 běží s&#xa0;touto sadou.</translation>
+        <translation>Program %1 běží s&#xa0;touto sadou.</translation>
     </message>
     <message>
         <source>Open a picture set: choose the folder that holds obr</source>
@@ -1442,7 +1542,7 @@ Návratový kód:
     </message>
     <message>
         <source>The first-start offer again: a copy of the bundled drawings as your own set</source>
-        <translation>Znovu nabídka z&#xa0;prvního spuštění: kopie dodaných kreseb jako vaše vlastní sada</translation>
+        <translation>Zopakuje nabídku z&#xa0;prvního spuštění: kopii dodaných kreseb jako vaši vlastní sadu</translation>
     </message>
     <message>
         <source>&amp;Open another set…</source>
@@ -1502,7 +1602,7 @@ Návratový kód:
     </message>
     <message>
         <source>Photographs named by seed and slot, such as 5-1.jpg, or in a folder per seed, go straight to their place; the rest you place in a list</source>
-        <translation>Fotografie pojmenované podle semínka a&#xa0;místa, třeba 5-1.jpg, nebo ve složce pro každé semínko přijdou rovnou na své místo; ostatní umístíte v&#xa0;seznamu</translation>
+        <translation>Fotografie pojmenované podle semínka a&#xa0;místa (třeba 5-1.jpg) nebo uložené ve složce pro každé semínko přijdou rovnou na své místo; ostatní umístíte v&#xa0;seznamu</translation>
     </message>
     <message>
         <source>Restore the &amp;drawing</source>
@@ -1610,7 +1710,7 @@ Návratový kód:
     </message>
     <message>
         <source>No set is open. &quot;Begin again from the drawings…&quot; in the Set menu offers it again.</source>
-        <translation>Žádná sada není otevřená. Položka „Začít znovu z&#xa0;kreseb…“ v&#xa0;nabídce Sada ji nabídne znovu.</translation>
+        <translation>Žádná sada není otevřená. Položka „Začít znovu z&#xa0;kreseb…“ v&#xa0;nabídce Sada vám nabídku zopakuje.</translation>
     </message>
     <message>
         <source>Ed&amp;ition:</source>
@@ -1679,12 +1779,16 @@ Vaše sada bude uložená ve složce %1, kde ji najde kvíz spuštěný z&#xa0;n
         <source>the command line cannot be read</source>
         <translation>příkazový řádek nelze přečíst</translation>
     </message>
+    <message>
+        <source>--sheet needs the name of the file to draw</source>
+        <translation>za --sheet chybí název souboru, do kterého se přehledový arch nakreslí</translation>
+    </message>
 </context>
 <context>
     <name>ToolMain</name>
     <message>
         <source>%1: stopped: there was not enough memory</source>
-        <translation>%1: skončil, nebylo dost paměti</translation>
+        <translation>%1: skončil kvůli nedostatku paměti</translation>
     </message>
     <message>
         <source>%1: stopped on an unexpected failure</source>

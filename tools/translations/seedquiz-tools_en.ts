@@ -21,13 +21,6 @@
 <context>
     <name>CheckText</name>
     <message numerus="yes">
-        <source>the folder %1 is missing: the quiz will show an error instead of each of its %n picture(s)</source>
-        <translation>
-            <numerusform>the folder %1 is missing: the quiz will show an error instead of its %n picture</numerusform>
-            <numerusform>the folder %1 is missing: the quiz will show an error instead of each of its %n pictures</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>FAILED: there is no folder %1, so the quiz will show none of the %n picture(s) it reads</source>
         <translation>
             <numerusform>FAILED: there is no folder %1, so the quiz will not show the %n picture it reads</numerusform>
@@ -74,6 +67,13 @@
         <translation>
             <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of its %n picture; let everyone read it</numerusform>
             <numerusform>the folder %1 cannot be read (%2): the quiz will show an error instead of each of its %n pictures; let everyone read it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder %1 is missing: the quiz will show an error instead of each of its %n picture(s); copy it from the drawings, or add its pictures one by one</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>

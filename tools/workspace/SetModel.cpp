@@ -281,10 +281,10 @@ QString TSetModel::Purpose(TPictureSlot slot) const
     QString what;
     switch (slot) {
     case psSlot1:
-        what = tr("Slot 1: a close photograph, for example two seeds beside a ruler.");
+        what = tr("Slot 1: a close photograph, for example a handful of seeds on a dish.");
         break;
     case psSlot2:
-        what = tr("Slot 2: a second close photograph, for example a handful of seeds in a dish.");
+        what = tr("Slot 2: a second close photograph, for example two seeds with a scale.");
         break;
     case psSlot3:
         what = tr("Slot 3: a wide picture, for example a row of seeds.");
@@ -336,11 +336,15 @@ TSetModel::TPrepared TSetModel::Prepare(const QString& photo, TPictureSlot slot,
     TPrepared prepared;
     try {
         const TPhoto read = ReadPhoto(photo.toStdString(), QFileInfo(photo).fileName());
+        const QString name = QFileInfo(photo).fileName();
         if (read.Image.isNull()) {
             prepared.Error = read.Error;
+        } else if (const QString line = LineRefusal(read.Image.size(), slot, editions, name);
+                   !line.isEmpty()) {
+            prepared.Error = line;
         } else {
             prepared.From = read.Image.size();
-            prepared.Size = PreparedSize(read.Image, slot, editions);
+            prepared.Size = PreparedSize(read.Image.size(), slot, editions);
             const std::vector<uint8_t> jpeg = PreparedJpeg(read.Image, prepared.Size);
             prepared.Jpeg =
                 QByteArray(reinterpret_cast<const char*>(jpeg.data()), qsizetype(jpeg.size()));
@@ -444,7 +448,7 @@ void TSetModel::Replace(int seed, TPictureSlot slot, const QString& photo)
                     }
                 }
                 const std::string path = Path(seed, slot);
-                const QString what = tr("%1 from %2 (%3 × %4)")
+                const QString what = tr("%1 from %2 (%3 × %4 px)")
                                          .arg(SlotTitle(seed, slot), QFileInfo(photo).fileName())
                                          .arg(prepared->Size.width())
                                          .arg(prepared->Size.height());

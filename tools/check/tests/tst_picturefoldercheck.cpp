@@ -89,18 +89,18 @@ private slots:
             << QStringList{
                    "obr/3/12.jpg is missing: the quiz will show the error “Cannot open file " +
                        Shown("obr/3/12.jpg") +
-                       "” instead; replace it with a photograph prepared by "
+                       "” instead; add a photograph in its place, prepared by "
                        "seedquiz-photo",
                    "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("a folder standing where a picture belongs is to be moved away")
             << "obr/1/5.jpg"
             << "obr/1/5.jpg"
             << "folder" << none << 1
-            << QStringList{"obr/1/5.jpg is not a picture file but a folder or another kind of "
-                           "file: the quiz will show the error “Cannot open file " +
+            << QStringList{"in the place of obr/1/5.jpg there is a folder or another kind of "
+                           "file, not a picture: the quiz will show the error “Cannot open file " +
                                Shown("obr/1/5.jpg") +
                                "” "
-                               "instead; move it elsewhere, then replace it",
+                               "instead; first move it elsewhere, then add a photograph",
                            "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("an empty file is named as empty")
             << "obr/0/0.jpg"
@@ -141,74 +141,71 @@ private slots:
             << "obr/2/0.jpg"
             << "camera 4000x3000" << none << 0
             << QStringList{
-                   "only the top left corner 460 × 260 of obr/2/0.jpg (4000 × 3000) will "
-                   "be seen in slot 3; seedquiz-photo makes it fit",
-                   "obr/2/0.jpg is very large (4000 × 3000 px): each question that shows it "
-                   "will make the pupils wait a moment; seedquiz-photo makes it smaller",
+                   "obr/2/0.jpg (4000 × 3000 px) is cut off: only its top left corner "
+                   "460 × 260 px will be seen in slot 3; seedquiz-photo makes it fit",
+                   "obr/2/0.jpg is slow: it is very large (4000 × 3000 px), and each question "
+                   "that shows it will make the pupils wait a moment; seedquiz-photo makes it "
+                   "smaller",
                    "OK: the quiz will show all 129 pictures it reads; 2 warnings"};
         QTest::newRow("a phone photograph lying on its side is rotated")
             << "obr/0/0.jpg"
             << "obr/0/0.jpg"
             << "phone 640x480" << none << 0
-            << QStringList{"the quiz will show obr/0/0.jpg on its side; seedquiz-photo saves it "
-                           "the right way round",
+            << QStringList{"obr/0/0.jpg is rotated: the quiz will show it on its side; "
+                           "seedquiz-photo saves it the right way round",
                            "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a half-copied photograph is damaged but still shown")
             << "obr/3/5.jpg"
             << "obr/3/5.jpg"
             << "truncated 338x600" << none << 0
-            << QStringList{"obr/3/5.jpg is damaged: the quiz will show only part of it; copy it "
-                           "again, or replace it with a photograph prepared by seedquiz-photo",
+            << QStringList{"obr/3/5.jpg is damaged: its data stops early, and the quiz will show "
+                           "the bottom ",
                            "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a tiny photograph is drawn smaller than its slot")
             << "obr/1/0.jpg"
             << "obr/1/0.jpg"
             << "jpeg 120x90" << none << 0
-            << QStringList{"obr/1/0.jpg (120 × 90) will look small in slot 2, a slot of "
-                           "233 × 233: the quiz never enlarges a picture; use a larger photograph",
+            << QStringList{"obr/1/0.jpg (120 × 90 px) is small in slot 2, a slot of "
+                           "233 × 233 px: the quiz never enlarges a picture; use a larger "
+                           "photograph",
                            "OK: the quiz will show all 129 pictures it reads; 1 warning"};
         QTest::newRow("a small placeholder is small in both slots it serves")
             << "obr/neni.jpg"
             << "obr/neni.jpg"
             << "jpeg 200x150" << none << 0
-            << QStringList{"obr/neni.jpg (200 × 150) will look small in slots 1 and 2, a slot of "
-                           "233 × 233",
+            << QStringList{"obr/neni.jpg (200 × 150 px) is small in slots 1 and 2, a slot of "
+                           "233 × 233 px",
                            "OK: the quiz will show all "};
         QTest::newRow("a tall picture a little short for the plain edition is small only there")
             << "obr/3/0.jpg"
             << "obr/3/0.jpg"
             << "jpeg 160x298" << none << 0
-            << QStringList{"obr/3/0.jpg (160 × 298) will look small in slot 4 of the plain edition "
-                           "(seedquiz-plain), a slot of 169 × 300",
+            << QStringList{"obr/3/0.jpg (160 × 298 px) is small in slot 4 of the plain edition "
+                           "(seedquiz-plain), a slot of 169 × 300 px",
                            "OK: the quiz will show all "};
         QTest::newRow("a tall picture short in both editions names each edition's slot")
             << "obr/3/0.jpg"
             << "obr/3/0.jpg"
             << "jpeg 100x200" << none << 0
-            << QStringList{
-                   "obr/3/0.jpg (100 × 200) will look small in slot 4 of the themed edition "
-                   "(seedquiz), a slot of 169 × 297",
-                   "obr/3/0.jpg (100 × 200) will look small in slot 4 of the plain edition "
-                   "(seedquiz-plain), a slot of 169 × 300",
-                   "OK: the quiz will show all 129 pictures it reads; 2 warnings"};
-        QTest::newRow("a .JPG in place of the .jpg leaves it missing and names the mistake")
+            << QStringList{"obr/3/0.jpg (100 × 200 px) is small in slot 4 of the themed edition "
+                           "(seedquiz), a slot of 169 × 297 px",
+                           "obr/3/0.jpg (100 × 200 px) is small in slot 4 of the plain edition "
+                           "(seedquiz-plain), a slot of 169 × 300 px",
+                           "OK: the quiz will show all 129 pictures it reads; 2 warnings"};
+        QTest::newRow("a .JPG in place of the .jpg leaves it missing, with one thing to do")
             << "obr/3/12.jpg"
             << "obr/3/12.JPG"
             << "jpeg 338x600" << none << 1
             << QStringList{
-                   "obr/3/12.jpg is missing: ",
-                   "obr/3/12.JPG is misnamed: the quiz will never read it, it reads obr/3/12.jpg; "
-                   "rename it",
+                   "obr/3/12.jpg is missing, but obr/3/12.JPG is there: rename it to 12.jpg",
                    "FAILED: the quiz will show an error instead of 1 of the 129 pictures it "
-                   "reads; 1 warning"};
+                   "reads"};
         QTest::newRow("a .jpeg in place of the .jpg names the mistake")
             << "obr/0/1.jpg"
             << "obr/0/1.jpeg"
             << "jpeg 466x466" << none << 1
-            << QStringList{
-                   "obr/0/1.jpg is missing: ",
-                   "obr/0/1.jpeg is misnamed: the quiz will never read it, it reads obr/0/1.jpg",
-                   "FAILED: the quiz will show an error instead of 1 of "};
+            << QStringList{"obr/0/1.jpg is missing, but obr/0/1.jpeg is there: rename it to 1.jpg",
+                           "FAILED: the quiz will show an error instead of 1 of "};
         QTest::newRow("the folder spelt in capitals is not found, and is named as the mistake")
             << none << none << none << "OBR" << 1
             << QStringList{"there is no folder obr in ",
@@ -218,7 +215,7 @@ private slots:
         QTest::newRow("a photograph of a seed that has none is a note and does not fail")
             << none << "obr/0/4.jpg"
             << "jpeg 466x466" << none << 0
-            << QStringList{"the quiz will never read obr/0/4.jpg",
+            << QStringList{"obr/0/4.jpg is never read: it is not one of the names the quiz reads",
                            "OK: the quiz will show all 129 pictures it reads; 1 note"};
     }
 
@@ -259,19 +256,19 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("a named pipe, which would block a reader, cannot be read")
             << "fifo"
-            << "obr/3/7.jpg is not a picture file but a folder or another kind of file: the quiz "
-               "will show the error “Cannot open file " +
+            << "in the place of obr/3/7.jpg there is a folder or another kind of file, not a "
+               "picture: the quiz will show the error “Cannot open file " +
                    Shown("obr/3/7.jpg") +
-                   "” instead; move it elsewhere, "
-                   "then replace it with a photograph prepared by seedquiz-photo";
+                   "” instead; first move it elsewhere, "
+                   "then add a photograph in its place, prepared by seedquiz-photo";
         QTest::newRow("a link to nowhere is missing")
             << "dangling"
             << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file "
-               "obr/3/7.jpg” instead; replace it with a photograph prepared by seedquiz-photo";
+               "obr/3/7.jpg” instead; add a photograph in its place, prepared by seedquiz-photo";
         QTest::newRow("a link to itself is missing")
             << "loop"
             << "obr/3/7.jpg is missing: the quiz will show the error “Cannot open file "
-               "obr/3/7.jpg” instead; replace it with a photograph prepared by seedquiz-photo";
+               "obr/3/7.jpg” instead; add a photograph in its place, prepared by seedquiz-photo";
     }
 
     void neverStopsOnAFile()
@@ -308,23 +305,24 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QStringList>("lines");
         const QStringList english{
-            "only the top left corner 460 × 260 of obr/2/0.jpg (4000 × 3000) will be seen in "
-            "slot 3; seedquiz-photo makes it fit",
-            "obr/2/0.jpg is very large (4000 × 3000 px): each question that shows it will "
-            "make the pupils wait a moment; seedquiz-photo makes it smaller",
+            "obr/2/0.jpg (4000 × 3000 px) is cut off: only its top left corner 460 × 260 px "
+            "will be seen in slot 3; seedquiz-photo makes it fit",
+            "obr/2/0.jpg is slow: it is very large (4000 × 3000 px), and each question that "
+            "shows it will make the pupils wait a moment; seedquiz-photo makes it smaller",
             "obr/3/12.jpg is missing: the quiz will show the error “Cannot open file " +
                 Shown("obr/3/12.jpg") +
-                "” instead; replace it with a photograph prepared by seedquiz-photo",
+                "” instead; add a photograph in its place, prepared by seedquiz-photo",
             "FAILED: the quiz will show an error instead of 1 of the 129 pictures it reads; "
             "2 warnings"};
         const QStringList czech{
-            "z\u00a0obr/2/0.jpg (4000\u00a0×\u00a03000) bude na místě\u00a03 vidět jen levý "
-            "horní roh 460\u00a0×\u00a0260; seedquiz-photo ho upraví na velikost místa",
-            "obr/2/0.jpg je velmi velký (4000\u00a0×\u00a03000\u00a0px): žáci u\u00a0každé "
-            "otázky, která ho ukazuje, chvíli počkají; seedquiz-photo ho zmenší",
+            "obr/2/0.jpg (4000\u00a0×\u00a03000\u00a0px) je oříznutý: na místě\u00a03 z\u00a0něj "
+            "bude vidět jen levý horní roh 460\u00a0×\u00a0260\u00a0px; seedquiz-photo ho upraví "
+            "na velikost místa",
+            "obr/2/0.jpg je pomalý: je velmi velký (4000\u00a0×\u00a03000\u00a0px) a\u00a0žáci "
+            "u\u00a0každé otázky, která ho ukazuje, chvíli počkají; seedquiz-photo ho zmenší",
             "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu „Cannot open file " +
                 Shown("obr/3/12.jpg") +
-                "“; nahraďte ho fotografií připravenou programem seedquiz-photo",
+                "“; doplňte ho fotografií připravenou programem seedquiz-photo",
             "CHYBA: kvíz čte 129 obrázků a\u00a0místo 1 z\u00a0nich ukáže chybu; 2 varování"};
         QTest::newRow("English in a C locale") << QStringList{"LANG=C.UTF-8"} << english;
         QTest::newRow("Czech under LANG=cs_CZ.UTF-8") << QStringList{"LANG=cs_CZ.UTF-8"} << czech;
@@ -369,7 +367,8 @@ private slots:
         QTest::newRow("an edition without a sheet is wrong usage")
             << QStringList{"--edition", "plain"} << 2 << "give --sheet FILE.png too";
         QTest::newRow("a folder that is not there cannot be entered")
-            << QStringList{"no/such/folder"} << 2 << "seedquiz-check: cannot enter no/such/folder";
+            << QStringList{"no/such/folder"} << 2
+            << "seedquiz-check: there is no folder no/such/folder";
         QTest::newRow("a sheet that cannot be written fails after the report")
             << QStringList{"--sheet", "no/such/folder/s.png"} << 1
             << "seedquiz-check: cannot write the sheet ";
@@ -378,12 +377,14 @@ private slots:
             << "seedquiz-check: there is no option --foo; try seedquiz-check --help";
         QTest::newRow("an option without its value is named in one line")
             << QStringList{"--sheet"} << 2
-            << "seedquiz-check: --sheet needs a value; try seedquiz-check --help";
+            << "seedquiz-check: --sheet needs the name of the file to draw; try seedquiz-check "
+               "--help";
         QTest::newRow("two folders are one too many")
             << QStringList{"a", "b"} << 2 << "seedquiz-check: give one folder at most, not a b";
         QTest::newRow("a sheet in a format the check does not draw is refused before checking")
             << QStringList{"--sheet", "s.gif"} << 2
-            << "--sheet draws a PNG or a JPEG picture: name the file .png or .jpg, not s.gif";
+            << "--sheet draws a PNG or a JPEG picture: give the file the extension .png or .jpg "
+               "(not s.gif)";
         QTest::newRow("a sheet of a good folder is written and the check passes")
             << QStringList{"--sheet", "s.png", "--edition", "plain"} << 0
             << "the sheet is drawn in ";

@@ -191,6 +191,22 @@ QByteArray PictureFile(const QString& description)
     if (kind == "heic-phone" || kind == "avif-phone")
         return ToBytes(EncodeHeif(TwoHalvesImage(w, h), 6,
                                   kind == "heic-phone" ? THeifCodec::Hevc : THeifCodec::Av1));
+    // the item type of another codec in place of HEVC's: "heic-as-j2k1" for JPEG 2000
+    if (kind.startsWith("heic-as-"))
+        return ToBytes(WithUnknownCodec(EncodeHeif(TwoHalvesImage(64, 64), 1),
+                                        kind.mid(8).toLatin1().constData()));
+    if (kind == "restarts" || kind == "padded-restarts") {
+        TJpegWriteOptions options;
+        options.RestartInterval = 4;
+        std::vector<uint8_t> jpeg = EncodeJpeg(w, h, TwoHalves(w, h), options);
+        // a writer that pads each restart interval leaves zero bytes before its marker
+        for (size_t i = 2; kind == "padded-restarts" && i + 1 < jpeg.size(); ++i)
+            if (jpeg[i] == 0xff && jpeg[i + 1] >= 0xd0 && jpeg[i + 1] <= 0xd7) {
+                jpeg.insert(jpeg.begin() + std::ptrdiff_t(i), 40, uint8_t{0});
+                i += 41;
+            }
+        return ToBytes(jpeg);
+    }
     if (kind == "heic-damaged") {
         const QByteArray heic = ToBytes(EncodeHeif(TwoHalvesImage(64, 64), 1));
         return heic.left(heic.size() / 2);

@@ -24,6 +24,10 @@
 //   header-cut       a JPEG that stops before its picture data
 //   no-table         a JPEG whose scan asks for a Huffman table it lacks: nothing decodes
 //   stray-after-scan a JPEG with 3 stray bytes before a restart marker: it decodes whole
+//   restarts         the jpeg picture with a restart marker every 4 blocks
+//   padded-restarts  the same with 40 zero bytes before each restart marker: it decodes whole
+//   heic-as-TYPE     a HEIC whose picture is marked as coded in another codec by its item type
+//                    (j2k1, avc1, vvc1, jpeg), one this computer has no decoder for
 //   dnl              a whole JPEG that gives its height in a DNL marker
 //   sides-65535      a JPEG whose header claims 65535 × 65535, past libjpeg's limit
 //   png-phone, webp-phone, tiff-phone, heic-phone, avif-phone

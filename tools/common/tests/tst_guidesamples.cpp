@@ -136,8 +136,8 @@ private slots:
     }
 
     // The guides say that the workspace's window counts the same folder as 2 pictures it cannot
-    // show and 4 warnings, one warning fewer than seedquiz-check: the misnamed file is not one
-    // of the pictures the quiz reads.
+    // show and 4 warnings, as seedquiz-check does: the misnamed file is told with the missing
+    // picture it stands for.
     void theWindowCountsTheFolderAsTheGuidesSay()
     {
 #ifdef _WIN32
@@ -156,8 +156,8 @@ private slots:
         for (const QString& guide : {QStringLiteral("obrazky.md"), QStringLiteral("pictures.md")})
             QVERIFY2(GuideSample(guide, QStringLiteral("check"))
                          .last()
-                         .contains(QRegularExpression(R"(\b2\b.*\b5\b)")),
-                     qPrintable(guide + ": the check's summary no longer counts 2 and 5"));
+                         .contains(QRegularExpression(R"(\b2\b.*\b4\b)")),
+                     qPrintable(guide + ": the check's summary no longer counts 2 and 4"));
     }
 };
 

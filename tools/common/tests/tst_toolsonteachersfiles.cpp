@@ -81,10 +81,12 @@ private slots:
              damage + "|warning|varování", 0, "obr/1/0.jpg written for slot 2",
              "obr/1/0.jpg je zapsaný pro místo 2", damage},
             {"data cut short is damaged", "cut 338x600", "obr/3/5.jpg", 0,
-             "obr/3/5.jpg is damaged: the quiz will show only part of it; copy it again, or "
-             "replace it with a photograph prepared by seedquiz-photo|; 1 warning",
-             "obr/3/5.jpg je poškozený: kvíz z\u00a0něj ukáže jen část; nahraďte ho fotografií "
-             "připravenou programem seedquiz-photo, nebo ho zkopírujte znovu",
+             "obr/3/5.jpg is damaged: its data stops early, and the quiz will show the bottom |% "
+             "of it grey; copy it again, or replace it with a photograph prepared by "
+             "seedquiz-photo|; 1 warning",
+             "obr/3/5.jpg je poškozený: jeho data končí předčasně a\u00a0kvíz ukáže spodních |% "
+             "obrázku šedě; nahraďte ho fotografií připravenou programem seedquiz-photo, nebo ho "
+             "zkopírujte znovu",
              "decoder|JPEG error", 1, "is incomplete or damaged; copy it from the camera again",
              "je poškozený (třeba se nezkopíroval celý); zkopírujte ho z\u00a0fotoaparátu znovu",
              "written|zapsaný"},
@@ -129,24 +131,24 @@ private slots:
              "libpng", 1, "is a PNG picture that this computer cannot read",
              "je obrázek PNG, který tento počítač neumí přečíst", "libpng|chunk"},
             {"a 32 × 32 photograph is kept small and called small", "jpeg 32x32", "obr/1/0.jpg", 0,
-             "obr/1/0.jpg (32 × 32) will look small in slot 2, a slot of 233 × 233",
-             "obr/1/0.jpg (32\u00a0×\u00a032) bude na místě\u00a02 malý: místo má "
-             "233\u00a0×\u00a0233",
+             "obr/1/0.jpg (32 × 32 px) is small in slot 2, a slot of 233 × 233 px",
+             "obr/1/0.jpg (32\u00a0×\u00a032\u00a0px) je pro místo malý: na místě\u00a02 má "
+             "místo 233\u00a0×\u00a0233\u00a0px",
              "as it should|tak, jak má", 0,
-             "32 × 32 from a photograph of 32 × 32, kept at its own size|obr/1/0.jpg (32 × 32) "
-             "will look small in slot 2",
-             "32\u00a0×\u00a032 z\u00a0fotografie 32\u00a0×\u00a032, ponechaný ve vlastní "
-             "velikosti|"
-             "obr/1/0.jpg (32\u00a0×\u00a032) bude na místě\u00a02 malý",
+             "32 × 32 px from a photograph of 32 × 32 px, kept at its own size|obr/1/0.jpg "
+             "(32 × 32 px) is small in slot 2",
+             "32\u00a0×\u00a032\u00a0px z\u00a0fotografie 32\u00a0×\u00a032\u00a0px, ponechaný "
+             "ve vlastní velikosti|"
+             "obr/1/0.jpg (32\u00a0×\u00a032\u00a0px) je pro místo malý",
              "466|as it should|tak, jak má"},
             {"a picture named with a leading zero is misnamed", "jpeg 338x600", "obr/3/07.jpg", 1,
-             "obr/3/07.jpg is misnamed: the quiz will never read it, it reads obr/3/7.jpg; rename "
-             "it|; 1 warning",
-             "obr/3/07.jpg má špatný název: kvíz ho nikdy nepřečte, čte jen obr/3/7.jpg", "note",
+             "obr/3/7.jpg is missing, but obr/3/07.jpg is there: rename it to 7.jpg",
+             "obr/3/7.jpg chybí, ale je tu obr/3/07.jpg: přejmenujte ho na 7.jpg", "note|misnamed",
              -1, "", "", ""},
             {"a doubled extension is misnamed", "jpeg 338x600", "obr/3/7.jpg.jpg", 1,
-             "obr/3/7.jpg.jpg is misnamed: the quiz will never read it, it reads obr/3/7.jpg",
-             "obr/3/7.jpg.jpg má špatný název", "note", -1, "", "", ""},
+             "obr/3/7.jpg is missing, but obr/3/7.jpg.jpg is there: rename it to 7.jpg",
+             "obr/3/7.jpg chybí, ale je tu obr/3/7.jpg.jpg: přejmenujte ho na 7.jpg",
+             "note|misnamed", -1, "", "", ""},
             {"an unreadable folder is told once", "folder", "obr/3", 1,
              "the folder obr/3 cannot be read (permission denied): the quiz will show an error "
              "instead of each of its 39 pictures; let everyone read it|FAILED: the quiz will "
@@ -227,14 +229,21 @@ private slots:
              "obr/0/0.jpg", 1,
              "obr/0/0.jpg is too large: " + tooLarge.arg(JpegError(JERR_IMAGE_TOO_BIG)),
              "obr/0/0.jpg je příliš velký: " + tooLargeCs.arg(JpegError(JERR_IMAGE_TOO_BIG)),
-             damage + "|makes it smaller|zmenší", 1, "has more pixels than seedquiz-photo can take",
-             "má víc pixelů, než seedquiz-photo zvládne", damage},
+             damage + "|makes it smaller|zmenší", 1,
+             "is too large to be prepared as a photograph (65535 × 65535 px, 4294 million "
+             "pixels)",
+             "je příliš velký, než aby šel připravit jako fotografie "
+             "(65535\u00a0×\u00a065535\u00a0px, 4294\u00a0milionů pixelů)",
+             damage},
             {"a 144-megapixel header is too large for the quiz and for seedquiz-photo",
              "header 12000x12000", "obr/0/0.jpg", 1,
              "obr/0/0.jpg is too large: " + tooLarge.arg("Picture too large: obr/0/0.jpg"),
              "obr/0/0.jpg je příliš velký: " + tooLargeCs.arg("Picture too large: obr/0/0.jpg"),
-             damage + "|makes it smaller|zmenší", 1, "has more pixels than seedquiz-photo can take",
-             "má víc pixelů, než seedquiz-photo zvládne", damage},
+             damage + "|makes it smaller|zmenší", 1,
+             "is too large to be prepared as a photograph (12000 × 12000 px, 144 million pixels)",
+             "je příliš velký, než aby šel připravit jako fotografie "
+             "(12000\u00a0×\u00a012000\u00a0px, 144\u00a0milionů pixelů)",
+             damage},
             {"a WebP lying on its side is turned and told", "webp-phone 640x480", "obr/0/0.jpg", 1,
              converted("a WebP picture"), convertedCs("obrázek WebP"), "", 0, turned, turnedCs,
              "466 × 350|466\u00a0×\u00a0350"},
@@ -257,11 +266,11 @@ private slots:
                  "photograph in HEIC format) is damaged",
              "obr/0/0.jpg je obrázek HEIC, ne JPEG: kvíz místo něj ukáže chybu „" +
                  JpegError(JERR_NO_SOI) +
-                 "“ a\u00a0ani seedquiz-photo ho na JPEG nepřevede: obr/0/0.jpg (fotografie ve "
-                 "formátu HEIC) je poškozená",
+                 "“ a\u00a0ani seedquiz-photo ho na JPEG nepřevede: soubor obr/0/0.jpg (fotografie "
+                 "ve formátu HEIC) je poškozený",
              "turns it into a JPEG;|ho převede na JPEG", 1,
              "(a photograph in HEIC format) is damaged",
-             "(fotografie ve formátu HEIC) je poškozená", "written|zapsaný"},
+             "(fotografie ve formátu HEIC) je poškozený", "written|zapsaný"},
             {"a file that is no picture is told the formats seedquiz-photo reads", "text",
              "obr/0/0.jpg", 1, "obr/0/0.jpg is not a picture", "obr/0/0.jpg není obrázek",
              "seedquiz-photo turns", 1,
@@ -421,22 +430,30 @@ private slots:
         QVERIFY2(written.Err.isEmpty(), qPrintable(FromLatin2(written.Err)));
         QCOMPARE(FromLatin2(written.Out).split('\n', Qt::SkipEmptyParts),
                  QStringList({"obr/0/0.jpg je zapsaný pro místo 1 semínka 0 (Bob koňský): "
-                              "350\u00a0×\u00a0466 z\u00a0fotografie 640\u00a0×\u00a0480, otočený "
-                              "do správné polohy, jak to fotoaparát označil",
+                              "350\u00a0×\u00a0466\u00a0px z\u00a0fotografie "
+                              "640\u00a0×\u00a0480\u00a0px, otočený do správné polohy, jak to "
+                              "fotoaparát označil",
                               "kvíz ukáže obr/0/0.jpg tak, jak má"}));
         QCOMPARE(written.ExitCode, 0);
 
-        const TToolRun missing =
+        // a link to itself: the system's own reason, a missing file being told in our words
+        const std::string loop = QFile::encodeName(dir.path()).toStdString() + "/chyb\xed.jpg";
+        QCOMPARE(::symlink(loop.c_str(), loop.c_str()), 0);
+        const TToolRun looped =
             RunProgram(Photo, {"--force", "0", "1", "chyb\xed.jpg"}, dir.path(), latin2);
-        QCOMPARE(FromLatin2(missing.Err),
-                 "seedquiz-photo: nelze otevřít chybí.jpg: adresář nebo soubor neexistuje\n");
+        QCOMPARE(FromLatin2(looped.Err), "seedquiz-photo: nelze otevřít chybí.jpg: příliš mnoho "
+                                         "úrovní symbolických odkazů\n");
+        QCOMPARE(looped.ExitCode, 1);
+        const TToolRun missing =
+            RunProgram(Photo, {"--force", "0", "1", "ztracen\xe1.jpg"}, dir.path(), latin2);
+        QCOMPARE(FromLatin2(missing.Err), "seedquiz-photo: fotografie ztracená.jpg neexistuje\n");
         QCOMPARE(missing.ExitCode, 1);
 
         const TToolRun check = RunProgram(Check, {}, dir.path(), latin2);
         QCOMPARE(
             FromLatin2(check.Out).split('\n', Qt::SkipEmptyParts).value(0),
             "obr/3/12.jpg chybí: kvíz místo něj ukáže chybu ,,Cannot open file obr/3/12.jpg\"; "
-            "nahraďte ho fotografií připravenou programem seedquiz-photo");
+            "doplňte ho fotografií připravenou programem seedquiz-photo");
         QCOMPARE(check.ExitCode, 1);
     }
 };

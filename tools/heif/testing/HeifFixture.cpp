@@ -58,13 +58,13 @@ std::vector<uint8_t> EncodeHeif(const QImage& stored, int orientation, THeifCode
     return out;
 }
 
-std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file)
+std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file, const char* type)
 {
-    for (const char* type : {"hvc1", "av01"}) {
-        auto at = std::search(file.begin(), file.end(), type, type + 4);
+    for (const char* coded : {"hvc1", "av01"}) {
+        auto at = std::search(file.begin(), file.end(), coded, coded + 4);
         while (at != file.end()) {
-            std::memcpy(&*at, "vvc1", 4);
-            at = std::search(at + 4, file.end(), type, type + 4);
+            std::memcpy(&*at, type, 4);
+            at = std::search(at + 4, file.end(), coded, coded + 4);
         }
     }
     return file;

@@ -14,9 +14,10 @@ enum class THeifCodec { Hevc, Av1 };
 std::vector<uint8_t> EncodeHeif(const QImage& stored, int orientation,
                                 THeifCodec codec = THeifCodec::Hevc);
 
-// The same file with its coded picture marked as VVC, a codec this libheif has no decoder for:
-// what a photograph in a codec the computer lacks looks like to the reader.
-std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file);
+// The same file with its coded picture marked as coded in another codec (item type `type`,
+// VVC by default), one this libheif has no decoder for: what a photograph in a codec the
+// computer lacks looks like to the reader.
+std::vector<uint8_t> WithUnknownCodec(std::vector<uint8_t> file, const char* type = "vvc1");
 
 // The same file with its ispe telling a picture `padding` pixels narrower and lower than the
 // coded one, as encoders that code whole blocks write it when they give no clean aperture.

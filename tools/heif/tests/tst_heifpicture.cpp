@@ -85,9 +85,10 @@ void TstHeifPicture::FormatIsToldByTheFirstBytes()
     QCOMPARE(of("\0\0\0\x18"
                 "ftypheic"),
              QStringLiteral("HEIC"));
+    // the brand of the container alone: any codec may be inside
     QCOMPARE(of("\0\0\0\x18"
                 "ftypmif1"),
-             QStringLiteral("HEIC"));
+             QStringLiteral("HEIF"));
     QCOMPARE(of("\0\0\0\x18"
                 "ftypavif"),
              QStringLiteral("AVIF"));
@@ -95,6 +96,11 @@ void TstHeifPicture::FormatIsToldByTheFirstBytes()
                 "ftypmp42"),
              QString());
     QCOMPARE(of("\xff\xd8\xff\xe0\0\x10JFIF\0\x01"), QString());
+    // an AVIF profile's brand first, avif among the compatible ones
+    QCOMPARE(HeifFormatOf(reinterpret_cast<const uint8_t*>("\0\0\0\x18"
+                                                           "ftypMA1B\0\0\0\0mif1avif"),
+                          24),
+             QStringLiteral("AVIF"));
     QCOMPARE(HeifFormatOf(reinterpret_cast<const uint8_t*>("\0\0\0\x18"
                                                            "ftyp"),
                           8),
@@ -201,11 +207,20 @@ void TstHeifPicture::UnreadableFilesSayWhy_data()
         QTest::newRow("HEIC in a codec this computer lacks, with no package named")
             << bytes(WithUnknownCodec(heic)) << "Most Compatible"
             << "package";
+        // the codec named as the file's item type gives it
+        for (const auto& [type, name] :
+             {std::pair{"vvc1", "VVC (H.266)"}, std::pair{"avc1", "AVC (H.264)"},
+              std::pair{"j2k1", "JPEG 2000"}})
+            QTest::addRow("HEIF coded as %s names its codec", name)
+                << bytes(WithUnknownCodec(heic, type))
+                << QStringLiteral("coded as %1, and this computer has no decoder for %1")
+                       .arg(QLatin1String(name))
+                << "damaged";
     }
     if (!avif.empty())
         QTest::newRow("AVIF in a codec this computer lacks, with no package named")
             << bytes(WithUnknownCodec(avif)) << "save it as a JPEG in the program that made it"
-            << "package";
+            << "package|damaged|not a picture";
     QTest::newRow("an AVIF sequence is named as one, not as damaged or undecodable")
         << bytes(AvifSequence()) << "sequence of moving pictures in AVIF format"
         << "damaged|package|decoder";

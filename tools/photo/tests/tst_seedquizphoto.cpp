@@ -176,14 +176,12 @@ private slots:
         QTest::newRow("an option the tool does not have is named in one line")
             << QStringList{"--foo", "0", "1", "PHOTO"} << "jpeg 600x400" << 2
             << "seedquiz-photo: there is no option --foo; try seedquiz-photo --help";
-        QTest::newRow("a photograph that cannot be read gives the system's reason")
+        QTest::newRow("a missing photograph is said to be missing, in our words")
             << QStringList{"--force", "0", "1", "nowhere.jpg"} << "jpeg 600x400" << 1
-            << "seedquiz-photo: cannot open nowhere.jpg: no such file or directory";
-        QTest::newRow("a missing photograph") << QStringList{"--force", "0", "1", "nowhere.jpg"}
-                                              << "jpeg 600x400" << 1 << "cannot open nowhere.jpg";
+            << "seedquiz-photo: there is no photograph nowhere.jpg";
         QTest::newRow("a folder is not a photograph")
             << QStringList{"--force", "0", "1", "obr"} << "jpeg 600x400" << 1
-            << "obr is not a photograph but a folder or another kind of file";
+            << "obr is a folder, not a photograph";
         QTest::newRow("a text file is not a photograph")
             << QStringList{"--force", "0", "1", "PHOTO"} << "text" << 1
             << "is not a picture this computer can read";
@@ -192,7 +190,7 @@ private slots:
             << "is incomplete or damaged; copy it from the camera again";
         QTest::newRow("a resource path is a file name like any other")
             << QStringList{"--force", "0", "1", ":/themed/background.jpg"} << "jpeg 600x400" << 1
-            << "cannot open :/themed/background.jpg";
+            << "there is no photograph :/themed/background.jpg";
     }
 
     void refusesWhatItShouldNotDo()
@@ -373,7 +371,7 @@ private slots:
                                QStringLiteral("cs_CZ.UTF-8"));
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out, QStringList({"obr/0/0.jpg je zapsaný pro místo 1 semínka 0 (Bob koňský): "
-                                       "350 × 466 z fotografie 640 × 480, otočený "
+                                       "350 × 466 px z fotografie 640 × 480 px, otočený "
                                        "do správné polohy, jak to fotoaparát označil",
                                        "kvíz ukáže obr/0/0.jpg tak, jak má"}));
         const TRun refused =
