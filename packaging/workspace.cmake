@@ -9,6 +9,7 @@ install(CODE "
 install(FILES
     ${PROJECT_SOURCE_DIR}/docs/pictures.md
     ${PROJECT_SOURCE_DIR}/docs/obrazky.md
+    ${PROJECT_SOURCE_DIR}/docs/slovnik.md
     ${PROJECT_SOURCE_DIR}/docs/contact-sheet.png
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/workspace

@@ -5,6 +5,7 @@
 #include "ThemedLayout.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -359,8 +360,8 @@ QImage PaintColumn(const TSeedLook& look)
     s.HilumAt = 1.4;
     s.Variant = (look.Traits & trTwisted) != 0;   // the crooked grain, the bare sorghum grain
 
-    const QString labels[3] = {QStringLiteral("shora"), QStringLiteral("z boku"),
-                               QStringLiteral("řez")};
+    const QString labels[3] = {QStringLiteral("shora"), QStringLiteral("z\u00a0boku"),
+                               QStringLiteral("v\u00a0řezu")};
     p.setFont(LabelFont(13));
     for (int i = 0; i < 3; ++i) {
         const double top = i * panel;
@@ -384,7 +385,26 @@ QImage PaintColumn(const TSeedLook& look)
 
 namespace {
 
-QImage PaintNotice(QSize size, const QString& text, bool camera)
+// How much of the slot, from its left edge, the themed window leaves in view: a picture drawn
+// later over its right part hides the rest. The whole width when nothing covers it.
+double VisibleFraction(TPictureSlot slot)
+{
+    const TEditionPlaces& places = QuizPlaces();
+    const TSlotPlace& own = places.Slots[slot];
+    int visible = own.Width;
+    for (TPictureSlot other : PictureSlots) {
+        const TSlotPlace& p = places.Slots[other];
+        const bool overlapsRows = p.Top < own.Top + own.Height && own.Top < p.Top + p.Height;
+        if (other != slot && p.DrawOrder > own.DrawOrder && overlapsRows && p.Left > own.Left &&
+            p.Left < own.Left + own.Width)
+            visible = std::min(visible, p.Left - own.Left);
+    }
+    return double(visible) / own.Width;
+}
+
+// A grey card with a sign and its words, both inside the part of the card the pupil sees: the
+// left `visible` fraction of it.
+QImage PaintNotice(QSize size, const QStringList& lines, bool camera, double visible)
 {
     TDrawing drawing(size);
     QPainter& p = drawing.P;
@@ -394,8 +414,9 @@ QImage PaintNotice(QSize size, const QString& text, bool camera)
     g.setColorAt(1, QColor(176, 176, 172));
     p.fillRect(area, g);
     const QColor ink(92, 92, 90);
-    const QPointF c(area.center().x(), area.height() * 0.4);
-    const double u = std::min(area.width(), area.height()) / 466.0 * (camera ? 1.0 : 1.4);
+    const QRectF seen(0, 0, area.width() * visible, area.height());
+    const QPointF c(seen.center().x(), area.height() * 0.36);
+    const double u = std::min(seen.width() * 1.4, area.height()) / 466.0 * (camera ? 1.0 : 1.4);
     p.setPen(QPen(ink, 6 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     if (camera) {
@@ -415,9 +436,23 @@ QImage PaintNotice(QSize size, const QString& text, bool camera)
         p.drawEllipse(QPointF(frame.right() - 38 * u, frame.top() + 30 * u), 12 * u, 12 * u);
     }
     p.setPen(ink);
-    p.setFont(LabelFont(camera ? 28 : 24, true));
-    p.drawText(QRectF(10, area.height() * (camera ? 0.66 : 0.76), area.width() - 20, 60),
-               Qt::AlignCenter, text);
+    // the largest size at which every line fits the seen part with a margin
+    const double margin = seen.width() * 0.06;
+    int pixels = camera ? 34 : 24;
+    for (; pixels > 10; --pixels) {
+        const QFontMetricsF metrics(LabelFont(pixels, true));
+        if (std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return metrics.horizontalAdvance(line) <= seen.width() - 2 * margin;
+            }))
+            break;
+    }
+    p.setFont(LabelFont(pixels, true));
+    const double lineHeight = QFontMetricsF(p.font()).lineSpacing();
+    const double top = area.height() * (camera ? 0.64 : 0.74);
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(QRectF(seen.left() + margin, top + i * lineHeight, seen.width() - 2 * margin,
+                          lineHeight),
+                   Qt::AlignCenter, lines[i]);
     return drawing.Finish();
 }
 
@@ -425,10 +460,14 @@ QImage PaintNotice(QSize size, const QString& text, bool camera)
 
 QImage PaintNoPhotograph()
 {
-    return PaintNotice(NoPhotographSize(), QStringLiteral("Fotografie není k dispozici"), true);
+    // slot 1 and slot 2 both show it; in the themed window slot 2 covers slot 1's right part
+    return PaintNotice(NoPhotographSize(),
+                       {QStringLiteral("Fotografie"), QStringLiteral("není k\u00a0dispozici")},
+                       true, VisibleFraction(psSlot1));
 }
 
 QImage PaintNoPicture()
 {
-    return PaintNotice(NoPictureSize(), QStringLiteral("Obrázek není k dispozici"), false);
+    return PaintNotice(NoPictureSize(), {QStringLiteral("Obrázek není k\u00a0dispozici")}, false,
+                       VisibleFraction(psSlot3));
 }

@@ -29,5 +29,5 @@ QImage PaintHandful(const TSeedLook& look);
 QImage PaintCloseUp(const TSeedLook& look);
 QImage PaintRow(const TSeedLook& look);
 QImage PaintColumn(const TSeedLook& look);
-QImage PaintNoPhotograph();   // "Fotografie není k dispozici"
+QImage PaintNoPhotograph();   // "Fotografie není k dispozici", in the part of slot 1 in view
 QImage PaintNoPicture();      // "Obrázek není k dispozici"

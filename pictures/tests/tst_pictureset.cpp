@@ -1,9 +1,14 @@
 #include "JpegPicture.h"
+#include "PictureFit.h"
+#include "PicturePlaces.h"
 #include "PictureSet.h"
+#include "PlainLayout.h"
+#include "ThemedLayout.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +116,60 @@ private slots:
                          path.c_str());
         }
         QVERIFY2(!checked.empty(), "the catalogue names no such picture");
+    }
+
+    // The photograph placeholder as the pupil sees it in slot 1: drawn into the slot as the
+    // quiz fits it, with the pictures the window draws later laid over it. Its sign and words
+    // lose nothing to them in the themed window, and show whole in the plain one.
+    void thePlaceholderReadsWhereTheWindowLeavesItInView_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::newRow("themed, where slot 2 covers part of slot 1") << "themed";
+        QTest::newRow("plain, where all of slot 1 shows") << "plain";
+    }
+
+    void thePlaceholderReadsWhereTheWindowLeavesItInView()
+    {
+        QFETCH(QString, edition);
+        const TEditionPlaces places = edition == "themed"
+                                          ? PicturePlacesOf("themed", ThemedQuizWindow())
+                                          : PicturePlacesOf("plain", PlainQuizWindow());
+        const TDecodedPicture decoded =
+            TJpegPicture::LoadFromFile(In(first, "obr/neni.jpg").toStdString()).Decode();
+        QVERIFY(decoded.Error.empty());
+        const QImage picture(reinterpret_cast<const uchar*>(decoded.Pixels.data()), decoded.Width,
+                             decoded.Height, decoded.Width * 4, QImage::Format_RGB32);
+        const TSlotPlace& slot1 = places.Slots[psSlot1];
+        const TFitRect fit =
+            FitPicture(decoded.Width, decoded.Height, slot1.Width, slot1.Height, slot1.Switches);
+        QImage shown(slot1.Width, slot1.Height, QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        {
+            QPainter p(&shown);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(fit.Left, fit.Top, fit.Width, fit.Height), picture);
+        }
+        // the ink of the sign and the words: far darker than the card
+        const auto ink = [](const QImage& image) {
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 130 && qGray(image.pixel(x, y)) > 40;
+            return dark;
+        };
+        const int whole = ink(shown);
+        QVERIFY2(whole > 2000, qPrintable(QStringLiteral("only %1 pixels of ink").arg(whole)));
+        QImage seen = shown;
+        {
+            QPainter p(&seen);
+            for (TPictureSlot other : PictureSlots) {
+                const TSlotPlace& o = places.Slots[other];
+                if (other != psSlot1 && o.DrawOrder > slot1.DrawOrder)
+                    p.fillRect(QRect(o.Left - slot1.Left, o.Top - slot1.Top, o.Width, o.Height),
+                               Qt::black);
+            }
+        }
+        QCOMPARE(ink(seen), whole);
     }
 
     void generatingTwiceGivesTheSameBytes()

@@ -87,6 +87,11 @@ private slots:
             R"((\d|%\d) (bajt|B\b|kB\b|MB\b|px\b|milion|pixel))");
         row("a count says what it counts", R"(^%n\s+(nelze|je|jsou)\b)");
         row("a plain space beside the multiplication sign", R"((\d|%\d) ×|× (\d|%\d))");
+        // the glossary's rules for sizes, missing files and the history's texts
+        row("a size always with px", R"((\d|%\d)\x{a0}×\x{a0}(?:\d+|%\d)\b(?!\x{a0}px))");
+        row("a missing file is added, never replaced", R"(\bchybí\b[^;]*;\s*nahraďte)");
+        row("an undo text is a noun of action, never a past participle",
+            R"(^(přidán[aoy]?|nahrazen[aoy]?|obnoven[aoy]?)\s)");
     }
 
     void czechTextsKeepTheGlossaryAndTypography()
