@@ -63,7 +63,7 @@ private slots:
         QTest::newRow("into a folder that is not there")
             << "gone/obr/0/0.jpg" << false << "složka neexistuje";
         QTest::newRow("over a folder of the same name")
-            << "obr" << true << "stejný název má složka";
+            << "obr" << true << "už existuje složka se stejným názvem";
     }
 
     void refusedWritesAreToldInOurWords()
@@ -88,7 +88,7 @@ private slots:
     {
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("says");
-        QTest::newRow("permission denied") << EACCES << "zápis tam není dovolen";
+        QTest::newRow("permission denied") << EACCES << "do této složky nemáte právo zapisovat";
         QTest::newRow("a full disk") << ENOSPC << "disk je plný";
         QTest::newRow("a read-only disk") << EROFS << "disk je jen pro čtení";
         QTest::newRow("anything else") << EBADF << "systém zápis odmítl";
