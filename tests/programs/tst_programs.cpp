@@ -518,17 +518,22 @@ private slots:
         server_->PressKey(page->Id, XK_Return);
         const auto quiz = Window(QuizWindow, StepMs);
         QVERIFY(quiz);
-        // The answer input shows only once the window has taken over: wait for its face.
+        // The answer input shows only once the window has taken over: wait for its face, and in
+        // the plain edition for the answer group's frame, which a busy machine may paint later.
+        const bool plain = QLatin1String(e.Row) == QLatin1String("plain");
         const QImage question =
             server_->GrabSettled(quiz->Id, QDeadlineTimer(StepMs), [&](const QImage& shot) {
-                return FilledWith(shot, FaceOf(e.Input), e.ListFace);
+                return FilledWith(shot, FaceOf(e.Input), e.ListFace) &&
+                       (!plain ||
+                        FrameLine(shot, AnswerGroup, AnswerGroup.left() + 120, Black) >= 0);
             });
         QVERIFY2(!question.isNull(),
-                 "the quiz window is never painted with the closed list in the layout's colour");
+                 "the quiz window is never painted whole: the closed list in the layout's colour, "
+                 "the plain answer group with its frame");
         Save(question, e, "quiz-window");
         QVERIFY2(!FilledWith(question, e.PanelSpot, e.Panel),
                  "no pictures where the wrong-answer panel will be");
-        if (QLatin1String(e.Row) == QLatin1String("plain")) {
+        if (plain) {
             const int line = FrameLine(question, AnswerGroup, AnswerGroup.left() + 120, Black);
             const QList<int> label =
                 BrightRows(question, QRect(PlainNameLabel.left(), AnswerGroup.top(), 60, 40), line);
