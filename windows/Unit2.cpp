@@ -13,6 +13,10 @@
 
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(const TFormSpec& layout)
@@ -136,6 +140,11 @@ int StartUp(const TEdition& edition, TSeedDraw* draw)
 
 int RunProgram(int argc, char** argv, const TEdition& edition, const char* desktopEntry)
 {
+#ifdef __GLIBC__
+    // One heap for every thread: each background thread's own would keep the freed buffers of
+    // the photographs it decoded (a 4032x3024 game peaked at 113 MiB that way, 70 MiB with one).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QApplication qt(argc, argv);
     // Every text is Czech, whatever the desktop's language: assistive technology is told so.
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
