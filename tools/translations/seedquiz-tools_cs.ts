@@ -714,6 +714,29 @@ Návratový kód:
     </message>
 </context>
 <context>
+    <name>OwnSetText</name>
+    <message>
+        <source>your own set could not be moved to %1</source>
+        <translation>vlastní sadu se nepodařilo přesunout do&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>your own set could not be moved to the trash</source>
+        <translation>vlastní sadu se nepodařilo přesunout do koše</translation>
+    </message>
+    <message>
+        <source>the set could not be copied into %1: %2</source>
+        <translation>sadu se nepodařilo zkopírovat do&#xa0;%1: %2</translation>
+    </message>
+    <message>
+        <source>the copy in %1 could not be moved to the trash</source>
+        <translation>kopii v&#xa0;%1 se nepodařilo přesunout do koše</translation>
+    </message>
+    <message>
+        <source>your former set could not be put back in %1</source>
+        <translation>dřívější sadu se nepodařilo vrátit do&#xa0;%1</translation>
+    </message>
+</context>
+<context>
     <name>PhotoMain</name>
     <message>
         <source>there is no seed %1; seeds are numbered 0 to 38</source>
@@ -961,6 +984,65 @@ Návratový kód:
     </message>
 </context>
 <context>
+    <name>SetSummaryText</name>
+    <message numerus="yes">
+        <source>%n of %1 pictures are your photograph(s)</source>
+        <translation>
+            <numerusform>Vaše fotografie: %n ze %1 obrázků</numerusform>
+            <numerusform>Vaše fotografie: %n ze %1 obrázků</numerusform>
+            <numerusform>Vaše fotografie: %n ze %1 obrázků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking the pictures: %1 of %2…</source>
+        <translation>Kontrolují se obrázky: %1 (celkem %2)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n picture(s) can be shown</source>
+        <translation>
+            <numerusform>Kvíz ukáže %n obrázek</numerusform>
+            <numerusform>Kvíz ukáže všechny %n obrázky</numerusform>
+            <numerusform>Kvíz ukáže všech %n obrázků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) cannot be shown</source>
+        <translation>
+            <numerusform>%n obrázek nelze ukázat</numerusform>
+            <numerusform>%n obrázky nelze ukázat</numerusform>
+            <numerusform>%n obrázků nelze ukázat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n warning(s)</source>
+        <translation>
+            <numerusform>, %n varování</numerusform>
+            <numerusform>, %n varování</numerusform>
+            <numerusform>, %n varování</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: file %2</source>
+        <translation>%1: soubor %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shared by %n seed(s)</source>
+        <translation>
+            <numerusform>, sdílí ho %n semínko</numerusform>
+            <numerusform>, sdílí ho %n semínka</numerusform>
+            <numerusform>, sdílí ho %n semínek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Being checked…</source>
+        <translation>Kontroluje se…</translation>
+    </message>
+    <message>
+        <source>The quiz shows it as it should.</source>
+        <translation>Kvíz ho ukáže, jak má.</translation>
+    </message>
+</context>
+<context>
     <name>SetText</name>
     <message>
         <source>cannot make the folder %1</source>
@@ -973,6 +1055,81 @@ Návratový kód:
     <message>
         <source>there is a folder %1 already</source>
         <translation>složka %1 už existuje</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSpeechText</name>
+    <message>
+        <source>Slot 1: a close photograph, for example a handful of seeds on a dish.</source>
+        <translation>Místo 1: fotografie zblízka, třeba hrst semínek na misce.</translation>
+    </message>
+    <message>
+        <source>Slot 2: a second close photograph, for example two seeds with a scale.</source>
+        <translation>Místo 2: druhá fotografie zblízka, třeba dvě semínka s&#xa0;měřítkem.</translation>
+    </message>
+    <message>
+        <source>Slot 3: a wide picture, for example a row of seeds.</source>
+        <translation>Místo 3: obrázek na šířku, třeba řada semínek.</translation>
+    </message>
+    <message>
+        <source>Slot 4: a tall picture, for example the seed from the top, from the side and cut.</source>
+        <translation>Místo 4: obrázek na výšku, třeba semínko shora, z&#xa0;boku a&#xa0;v&#xa0;řezu.</translation>
+    </message>
+    <message>
+        <source>its left part</source>
+        <translation>jeho levou část</translation>
+    </message>
+    <message>
+        <source>its right part</source>
+        <translation>jeho pravou část</translation>
+    </message>
+    <message>
+        <source>its top</source>
+        <translation>jeho horní část</translation>
+    </message>
+    <message>
+        <source>its bottom</source>
+        <translation>jeho dolní část</translation>
+    </message>
+    <message>
+        <source>part of it</source>
+        <translation>jeho část</translation>
+    </message>
+    <message>
+        <source>being checked</source>
+        <translation>kontroluje se</translation>
+    </message>
+    <message>
+        <source>can be shown</source>
+        <translation>v&#xa0;pořádku</translation>
+    </message>
+    <message>
+        <source>drawing</source>
+        <translation>kresba</translation>
+    </message>
+    <message>
+        <source>photograph</source>
+        <translation>fotografie</translation>
+    </message>
+    <message>
+        <source>%1. %2, slot %3: %4</source>
+        <translation>%1. %2, místo %3: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>, shared by %n seed(s)</source>
+        <translation>
+            <numerusform>, sdílí ho %n semínko</numerusform>
+            <numerusform>, sdílí ho %n semínka</numerusform>
+            <numerusform>, sdílí ho %n semínek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is drawn %1 × %2 px in the themed edition.</source>
+        <translation>Ve vzhledu s&#xa0;pozadím se kreslí v&#xa0;rozměru %1&#xa0;×&#xa0;%2&#xa0;px.</translation>
+    </message>
+    <message>
+        <source>The themed edition hides %1 (about %2 %): keep the seeds out of it.</source>
+        <translation>Vzhled s&#xa0;pozadím zakryje %1 (asi %2&#xa0;%): semínka tam nedávejte.</translation>
     </message>
 </context>
 <context>
@@ -1085,103 +1242,7 @@ Návratový kód:
     </message>
 </context>
 <context>
-    <name>TSetModel</name>
-    <message>
-        <source>your own set could not be moved to %1</source>
-        <translation>vlastní sadu se nepodařilo přesunout do&#xa0;%1</translation>
-    </message>
-    <message>
-        <source>your own set could not be moved to the trash</source>
-        <translation>vlastní sadu se nepodařilo přesunout do koše</translation>
-    </message>
-    <message>
-        <source>the set could not be copied into %1: %2</source>
-        <translation>sadu se nepodařilo zkopírovat do&#xa0;%1: %2</translation>
-    </message>
-    <message>
-        <source>the copy in %1 could not be moved to the trash</source>
-        <translation>kopii v&#xa0;%1 se nepodařilo přesunout do koše</translation>
-    </message>
-    <message>
-        <source>your former set could not be put back in %1</source>
-        <translation>dřívější sadu se nepodařilo vrátit do&#xa0;%1</translation>
-    </message>
-    <message>
-        <source>seed %1 (%2), slot %3</source>
-        <translation>semínko %1 (%2), místo %3</translation>
-    </message>
-    <message>
-        <source>being checked</source>
-        <translation>kontroluje se</translation>
-    </message>
-    <message>
-        <source>can be shown</source>
-        <translation>v&#xa0;pořádku</translation>
-    </message>
-    <message>
-        <source>drawing</source>
-        <translation>kresba</translation>
-    </message>
-    <message>
-        <source>photograph</source>
-        <translation>fotografie</translation>
-    </message>
-    <message>
-        <source>%1. %2, slot %3: %4</source>
-        <translation>%1. %2, místo %3: %4</translation>
-    </message>
-    <message numerus="yes">
-        <source>, shared by %n seed(s)</source>
-        <translation>
-            <numerusform>, sdílí ho %n semínko</numerusform>
-            <numerusform>, sdílí ho %n semínka</numerusform>
-            <numerusform>, sdílí ho %n semínek</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Slot 3: a wide picture, for example a row of seeds.</source>
-        <translation>Místo 3: obrázek na šířku, třeba řada semínek.</translation>
-    </message>
-    <message>
-        <source>Slot 4: a tall picture, for example the seed from the top, from the side and cut.</source>
-        <translation>Místo 4: obrázek na výšku, třeba semínko shora, z&#xa0;boku a&#xa0;v&#xa0;řezu.</translation>
-    </message>
-    <message>
-        <source>its left part</source>
-        <translation>jeho levou část</translation>
-    </message>
-    <message>
-        <source>its right part</source>
-        <translation>jeho pravou část</translation>
-    </message>
-    <message>
-        <source>its top</source>
-        <translation>jeho horní část</translation>
-    </message>
-    <message>
-        <source>its bottom</source>
-        <translation>jeho dolní část</translation>
-    </message>
-    <message>
-        <source>part of it</source>
-        <translation>jeho část</translation>
-    </message>
-    <message>
-        <source>there was not enough memory for the photograph</source>
-        <translation>na fotografii nebylo dost paměti</translation>
-    </message>
-    <message>
-        <source>the photograph could not be prepared</source>
-        <translation>fotografii se nepodařilo připravit</translation>
-    </message>
-    <message>
-        <source>%1 it is enlarged to %2 × %3 px and looks blurred</source>
-        <translation>%1 se zvětší na %2&#xa0;×&#xa0;%3&#xa0;px a&#xa0;bude rozmazaná</translation>
-    </message>
-    <message>
-        <source>%1 it fills %2 × %3 px of the slot&apos;s %4 × %5 px, black around it</source>
-        <translation>%1 zabere %2&#xa0;×&#xa0;%3&#xa0;px z&#xa0;%4&#xa0;×&#xa0;%5&#xa0;px místa a&#xa0;kolem zůstane černý okraj</translation>
-    </message>
+    <name>TSetDocument</name>
     <message numerus="yes">
         <source>%1 is a placeholder that %n seed(s) show: %2.</source>
         <translation>
@@ -1201,6 +1262,14 @@ Návratový kód:
     <message>
         <source>Replace for all</source>
         <translation>Nahradit u&#xa0;všech</translation>
+    </message>
+    <message>
+        <source>%1 it is enlarged to %2 × %3 px and looks blurred</source>
+        <translation>%1 se zvětší na %2&#xa0;×&#xa0;%3&#xa0;px a&#xa0;bude rozmazaná</translation>
+    </message>
+    <message>
+        <source>%1 it fills %2 × %3 px of the slot&apos;s %4 × %5 px, black around it</source>
+        <translation>%1 zabere %2&#xa0;×&#xa0;%3&#xa0;px z&#xa0;%4&#xa0;×&#xa0;%5&#xa0;px místa a&#xa0;kolem zůstane černý okraj</translation>
     </message>
     <message>
         <source>Nothing was changed: the placeholder stays for all its seeds.</source>
@@ -1231,6 +1300,10 @@ Návratový kód:
         <translation>Nic se nezměnilo: malá fotografie se nepoužila.</translation>
     </message>
     <message>
+        <source>%1 from %2 (%3 × %4 px)</source>
+        <translation>nahrazení obrázku: %1 – fotografie %2 (%3&#xa0;×&#xa0;%4&#xa0;px)</translation>
+    </message>
+    <message>
         <source>Done: %1. The replaced file is in the trash; Undo (Ctrl+Z) takes the change back.</source>
         <translation>Hotovo: %1. Nahrazený soubor je v&#xa0;koši; Zpět (Ctrl+Z) změnu vrátí.</translation>
     </message>
@@ -1241,6 +1314,10 @@ Návratový kód:
             <numerusform>%1 zastupuje chybějící obrázek u&#xa0;%n semínek a&#xa0;všechna ho teď ukazují.</numerusform>
             <numerusform>%1 zastupuje chybějící obrázek u&#xa0;%n semínek a&#xa0;všechna ho teď ukazují.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It is smaller than the slot: %1.</source>
+        <translation>Je menší než místo: %1.</translation>
     </message>
     <message>
         <source>There is no bundled drawing of %1 on this computer, so it was left as it is.</source>
@@ -1315,10 +1392,6 @@ Návratový kód:
         <translation>Zpět (Ctrl+Z) vrátí celé přidání najednou.</translation>
     </message>
     <message>
-        <source>Nothing was changed: %1.</source>
-        <translation>Nic se nezměnilo: %1.</translation>
-    </message>
-    <message>
         <source>Undone: %1. The files are back as they were.</source>
         <translation>Vráceno zpět: %1. Soubory jsou zase takové, jaké byly.</translation>
     </message>
@@ -1327,16 +1400,167 @@ Návratový kód:
         <translation>Znovu provedeno: %1.</translation>
     </message>
     <message>
+        <source>Your own picture set</source>
+        <translation>Vaše vlastní sada obrázků</translation>
+    </message>
+    <message>
+        <source>The bundled drawings are not installed on this computer, so there is nothing to begin your own set from.</source>
+        <translation>Dodané kresby nejsou na tomto počítači nainstalované, takže není z&#xa0;čeho vlastní sadu začít.</translation>
+    </message>
+    <message>
+        <source>Open a set you already have (a folder that holds obr), for example on a USB stick.</source>
+        <translation>Otevřete sadu, kterou už máte (složku, ve které je obr), třeba na flash disku.</translation>
+    </message>
+    <message>
+        <source>&amp;Open another set…</source>
+        <translation>&amp;Otevřít jinou sadu…</translation>
+    </message>
+    <message>
+        <source>You have a picture set of your own already, in %1.</source>
+        <translation>Vlastní sadu obrázků už máte, ve složce %1.</translation>
+    </message>
+    <message>
+        <source>Open it, or another set?</source>
+        <translation>Otevřít ji, nebo jinou sadu?</translation>
+    </message>
+    <message>
+        <source>Open &amp;your set</source>
+        <translation>Otevřít &amp;vlastní sadu</translation>
+    </message>
+    <message>
+        <source>You do not have a picture set of your own yet.</source>
+        <translation>Zatím nemáte vlastní sadu obrázků.</translation>
+    </message>
+    <message>
+        <source>Begin with a copy of the bundled drawings? You then replace them one by one with photographs of your own seed samples.
+
+Your set will be kept in %1, where the quiz started from the Start menu finds it.</source>
+        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vašich vlastních semínek.
+
+Vaše sada bude uložená ve složce %1, kde ji najde kvíz spuštěný z&#xa0;nabídky Start.</translation>
+    </message>
+    <message>
+        <source>Begin with a copy of the bundled drawings? You then replace them one by one with photographs of your own seed samples.
+
+Your set will be kept in %1, where the quiz started from the application menu finds it.</source>
+        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vašich vlastních semínek.
+
+Vaše sada bude uložená ve složce %1, kde ji najde kvíz spuštěný z&#xa0;nabídky aplikací.</translation>
+    </message>
+    <message>
+        <source>&amp;Begin from the drawings</source>
+        <translation>&amp;Začít z&#xa0;kreseb</translation>
+    </message>
+    <message>
+        <source>No set is open. &quot;Begin again from the drawings…&quot; in the Set menu offers it again.</source>
+        <translation>Žádná sada není otevřená. Položka „Začít znovu z&#xa0;kreseb…“ v&#xa0;nabídce Sada vám nabídku zopakuje.</translation>
+    </message>
+    <message>
+        <source>The bundled drawings are not installed on this computer.</source>
+        <translation>Dodané kresby nejsou na tomto počítači nainstalované.</translation>
+    </message>
+    <message>
+        <source>Your own set is ready in %1, a copy of the bundled drawings. Replace any picture with a photograph: select it and press Enter, or drag a photograph onto it.</source>
+        <translation>Vaše vlastní sada je připravena ve složce %1 jako kopie dodaných kreseb. Kterýkoli obrázek nahradíte fotografií: vyberte ho a&#xa0;stiskněte Enter, nebo na něj fotografii přetáhněte.</translation>
+    </message>
+    <message>
+        <source>your own set begun from the drawings</source>
+        <translation>vlastní sada z&#xa0;dodaných kreseb</translation>
+    </message>
+    <message>
+        <source>Undone: the copy of the drawings in %1 is in the trash.</source>
+        <translation>Vráceno zpět: kopie kreseb ve složce %1 je v&#xa0;koši.</translation>
+    </message>
+    <message>
+        <source>The set in %1 is open again.</source>
+        <translation>Sada ve složce %1 je znovu otevřená.</translation>
+    </message>
+    <message>
+        <source>Open a picture set: choose the folder that holds obr</source>
+        <translation>Otevřít sadu obrázků: vyberte složku, ve které je obr</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture set: it holds no folder obr.</source>
+        <translation>%1 není sada obrázků: není v&#xa0;ní složka obr.</translation>
+    </message>
+    <message>
+        <source>Copy the set into a folder (the copy is made in it as obr)</source>
+        <translation>Zkopírovat sadu do složky (kopie v&#xa0;ní vznikne jako obr)</translation>
+    </message>
+    <message>
+        <source>The set was not copied: %1. Choose a folder without obr in it.</source>
+        <translation>Sada se nezkopírovala: %1. Vyberte složku, ve které obr ještě není.</translation>
+    </message>
+    <message>
+        <source>The set is copied to %1. On another computer, open it with &quot;Open another set…&quot; and choose &quot;Use this set as mine…&quot; in the Set menu.</source>
+        <translation>Sada je zkopírovaná do&#xa0;%1. Na jiném počítači ji otevřete přes „Otevřít jinou sadu…“ a&#xa0;v&#xa0;nabídce Sada zvolte „Použít tuto sadu jako vlastní…“.</translation>
+    </message>
+    <message>
+        <source>Use this set as mine</source>
+        <translation>Použít tuto sadu jako vlastní</translation>
+    </message>
+    <message>
+        <source>You have a set of your own already, in %1. What becomes of it?</source>
+        <translation>Vlastní sadu už máte, ve složce %1. Co s&#xa0;ní?</translation>
+    </message>
+    <message>
+        <source>Either way Undo (Ctrl+Z) brings it back.</source>
+        <translation>V&#xa0;obou případech ji Zpět (Ctrl+Z) vrátí.</translation>
+    </message>
+    <message>
+        <source>Move it to the &amp;trash</source>
+        <translation>Přesunout ji do &amp;koše</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it beside</source>
+        <translation>&amp;Nechat ji vedle</translation>
+    </message>
+    <message>
         <source>this set made your own</source>
         <translation>přijetí této sady za vlastní</translation>
+    </message>
+    <message>
+        <source>This set is now your own set, in %1: the quiz from the Start menu shows it. Undo (Ctrl+Z) brings your former set back.</source>
+        <translation>Tato sada je teď vaše vlastní sada, v&#xa0;%1: ukáže ji kvíz spuštěný z&#xa0;nabídky Start. Zpět (Ctrl+Z) vrátí dřívější sadu.</translation>
+    </message>
+    <message>
+        <source>This set is now your own set, in %1: the quiz from the application menu shows it. Undo (Ctrl+Z) brings your former set back.</source>
+        <translation>Tato sada je teď vaše vlastní sada, v&#xa0;%1: ukáže ji kvíz spuštěný z&#xa0;nabídky aplikací. Zpět (Ctrl+Z) vrátí dřívější sadu.</translation>
     </message>
     <message>
         <source>Undone: your former own set is back in %1; this set is open again from %2.</source>
         <translation>Vráceno zpět: dřívější vlastní sada je zase v&#xa0;%1; tato sada je znovu otevřená z&#xa0;%2.</translation>
     </message>
     <message>
-        <source>This set is now your own set, in %1: the quiz from the application menu shows it. Undo (Ctrl+Z) brings your former set back.</source>
-        <translation>Tato sada je teď vaše vlastní sada, v&#xa0;%1: ukáže ji kvíz spuštěný z&#xa0;nabídky aplikací. Zpět (Ctrl+Z) vrátí dřívější sadu.</translation>
+        <source>Nothing was changed: %1.</source>
+        <translation>Nic se nezměnilo: %1.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s trash takes no files, so what was replaced is kept in %1.</source>
+        <translation>Koš tohoto počítače soubory nepřijímá, a&#xa0;proto jsou nahrazené soubory odložené ve složce %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started; is it installed?</source>
+        <translation>%1 se nepodařilo spustit; je nainstalovaný?</translation>
+    </message>
+    <message>
+        <source>%1 started on this set.</source>
+        <translation>Program %1 běží s&#xa0;touto sadou.</translation>
+    </message>
+</context>
+<context>
+    <name>TSetModel</name>
+    <message>
+        <source>seed %1 (%2), slot %3</source>
+        <translation>semínko %1 (%2), místo %3</translation>
+    </message>
+    <message>
+        <source>there was not enough memory for the photograph</source>
+        <translation>na fotografii nebylo dost paměti</translation>
+    </message>
+    <message>
+        <source>the photograph could not be prepared</source>
+        <translation>fotografii se nepodařilo připravit</translation>
     </message>
     <message numerus="yes">
         <source>shared by %n seed(s)</source>
@@ -1345,38 +1569,6 @@ Návratový kód:
             <numerusform>společný pro %n semínka</numerusform>
             <numerusform>společný pro %n semínek</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>It is smaller than the slot: %1.</source>
-        <translation>Je menší než místo: %1.</translation>
-    </message>
-    <message>
-        <source>It is drawn %1 × %2 px in the themed edition.</source>
-        <translation>Ve vzhledu s&#xa0;pozadím se kreslí v&#xa0;rozměru %1&#xa0;×&#xa0;%2&#xa0;px.</translation>
-    </message>
-    <message>
-        <source>The themed edition hides %1 (about %2 %): keep the seeds out of it.</source>
-        <translation>Vzhled s&#xa0;pozadím zakryje %1 (asi %2&#xa0;%): semínka tam nedávejte.</translation>
-    </message>
-    <message>
-        <source>This computer&apos;s trash takes no files, so what was replaced is kept in %1.</source>
-        <translation>Koš tohoto počítače soubory nepřijímá, a&#xa0;proto jsou nahrazené soubory odložené ve složce %1.</translation>
-    </message>
-    <message>
-        <source>This set is now your own set, in %1: the quiz from the Start menu shows it. Undo (Ctrl+Z) brings your former set back.</source>
-        <translation>Tato sada je teď vaše vlastní sada, v&#xa0;%1: ukáže ji kvíz spuštěný z&#xa0;nabídky Start. Zpět (Ctrl+Z) vrátí dřívější sadu.</translation>
-    </message>
-    <message>
-        <source>Slot 1: a close photograph, for example a handful of seeds on a dish.</source>
-        <translation>Místo 1: fotografie zblízka, třeba hrst semínek na misce.</translation>
-    </message>
-    <message>
-        <source>Slot 2: a second close photograph, for example two seeds with a scale.</source>
-        <translation>Místo 2: druhá fotografie zblízka, třeba dvě semínka s&#xa0;měřítkem.</translation>
-    </message>
-    <message>
-        <source>%1 from %2 (%3 × %4 px)</source>
-        <translation>nahrazení obrázku: %1 – fotografie %2 (%3&#xa0;×&#xa0;%4&#xa0;px)</translation>
     </message>
 </context>
 <context>
@@ -1409,34 +1601,6 @@ Návratový kód:
         <translation>Zkopíruje tuto sadu do vybrané složky, třeba pro jiné počítače</translation>
     </message>
     <message>
-        <source>Your own picture set</source>
-        <translation>Vaše vlastní sada obrázků</translation>
-    </message>
-    <message>
-        <source>The bundled drawings are not installed on this computer, so there is nothing to begin your own set from.</source>
-        <translation>Dodané kresby nejsou na tomto počítači nainstalované, takže není z&#xa0;čeho vlastní sadu začít.</translation>
-    </message>
-    <message>
-        <source>Open a set you already have (a folder that holds obr), for example on a USB stick.</source>
-        <translation>Otevřete sadu, kterou už máte (složku, ve které je obr), třeba na flash disku.</translation>
-    </message>
-    <message>
-        <source>You do not have a picture set of your own yet.</source>
-        <translation>Zatím nemáte vlastní sadu obrázků.</translation>
-    </message>
-    <message>
-        <source>The bundled drawings are not installed on this computer.</source>
-        <translation>Dodané kresby nejsou na tomto počítači nainstalované.</translation>
-    </message>
-    <message>
-        <source>Your own set could not be made in %1: %2</source>
-        <translation>Vlastní sadu se nepodařilo vytvořit v&#xa0;%1: %2</translation>
-    </message>
-    <message>
-        <source>the folder cannot be made</source>
-        <translation>složku nelze vytvořit</translation>
-    </message>
-    <message>
         <source>Your own picture set, in %1</source>
         <translation>Vaše vlastní sada obrázků ve složce %1</translation>
     </message>
@@ -1447,70 +1611,6 @@ Návratový kód:
     <message>
         <source>Replace %1 with a photograph</source>
         <translation>Nahradit fotografií: %1</translation>
-    </message>
-    <message>
-        <source>%1 could not be started; is it installed?</source>
-        <translation>%1 se nepodařilo spustit; je nainstalovaný?</translation>
-    </message>
-    <message>
-        <source>%1 started on this set.</source>
-        <translation>Program %1 běží s&#xa0;touto sadou.</translation>
-    </message>
-    <message>
-        <source>Open a picture set: choose the folder that holds obr</source>
-        <translation>Otevřít sadu obrázků: vyberte složku, ve které je obr</translation>
-    </message>
-    <message>
-        <source>%1 is not a picture set: it holds no folder obr.</source>
-        <translation>%1 není sada obrázků: není v&#xa0;ní složka obr.</translation>
-    </message>
-    <message>
-        <source>Copy the set into a folder (the copy is made in it as obr)</source>
-        <translation>Zkopírovat sadu do složky (kopie v&#xa0;ní vznikne jako obr)</translation>
-    </message>
-    <message>
-        <source>The set was not copied: %1. Choose a folder without obr in it.</source>
-        <translation>Sada se nezkopírovala: %1. Vyberte složku, ve které obr ještě není.</translation>
-    </message>
-    <message>
-        <source>Checking the pictures: %1 of %2…</source>
-        <translation>Kontrolují se obrázky: %1 (celkem %2)…</translation>
-    </message>
-    <message numerus="yes">
-        <source>All %n picture(s) can be shown</source>
-        <translation>
-            <numerusform>Kvíz ukáže %n obrázek</numerusform>
-            <numerusform>Kvíz ukáže všechny %n obrázky</numerusform>
-            <numerusform>Kvíz ukáže všech %n obrázků</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n warning(s)</source>
-        <translation>
-            <numerusform>, %n varování</numerusform>
-            <numerusform>, %n varování</numerusform>
-            <numerusform>, %n varování</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: file %2</source>
-        <translation>%1: soubor %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>, shared by %n seed(s)</source>
-        <translation>
-            <numerusform>, sdílí ho %n semínko</numerusform>
-            <numerusform>, sdílí ho %n semínka</numerusform>
-            <numerusform>, sdílí ho %n semínek</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The quiz shows it as it should.</source>
-        <translation>Kvíz ho ukáže, jak má.</translation>
-    </message>
-    <message>
-        <source>Being checked…</source>
-        <translation>Kontroluje se…</translation>
     </message>
     <message>
         <source>S&amp;eeds:</source>
@@ -1625,48 +1725,12 @@ Návratový kód:
         <translation>Přejít na vybraný &amp;obrázek</translation>
     </message>
     <message>
-        <source>You have a picture set of your own already, in %1.</source>
-        <translation>Vlastní sadu obrázků už máte, ve složce %1.</translation>
-    </message>
-    <message>
-        <source>Open it, or another set?</source>
-        <translation>Otevřít ji, nebo jinou sadu?</translation>
-    </message>
-    <message>
-        <source>Open &amp;your set</source>
-        <translation>Otevřít &amp;vlastní sadu</translation>
-    </message>
-    <message>
-        <source>&amp;Begin from the drawings</source>
-        <translation>&amp;Začít z&#xa0;kreseb</translation>
-    </message>
-    <message>
         <source>Add photographs from a folder</source>
         <translation>Přidat fotografie ze složky</translation>
     </message>
     <message>
         <source>Nothing was changed: the import was cancelled.</source>
         <translation>Nic se nezměnilo: přidání bylo zrušeno.</translation>
-    </message>
-    <message>
-        <source>The set is copied to %1. On another computer, open it with &quot;Open another set…&quot; and choose &quot;Use this set as mine…&quot; in the Set menu.</source>
-        <translation>Sada je zkopírovaná do&#xa0;%1. Na jiném počítači ji otevřete přes „Otevřít jinou sadu…“ a&#xa0;v&#xa0;nabídce Sada zvolte „Použít tuto sadu jako vlastní…“.</translation>
-    </message>
-    <message>
-        <source>Use this set as mine</source>
-        <translation>Použít tuto sadu jako vlastní</translation>
-    </message>
-    <message>
-        <source>Either way Undo (Ctrl+Z) brings it back.</source>
-        <translation>V&#xa0;obou případech ji Zpět (Ctrl+Z) vrátí.</translation>
-    </message>
-    <message>
-        <source>Move it to the &amp;trash</source>
-        <translation>Přesunout ji do &amp;koše</translation>
-    </message>
-    <message>
-        <source>&amp;Keep it beside</source>
-        <translation>&amp;Nechat ji vedle</translation>
     </message>
     <message>
         <source>seedquiz contact sheet</source>
@@ -1696,21 +1760,9 @@ Návratový kód:
         <source>The contact sheet could not be saved in %1.</source>
         <translation>Přehledový arch se nepodařilo uložit do&#xa0;%1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n of %1 pictures are your photograph(s)</source>
-        <translation>
-            <numerusform>Vaše fotografie: %n ze %1 obrázků</numerusform>
-            <numerusform>Vaše fotografie: %n ze %1 obrázků</numerusform>
-            <numerusform>Vaše fotografie: %n ze %1 obrázků</numerusform>
-        </translation>
-    </message>
     <message>
         <source>&amp;Begin again from the drawings…</source>
         <translation>&amp;Začít znovu z&#xa0;kreseb…</translation>
-    </message>
-    <message>
-        <source>No set is open. &quot;Begin again from the drawings…&quot; in the Set menu offers it again.</source>
-        <translation>Žádná sada není otevřená. Položka „Začít znovu z&#xa0;kreseb…“ v&#xa0;nabídce Sada vám nabídku zopakuje.</translation>
     </message>
     <message>
         <source>Ed&amp;ition:</source>
@@ -1725,40 +1777,8 @@ Návratový kód:
         <translation>&amp;Jednoduchý vzhled</translation>
     </message>
     <message>
-        <source>Begin with a copy of the bundled drawings? You then replace them one by one with photographs of your own seed samples.
-
-Your set will be kept in %1, where the quiz started from the application menu finds it.</source>
-        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vašich vlastních semínek.
-
-Vaše sada bude uložená ve složce %1, kde ji najde kvíz spuštěný z&#xa0;nabídky aplikací.</translation>
-    </message>
-    <message>
-        <source>Your own set is ready in %1, a copy of the bundled drawings. Replace any picture with a photograph: select it and press Enter, or drag a photograph onto it.</source>
-        <translation>Vaše vlastní sada je připravena ve složce %1 jako kopie dodaných kreseb. Kterýkoli obrázek nahradíte fotografií: vyberte ho a&#xa0;stiskněte Enter, nebo na něj fotografii přetáhněte.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n picture(s) cannot be shown</source>
-        <translation>
-            <numerusform>%n obrázek nelze ukázat</numerusform>
-            <numerusform>%n obrázky nelze ukázat</numerusform>
-            <numerusform>%n obrázků nelze ukázat</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>You have a set of your own already, in %1. What becomes of it?</source>
-        <translation>Vlastní sadu už máte, ve složce %1. Co s&#xa0;ní?</translation>
-    </message>
-    <message>
         <source>Make this set your own set, the one the quiz from the Start menu shows</source>
         <translation>Udělá z&#xa0;této sady vaši vlastní sadu, kterou ukazuje kvíz spuštěný z&#xa0;nabídky Start</translation>
-    </message>
-    <message>
-        <source>Begin with a copy of the bundled drawings? You then replace them one by one with photographs of your own seed samples.
-
-Your set will be kept in %1, where the quiz started from the Start menu finds it.</source>
-        <translation>Začít kopií dodaných kreseb? Pak je jednu po druhé nahradíte fotografiemi vašich vlastních semínek.
-
-Vaše sada bude uložená ve složce %1, kde ji najde kvíz spuštěný z&#xa0;nabídky Start.</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,54 @@
     </message>
 </context>
 <context>
+    <name>SetSummaryText</name>
+    <message numerus="yes">
+        <source>%n of %1 pictures are your photograph(s)</source>
+        <translation>
+            <numerusform>%n of %1 pictures is your photograph</numerusform>
+            <numerusform>%n of %1 pictures are your photographs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n picture(s) can be shown</source>
+        <translation>
+            <numerusform>The %n picture can be shown</numerusform>
+            <numerusform>All %n pictures can be shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) cannot be shown</source>
+        <translation>
+            <numerusform>%n picture cannot be shown</numerusform>
+            <numerusform>%n pictures cannot be shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n warning(s)</source>
+        <translation>
+            <numerusform>, %n warning</numerusform>
+            <numerusform>, %n warnings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, shared by %n seed(s)</source>
+        <translation>
+            <numerusform>, shared by %n seed</numerusform>
+            <numerusform>, shared by %n seeds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SlotSpeechText</name>
+    <message numerus="yes">
+        <source>, shared by %n seed(s)</source>
+        <translation>
+            <numerusform>, shared by %n seed</numerusform>
+            <numerusform>, shared by %n seeds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TImportPlaces</name>
     <message numerus="yes">
         <source>%n photograph(s) go straight to their place. Choose the seed and slot of these, or leave them out:</source>
@@ -115,14 +163,7 @@
     </message>
 </context>
 <context>
-    <name>TSetModel</name>
-    <message numerus="yes">
-        <source>, shared by %n seed(s)</source>
-        <translation>
-            <numerusform>, shared by %n seed</numerusform>
-            <numerusform>, shared by %n seeds</numerusform>
-        </translation>
-    </message>
+    <name>TSetDocument</name>
     <message numerus="yes">
         <source>%1 is a placeholder that %n seed(s) show: %2.</source>
         <translation>
@@ -165,49 +206,14 @@
             <numerusform>%n photographs imported</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>TSetModel</name>
     <message numerus="yes">
         <source>shared by %n seed(s)</source>
         <translation>
             <numerusform>shared by %n seed</numerusform>
             <numerusform>shared by %n seeds</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TWorkspaceWindow</name>
-    <message numerus="yes">
-        <source>All %n picture(s) can be shown</source>
-        <translation>
-            <numerusform>The %n picture can be shown</numerusform>
-            <numerusform>All %n pictures can be shown</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n warning(s)</source>
-        <translation>
-            <numerusform>, %n warning</numerusform>
-            <numerusform>, %n warnings</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, shared by %n seed(s)</source>
-        <translation>
-            <numerusform>, shared by %n seed</numerusform>
-            <numerusform>, shared by %n seeds</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of %1 pictures are your photograph(s)</source>
-        <translation>
-            <numerusform>%n of %1 pictures is your photograph</numerusform>
-            <numerusform>%n of %1 pictures are your photographs</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n picture(s) cannot be shown</source>
-        <translation>
-            <numerusform>%n picture cannot be shown</numerusform>
-            <numerusform>%n pictures cannot be shown</numerusform>
         </translation>
     </message>
 </context>

@@ -28,7 +28,7 @@ QString SeedquizIn(const QString& dataDir)
 bool CopyTree(const QString& from, const QString& to, QString* error)
 {
     if (!QDir().mkpath(to)) {
-        *error = SetText::tr("cannot make the folder %1").arg(QDir::toNativeSeparators(to));
+        *error = SetText::tr("cannot make the folder %1").arg(NativePath(to));
         return false;
     }
     QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -40,8 +40,7 @@ bool CopyTree(const QString& from, const QString& to, QString* error)
                 return false;
         } else if (entry.isFile() && !QFile::copy(entry.filePath(), target)) {
             *error = SetText::tr("cannot copy %1 to %2")
-                         .arg(QDir::toNativeSeparators(entry.filePath()),
-                              QDir::toNativeSeparators(target));
+                         .arg(NativePath(entry.filePath()), NativePath(target));
             return false;
         }
     }
@@ -83,6 +82,16 @@ QString& LastKept()
 }
 
 }   // namespace
+
+QString NativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString PicturesOf(const QString& folder)
+{
+    return folder + QLatin1Char('/') + Obr;
+}
 
 QString OwnSetFolder()
 {
@@ -133,7 +142,7 @@ bool CopyPictures(const QString& from, const QString& to, QString* error)
 {
     const QString target = to + QLatin1Char('/') + Obr;
     if (QFileInfo::exists(target)) {
-        *error = SetText::tr("there is a folder %1 already").arg(QDir::toNativeSeparators(target));
+        *error = SetText::tr("there is a folder %1 already").arg(NativePath(target));
         return false;
     }
     const QString part = to + QStringLiteral("/.") + Obr + QStringLiteral(".part");
@@ -144,7 +153,7 @@ bool CopyPictures(const QString& from, const QString& to, QString* error)
     }
     if (!QDir().rename(part, target)) {
         QDir(part).removeRecursively();
-        *error = SetText::tr("cannot make the folder %1").arg(QDir::toNativeSeparators(target));
+        *error = SetText::tr("cannot make the folder %1").arg(NativePath(target));
         return false;
     }
     return true;

@@ -10,6 +10,12 @@
 // the quiz is started in. The teacher's own set is $XDG_DATA_HOME/seedquiz; the installed ones
 // are each $XDG_DATA_DIRS entry's seedquiz, the first of them the packaged drawings' own.
 
+// A path as the teacher's system writes it, for a message.
+QString NativePath(const QString& path);
+
+// The pictures' folder of the set in `folder`: `folder`/obr.
+QString PicturesOf(const QString& folder);
+
 // The teacher's own set, whether or not it exists yet.
 QString OwnSetFolder();
 

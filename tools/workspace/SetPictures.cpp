@@ -80,6 +80,8 @@ void TSetPictures::SetFolder(const QString& folder)
     named_.clear();
     toCheck_.clear();
     checking_ = false;
+    if (folder_.isEmpty())
+        return;
     const TSeedCatalogue catalogue;
     for (const auto& [path, served] : NamedFiles(catalogue)) {
         named_[path] = served;

@@ -1,6 +1,7 @@
 #include "SetView.h"
 
 #include "SetModel.h"
+#include "SlotSpeech.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -42,10 +43,9 @@ public:
         const TSetView& view = spot->View();
         switch (t) {
         case QAccessible::Name:
-            return view.Model().AccessibleName(spot->Seed(), spot->Slot(), view.EditionIndex());
+            return SlotName(view.Model(), spot->Seed(), spot->Slot(), view.EditionIndex());
         case QAccessible::Description:
-            return view.Model().AccessibleDescription(spot->Seed(), spot->Slot(),
-                                                      view.EditionIndex());
+            return SlotDescription(view.Model(), spot->Seed(), spot->Slot(), view.EditionIndex());
         default:
             return QAccessibleWidget::text(t);
         }
@@ -240,7 +240,7 @@ TSetView::TSetView(TSetModel& model, QWidget* parent)
 QString TSetView::Purpose(TPictureSlot slot) const
 {
     if (purposes_[slot].isEmpty())
-        purposes_[slot] = model_.Purpose(slot);
+        purposes_[slot] = SlotPurpose(model_.Editions().front(), slot);
     return purposes_[slot];
 }
 

@@ -2,6 +2,7 @@
 
 #include "FileWrite.h"
 #include "SetFolders.h"
+#include "SetModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,14 +66,11 @@ bool TSlotChange::Put(const QString& path, const std::optional<QByteArray>& byte
     return true;
 }
 
-TSlotChange::TSlotChange(std::vector<TFileChange> files, int seed, int slot, const QString& text,
-                         TDone done)
-    : files_(std::move(files)),
-      seed_(seed),
-      slot_(slot),
-      done_(std::move(done))
+TSlotChange::TSlotChange(TSetModel& model, std::vector<TFileChange> files, const QString& text)
+    : TSetChange(text),
+      model_(model),
+      files_(std::move(files))
 {
-    setText(text);
 }
 
 QString TSlotChange::PutAll(bool after)
@@ -89,32 +87,7 @@ QString TSlotChange::PutAll(bool after)
         }
         return error;
     }
+    for (const TFileChange& f : files_)
+        model_.Changed(f.Path);
     return {};
-}
-
-void TSlotChange::undo()
-{
-    if (skip_) {
-        skip_ = false;
-        return;
-    }
-    const QString error = PutAll(false);
-    refused_ = !error.isEmpty();
-    if (done_)
-        done_(*this, error, true);
-}
-
-void TSlotChange::redo()
-{
-    if (skip_) {
-        skip_ = false;
-        return;
-    }
-    const QString error = PutAll(true);
-    refused_ = !error.isEmpty();
-    if (refused_ && !pushed_)
-        setObsolete(true);
-    pushed_ = true;
-    if (done_)
-        done_(*this, error, false);
 }

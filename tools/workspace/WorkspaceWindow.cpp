@@ -6,12 +6,12 @@
 #include "PhotoChooser.h"
 #include "SetFolders.h"
 #include "SetOverview.h"
+#include "SetSummary.h"
 #include "SheetPrint.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,10 +19,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
@@ -31,44 +29,19 @@
 
 #include <algorithm>
 
-namespace {
-
-QString Native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-// The quiz program beside this one, as installed, else the first on the PATH.
-QString QuizProgram(const QString& name)
-{
-#ifdef Q_OS_WIN
-    const QString file = name + QStringLiteral(".exe");
-#else
-    const QString& file = name;
-#endif
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + file;
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QStandardPaths::findExecutable(name);
-}
-
-// The settings of the teacher's tools; the quiz keeps none.
-QSettings ToolSettings()
-{
-    return QSettings(QStringLiteral("seedquiz"), QStringLiteral("seedquiz-pictures"));
-}
-
-}   // namespace
-
 TWorkspaceWindow::TWorkspaceWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("seedquiz pictures"));
     // nothing is decoded beside the first frame, not even the editions' backgrounds (half a
     // second at most, should the window not be drawn at all)
-    model_.Pictures().Hold();
+    Pictures().Hold();
     QTimer::singleShot(500, this, [this] { ReleasePictures(); });
-    model_.SetAsker([this](const QString& title, const QString& text, const QString& proceed) {
+    document_.SetAsker([this](const QString& title, const QString& text, const QString& proceed) {
         return Ask(title, text, proceed);
+    });
+    document_.SetChooser([this](const TSetDocument::TChoice& choice) { return Choose(choice); });
+    document_.SetFolderChooser([this](const QString& title, const QString& from) {
+        return QFileDialog::getExistingDirectory(this, title, from);
     });
 
     auto* central = new QWidget;
@@ -100,7 +73,7 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent) : QMainWindow(parent)
     // shown anew with every message: the notification screen readers speak
     MarkAnnounced(*message_);
     column->addWidget(message_);
-    view_ = new TSetView(model_);
+    view_ = new TSetView(Model());
     auto* beside = new QHBoxLayout;
     beside->addWidget(new TSetOverview(*view_));
     beside->addWidget(view_, 1);
@@ -121,7 +94,18 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent) : QMainWindow(parent)
     statusBar()->addPermanentWidget(count_);
 
     BuildActions();
+    Connect();
 
+    ShowEdition(TSetDocument::KeptEdition());
+    // never larger than the screen; 1366 x 768 shows everything
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize size = TSetDocument::KeptSize(QSize(1280, 860));
+    resize(size.boundedTo(screen.size() - QSize(16, 48)).expandedTo(QSize(640, 480)));
+    UpdateEnabled();
+}
+
+void TWorkspaceWindow::Connect()
+{
     connect(edition_, &QComboBox::currentIndexChanged, this, &TWorkspaceWindow::ShowEdition);
     connect(filter_, &QComboBox::currentIndexChanged, this, &TWorkspaceWindow::ShowOnly);
     connect(view_, &TSetView::currentChanged, this, &TWorkspaceWindow::UpdateDetails);
@@ -134,41 +118,47 @@ TWorkspaceWindow::TWorkspaceWindow(QWidget* parent) : QMainWindow(parent)
                 else
                     ImportPhotos(files);
             });
-    connect(&model_, &TSetModel::message, this, &TWorkspaceWindow::ShowMessage);
-    connect(&model_, &TSetModel::changeRefused, this, &TWorkspaceWindow::changeRefused);
-    connect(&model_, &TSetModel::slotChanged, this, [this](const QString& path) {
-        view_->Redraw(path.toStdString());
-        UpdateSummary();
-        UpdateDetails();
-        emit slotChanged(path);
-    });
-    connect(&model_, &TSetModel::showPlace, this, [this](int seed, TPictureSlot slot) {
+    connect(&document_, &TSetDocument::message, this, &TWorkspaceWindow::ShowMessage);
+    connect(&document_, &TSetDocument::changeRefused, this, &TWorkspaceWindow::changeRefused);
+    connect(&document_, &TSetDocument::showPlace, this, [this](int seed, TPictureSlot slot) {
         if (!view_->Shows(seed))
             filter_->setCurrentIndex(0);
         view_->SetCurrent(seed, slot);
     });
-    connect(&model_, &TSetModel::opened, this, [this] {
+    TSetModel& model = Model();
+    connect(&model, &TSetModel::pictureChanged, this, [this](const QString& path) {
+        view_->Redraw(path.toStdString());
+        UpdateSummary();
+        UpdateDetails();
+        emit pictureChanged(path);
+    });
+    const auto shown = [this] {
         view_->RedrawAll();
-        where_->setText(model_.IsOwn() ? tr("Your own picture set, in %1").arg(Native(SetFolder()))
-                                       : tr("Picture set in %1").arg(Native(SetFolder())));
+        if (!Model().IsOpen())
+            where_->clear();
+        else if (Model().IsOwn())
+            where_->setText(tr("Your own picture set, in %1").arg(NativePath(SetFolder())));
+        else
+            where_->setText(tr("Picture set in %1").arg(NativePath(SetFolder())));
         UpdateEnabled();
         UpdateSummary();
         UpdateDetails();
+    };
+    connect(&model, &TSetModel::moved, this, [this, shown] {
+        // the slot in focus stays, in the set's new place
+        view_->SetCurrent(view_->CurrentSeed(), view_->CurrentSlot());
+        shown();
     });
-    connect(&model_, &TSetModel::countsChanged, this, &TWorkspaceWindow::UpdateSummary);
-    connect(&model_.Pictures(), &TSetPictures::findingsReady, this, [this] {
+    connect(&model, &TSetModel::opened, this, [this, shown] {
+        message_->hide();
+        view_->SetCurrent(0, psSlot1);
+        shown();
+    });
+    connect(&model, &TSetModel::countsChanged, this, &TWorkspaceWindow::UpdateSummary);
+    connect(&model.Pictures(), &TSetPictures::findingsReady, this, [this] {
         UpdateSummary();
         UpdateDetails();
     });
-
-    QSettings settings = ToolSettings();
-    ShowEdition(std::clamp(settings.value(QStringLiteral("edition"), 0).toInt(), 0, 1));
-    // never larger than the screen; 1366 x 768 shows everything
-    const QRect screen = this->screen()->availableGeometry();
-    QSize size = settings.value(QStringLiteral("size"), QSize(1280, 860)).toSize();
-    size = size.boundedTo(screen.size() - QSize(16, 48)).expandedTo(QSize(640, 480));
-    resize(size);
-    UpdateEnabled();
 }
 
 TWorkspaceWindow::~TWorkspaceWindow() = default;
@@ -185,14 +175,12 @@ bool TWorkspaceWindow::event(QEvent* event)
 void TWorkspaceWindow::ReleasePictures()
 {
     firstFrame_ = true;
-    model_.Pictures().Release();
+    Pictures().Release();
 }
 
 void TWorkspaceWindow::closeEvent(QCloseEvent* event)
 {
-    QSettings settings = ToolSettings();
-    settings.setValue(QStringLiteral("edition"), edition_->currentIndex());
-    settings.setValue(QStringLiteral("size"), size());
+    TSetDocument::Keep(edition_->currentIndex(), size());
     QMainWindow::closeEvent(event);
 }
 
@@ -212,16 +200,19 @@ void TWorkspaceWindow::BuildActions()
             needSet_ << a;
         return a;
     };
-    QAction* own =
-        add(set, tr("&Begin again from the drawings…"), &TWorkspaceWindow::OfferOwnSet, false);
+    QAction* own = add(
+        set, tr("&Begin again from the drawings…"), [this] { document_.OfferOwnSet(); }, false);
     own->setToolTip(tr("The first-start offer again: a copy of the bundled drawings as your own "
                        "set"));
-    QAction* open = add(set, tr("&Open another set…"), &TWorkspaceWindow::ChooseOtherSet, false);
+    QAction* open = add(
+        set, tr("&Open another set…"), [this] { document_.OpenOther(); }, false);
     open->setShortcut(QKeySequence::Open);
     open->setToolTip(tr("Work on the pictures in another folder, for example on a USB stick"));
-    QAction* copy = add(set, tr("&Copy the set to…"), &TWorkspaceWindow::CopySet, true);
+    QAction* copy = add(
+        set, tr("&Copy the set to…"), [this] { document_.CopySet(); }, true);
     copy->setToolTip(tr("Copy this set into a folder of your choice, for other computers"));
-    useAsMine_ = add(set, tr("&Use this set as mine…"), &TWorkspaceWindow::UseAsMine, true);
+    useAsMine_ = add(
+        set, tr("&Use this set as mine…"), [this] { document_.UseAsMine(); }, true);
 #ifdef Q_OS_WIN
     useAsMine_->setToolTip(
         tr("Make this set your own set, the one the quiz from the Start menu shows"));
@@ -241,10 +232,15 @@ void TWorkspaceWindow::BuildActions()
     set->addSeparator();
     set->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
-    QAction* undo = model_.Changes().createUndoAction(this, tr("&Undo"));
+    // Qt's actions, named and enabled by the history; the document takes their steps
+    QAction* undo = Changes().createUndoAction(this, tr("&Undo"));
     undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = model_.Changes().createRedoAction(this, tr("&Redo"));
+    disconnect(undo, &QAction::triggered, &Changes(), nullptr);
+    connect(undo, &QAction::triggered, this, [this] { document_.Undo(); });
+    QAction* redo = Changes().createRedoAction(this, tr("&Redo"));
     redo->setShortcuts(QKeySequence::Redo);
+    disconnect(redo, &QAction::triggered, &Changes(), nullptr);
+    connect(redo, &QAction::triggered, this, [this] { document_.Redo(); });
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
@@ -288,9 +284,9 @@ void TWorkspaceWindow::BuildActions()
 void TWorkspaceWindow::UpdateEnabled()
 {
     for (QAction* a : needSet_)
-        a->setEnabled(model_.IsOpen());
+        a->setEnabled(Model().IsOpen());
     if (useAsMine_)
-        useAsMine_->setEnabled(model_.IsOpen() && !model_.IsOwn());
+        useAsMine_->setEnabled(Model().IsOpen() && !Model().IsOwn());
 }
 
 bool TWorkspaceWindow::Ask(const QString& title, const QString& text, const QString& proceed)
@@ -306,108 +302,30 @@ bool TWorkspaceWindow::Ask(const QString& title, const QString& text, const QStr
     return box.clickedButton() == yes;
 }
 
+int TWorkspaceWindow::Choose(const TSetDocument::TChoice& choice)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(choice.Title);
+    box.setIcon(QMessageBox::Question);
+    box.setText(choice.Text);
+    box.setInformativeText(choice.Detail);
+    QList<QPushButton*> answers;
+    for (const QString& answer : choice.Answers)
+        answers << box.addButton(answer, answers.isEmpty() ? QMessageBox::AcceptRole
+                                                           : QMessageBox::ActionRole);
+    box.addButton(choice.Cancel ? QMessageBox::Cancel : QMessageBox::Close);
+    box.setDefaultButton(answers.value(choice.Default));
+    box.exec();
+    return int(answers.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+}
+
 void TWorkspaceWindow::Start()
 {
     // a window that is not shown has no first frame to wait for
     if (!isVisible())
         ReleasePictures();
-    if (HoldsPictures(OwnSetFolder()))
-        OpenSet(OwnSetFolder());
-    else
-        QTimer::singleShot(0, this, &TWorkspaceWindow::OfferOwnSet);
-}
-
-void TWorkspaceWindow::OfferOwnSet()
-{
-    QMessageBox box(this);
-    box.setWindowTitle(tr("Your own picture set"));
-    box.setIcon(QMessageBox::Question);
-    if (InstalledSetFolders().isEmpty()) {
-        box.setText(tr("The bundled drawings are not installed on this computer, so there is "
-                       "nothing to begin your own set from."));
-        box.setInformativeText(tr("Open a set you already have (a folder that holds obr), for "
-                                  "example on a USB stick."));
-        QPushButton* other = box.addButton(tr("&Open another set…"), QMessageBox::AcceptRole);
-        box.addButton(QMessageBox::Close);
-        box.setDefaultButton(other);
-        box.exec();
-        if (box.clickedButton() == other)
-            ChooseOtherSet();
-        return;
-    }
-    if (HoldsPictures(OwnSetFolder())) {
-        box.setText(
-            tr("You have a picture set of your own already, in %1.").arg(Native(OwnSetFolder())));
-        box.setInformativeText(tr("Open it, or another set?"));
-        QPushButton* mine = box.addButton(tr("Open &your set"), QMessageBox::AcceptRole);
-        QPushButton* other = box.addButton(tr("&Open another set…"), QMessageBox::ActionRole);
-        box.addButton(QMessageBox::Close);
-        box.setDefaultButton(mine);
-        box.exec();
-        if (box.clickedButton() == mine)
-            OpenSet(OwnSetFolder());
-        else if (box.clickedButton() == other)
-            ChooseOtherSet();
-        return;
-    }
-    box.setText(tr("You do not have a picture set of your own yet."));
-    box.setInformativeText(
-#ifdef Q_OS_WIN
-        tr("Begin with a copy of the bundled drawings? You then replace them one by one with "
-           "photographs of your own seed samples.\n\nYour set will be kept in %1, where the "
-           "quiz started from the Start menu finds it.")
-#else
-        tr("Begin with a copy of the bundled drawings? You then replace them one by one with "
-           "photographs of your own seed samples.\n\nYour set will be kept in %1, where the "
-           "quiz started from the application menu finds it.")
-#endif
-            .arg(Native(OwnSetFolder())));
-    QPushButton* begin = box.addButton(tr("&Begin from the drawings"), QMessageBox::AcceptRole);
-    QPushButton* other = box.addButton(tr("&Open another set…"), QMessageBox::ActionRole);
-    box.addButton(QMessageBox::Close);
-    box.setDefaultButton(begin);
-    box.exec();
-    if (box.clickedButton() == begin)
-        BeginOwnSet();
-    else if (box.clickedButton() == other)
-        ChooseOtherSet();
-    else if (!model_.IsOpen())
-        ShowMessage(tr("No set is open. \"Begin again from the drawings…\" in the Set menu offers "
-                       "it again."),
-                    toInfo);
-}
-
-bool TWorkspaceWindow::BeginOwnSet()
-{
-    const QStringList installed = InstalledSetFolders();
-    if (installed.isEmpty()) {
-        ShowMessage(tr("The bundled drawings are not installed on this computer."), toError);
-        return false;
-    }
-    QString error;
-    if (!QDir().mkpath(OwnSetFolder()) ||
-        !CopyPictures(installed.first(), OwnSetFolder(), &error)) {
-        ShowMessage(tr("Your own set could not be made in %1: %2")
-                        .arg(Native(OwnSetFolder()),
-                             error.isEmpty() ? tr("the folder cannot be made") : error),
-                    toError);
-        return false;
-    }
-    OpenSet(OwnSetFolder());
-    ShowMessage(tr("Your own set is ready in %1, a copy of the bundled drawings. Replace any "
-                   "picture with a photograph: select it and press Enter, or drag a photograph "
-                   "onto it.")
-                    .arg(Native(OwnSetFolder())),
-                toDone);
-    return true;
-}
-
-void TWorkspaceWindow::OpenSet(const QString& folder)
-{
-    message_->hide();
-    model_.Open(folder);
-    view_->SetCurrent(0, psSlot1);
-    UpdateDetails();
+    if (!document_.OpenOwnSet())
+        QTimer::singleShot(0, this, [this] { document_.OfferOwnSet(); });
 }
 
 void TWorkspaceWindow::ShowEdition(int index)
@@ -423,25 +341,18 @@ void TWorkspaceWindow::ShowOnly(int filter)
 {
     if (filter_->currentIndex() != filter)
         filter_->setCurrentIndex(filter);
-    if (filter == 0) {
+    if (filter == int(TSetModel::TSeedFilter::All)) {
         view_->SetFilter({});
         return;
     }
     view_->SetFilter([this, filter](int seed) {
-        for (TPictureSlot slot : PictureSlots) {
-            const std::string path = TSetModel::Path(seed, slot);
-            if (filter == 1 && model_.IsDrawing(path))
-                return true;
-            if (filter == 2 && !model_.FindingTexts(seed, slot, view_->EditionIndex()).isEmpty())
-                return true;
-        }
-        return false;
+        return Model().Passes(seed, TSetModel::TSeedFilter(filter), view_->EditionIndex());
     });
 }
 
 void TWorkspaceWindow::ChoosePhoto(int seed, TPictureSlot slot)
 {
-    if (!model_.IsOpen())
+    if (!Model().IsOpen())
         return;
     const QString photo = ChoosePhotograph(
         this, tr("Replace %1 with a photograph").arg(TSetModel::SlotTitle(seed, slot)));
@@ -451,12 +362,12 @@ void TWorkspaceWindow::ChoosePhoto(int seed, TPictureSlot slot)
 
 void TWorkspaceWindow::ReplaceSlot(int seed, TPictureSlot slot, const QString& photo)
 {
-    model_.Replace(seed, slot, photo);
+    document_.Replace(seed, slot, photo);
 }
 
 void TWorkspaceWindow::RestoreSlot(int seed, TPictureSlot slot)
 {
-    model_.Restore(seed, slot);
+    document_.Restore(seed, slot);
 }
 
 void TWorkspaceWindow::ChoosePhotoFolder()
@@ -470,93 +381,25 @@ void TWorkspaceWindow::ChoosePhotoFolder()
 
 void TWorkspaceWindow::ImportPhotos(const QStringList& files)
 {
-    if (!model_.IsOpen())
+    if (!Model().IsOpen())
         return;
     TImportPlan plan = PlanImport(files);
     // the teacher places the rest before anything is written
     if (!plan.Unplaced.empty() && !PlaceTheRest(this, plan)) {
-        ShowMessage(tr("Nothing was changed: the import was cancelled."), toWarning);
+        ShowMessage(tr("Nothing was changed: the import was cancelled."), TTone::Warning);
         return;
     }
-    model_.Import(plan.Placed, plan.Left);
+    document_.Import(plan.Placed, plan.Left);
 }
 
 qint64 TWorkspaceWindow::TryInQuiz()
 {
-    if (!model_.IsOpen())
-        return 0;
-    const QString name = edition_->currentIndex() == 1 ? QStringLiteral("seedquiz-plain")
-                                                       : QStringLiteral("seedquiz");
-    const QString program = QuizProgram(name);
-    qint64 pid = 0;
-    if (program.isEmpty() || !QProcess::startDetached(program, {}, SetFolder(), &pid)) {
-        ShowMessage(tr("%1 could not be started; is it installed?").arg(name), toError);
-        return 0;
-    }
-    ShowMessage(tr("%1 started on this set.").arg(name), toDone);
-    return pid;
-}
-
-void TWorkspaceWindow::ChooseOtherSet()
-{
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, tr("Open a picture set: choose the folder that holds obr"), SetFolder());
-    if (chosen.isEmpty())
-        return;
-    const QString folder = SetFolderOf(chosen);
-    if (folder.isEmpty()) {
-        ShowMessage(tr("%1 is not a picture set: it holds no folder obr.").arg(Native(chosen)),
-                    toError);
-        return;
-    }
-    OpenSet(folder);
-}
-
-void TWorkspaceWindow::CopySet()
-{
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, tr("Copy the set into a folder (the copy is made in it as obr)"));
-    if (chosen.isEmpty())
-        return;
-    QString error;
-    if (!CopyPictures(SetFolder(), chosen, &error)) {
-        ShowMessage(tr("The set was not copied: %1. Choose a folder without obr in it.").arg(error),
-                    toError);
-        return;
-    }
-    ShowMessage(tr("The set is copied to %1. On another computer, open it with \"Open another "
-                   "set…\" and choose \"Use this set as mine…\" in the Set menu.")
-                    .arg(Native(chosen + QStringLiteral("/obr"))),
-                toDone);
-}
-
-void TWorkspaceWindow::UseAsMine()
-{
-    if (!model_.IsOpen() || model_.IsOwn())
-        return;
-    bool keep = false;
-    if (HoldsPictures(OwnSetFolder())) {
-        QMessageBox box(this);
-        box.setWindowTitle(tr("Use this set as mine"));
-        box.setIcon(QMessageBox::Question);
-        box.setText(tr("You have a set of your own already, in %1. What becomes of it?")
-                        .arg(Native(OwnSetFolder())));
-        box.setInformativeText(tr("Either way Undo (Ctrl+Z) brings it back."));
-        QPushButton* trash = box.addButton(tr("Move it to the &trash"), QMessageBox::AcceptRole);
-        QPushButton* beside = box.addButton(tr("&Keep it beside"), QMessageBox::ActionRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(beside);
-        box.exec();
-        if (box.clickedButton() != trash && box.clickedButton() != beside)
-            return;
-        keep = box.clickedButton() == beside;
-    }
-    model_.UseAsMine(keep);
+    return document_.TryInQuiz(edition_->currentIndex());
 }
 
 void TWorkspaceWindow::PrintSheet(QPrinter& printer)
 {
-    PrintContactSheet(printer, view_->Edition(), SetFolder(), model_.Pictures());
+    PrintContactSheet(printer, view_->Edition(), SetFolder(), Pictures());
 }
 
 void TWorkspaceWindow::Print()
@@ -567,7 +410,7 @@ void TWorkspaceWindow::Print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintSheet(printer);
-    ShowMessage(tr("The contact sheet went to the printer."), toDone);
+    ShowMessage(tr("The contact sheet went to the printer."), TTone::Done);
 }
 
 void TWorkspaceWindow::SaveAsPdf()
@@ -586,9 +429,10 @@ void TWorkspaceWindow::SaveAsPdf()
     printer.setOutputFileName(file);
     PrintSheet(printer);
     if (QFileInfo(file).size() > 0)
-        ShowMessage(tr("The contact sheet is saved in %1.").arg(Native(file)), toDone);
+        ShowMessage(tr("The contact sheet is saved in %1.").arg(NativePath(file)), TTone::Done);
     else
-        ShowMessage(tr("The contact sheet could not be saved in %1.").arg(Native(file)), toError);
+        ShowMessage(tr("The contact sheet could not be saved in %1.").arg(NativePath(file)),
+                    TTone::Refused);
 }
 
 void TWorkspaceWindow::ShowMessage(const QString& text, TTone tone)
@@ -599,7 +443,7 @@ void TWorkspaceWindow::ShowMessage(const QString& text, TTone tone)
         "background: #fff1d6; color: black;",
         "background: #fbe3e3; color: #7a0000;",
     };
-    message_->setStyleSheet(QString::fromLatin1(styles[tone]));
+    message_->setStyleSheet(QString::fromLatin1(styles[int(tone)]));
     message_->setText(text);
     message_->setAccessibleName(text);
     // shown anew, so screen readers speak it
@@ -607,65 +451,14 @@ void TWorkspaceWindow::ShowMessage(const QString& text, TTone tone)
     message_->show();
 }
 
-QString TWorkspaceWindow::Message() const
-{
-    return message_->isVisible() ? message_->text() : QString();
-}
-QString TWorkspaceWindow::Summary() const
-{
-    return summary_->text();
-}
-QString TWorkspaceWindow::Details() const
-{
-    return details_->text();
-}
-QString TWorkspaceWindow::Count() const
-{
-    return count_->text();
-}
-
 void TWorkspaceWindow::UpdateSummary()
 {
-    if (!model_.IsOpen()) {
-        summary_->clear();
-        count_->clear();
-        return;
-    }
-    const TSetPictures& pictures = model_.Pictures();
-    const int named = pictures.Named(), checked = pictures.Checked();
-    count_->setText(
-        tr("%n of %1 pictures are your photograph(s)", nullptr, model_.OwnPictures()).arg(named));
-    if (checked < named) {
-        summary_->setText(tr("Checking the pictures: %1 of %2…").arg(checked).arg(named));
-        return;
-    }
-    const int failing = pictures.Failing(), warnings = pictures.Warnings();
-    QString text = failing == 0 ? tr("All %n picture(s) can be shown", nullptr, named)
-                                : tr("%n picture(s) cannot be shown", nullptr, failing);
-    if (warnings > 0)
-        text += tr(", %n warning(s)", nullptr, warnings);
-    summary_->setText(text);
+    summary_->setText(SummaryText(Model()));
+    count_->setText(CountText(Model()));
 }
 
 void TWorkspaceWindow::UpdateDetails()
 {
-    if (!model_.IsOpen()) {
-        details_->clear();
-        return;
-    }
-    const int seed = view_->CurrentSeed();
-    const TPictureSlot slot = view_->CurrentSlot();
-    const std::string path = TSetModel::Path(seed, slot);
-    QString text =
-        tr("%1: file %2").arg(TSetModel::SlotTitle(seed, slot), QString::fromStdString(path));
-    if (const int seeds = int(TSetModel::SeedsShowing(path).size()); seeds > 1)
-        text += tr(", shared by %n seed(s)", nullptr, seeds);
-    if (model_.Pictures().Findings(path)) {
-        const QStringList lines = model_.FindingTexts(seed, slot, view_->EditionIndex());
-        text += QLatin1Char('\n') + (lines.isEmpty() ? tr("The quiz shows it as it should.")
-                                                     : lines.join(QLatin1Char('\n')));
-    } else {
-        text += QLatin1Char('\n') + tr("Being checked…");
-    }
-    details_->setText(text);
+    details_->setText(
+        DetailsText(Model(), view_->CurrentSeed(), view_->CurrentSlot(), view_->EditionIndex()));
 }

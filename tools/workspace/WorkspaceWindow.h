@@ -1,18 +1,18 @@
 #pragma once
 
-#include "SetModel.h"
+#include "SetDocument.h"
 #include "SetView.h"
 
+#include <QLabel>
 #include <QMainWindow>
 
 class QAction;
-class QActionGroup;
 class QComboBox;
-class QLabel;
 class QPrinter;
 
-// The teacher's picture workspace: a window over the set model, one picture set seen as the
-// pupils will see it. It draws the model and passes on what the teacher does.
+// The teacher's picture workspace: a window over the set's document and model, one picture set
+// seen as the pupils will see it. It builds the actions, draws the model, asks the document's
+// questions and passes on what the teacher does.
 class TWorkspaceWindow : public QMainWindow {
     Q_OBJECT
 
@@ -22,12 +22,10 @@ public:
 
     // Opens the teacher's own set, or offers to begin it when there is none yet.
     void Start();
-    // The first-start question; its default button begins the set from the drawings.
-    void OfferOwnSet();
     // Copies the installed drawings into the teacher's own set and opens it.
-    bool BeginOwnSet();
-    void OpenSet(const QString& folder);
-    QString SetFolder() const { return model_.Folder(); }
+    bool BeginOwnSet() { return document_.BeginOwnSet(); }
+    void OpenSet(const QString& folder) { document_.Open(folder); }
+    QString SetFolder() const { return Model().Folder(); }
 
     // A dropped or chosen photograph for one slot.
     void ReplaceSlot(int seed, TPictureSlot slot, const QString& photo);
@@ -40,21 +38,24 @@ public:
     // Draws the contact sheet of the set on the printer, one row of cells after another.
     void PrintSheet(QPrinter& printer);
 
-    TSetModel& Model() { return model_; }
-    QUndoStack& Changes() { return model_.Changes(); }
+    TSetDocument& Document() { return document_; }
+    TSetModel& Model() { return document_.Model(); }
+    const TSetModel& Model() const { return document_.Model(); }
+    const QUndoStack& Changes() const { return Model().Changes(); }
     TSetView& View() { return *view_; }
-    TSetPictures& Pictures() { return model_.Pictures(); }
-    QString Message() const;
-    QString Summary() const;
-    QString Details() const;
-    QString Count() const;
+    TSetPictures& Pictures() { return Model().Pictures(); }
+    // What the window's labels say, as the teacher reads them.
+    QString Message() const { return message_->isVisible() ? message_->text() : QString(); }
+    QString Summary() const { return summary_->text(); }
+    QString Details() const { return details_->text(); }
+    QString Count() const { return count_->text(); }
     // 0 for the themed edition (seedquiz), 1 for the plain one.
     void ShowEdition(int index);
     // 0 all seeds, 1 only seeds still showing drawings, 2 seeds with findings.
     void ShowOnly(int filter);
 
 signals:
-    void slotChanged(const QString& path);
+    void pictureChanged(const QString& path);
     void changeRefused(const QString& message);
 
 protected:
@@ -63,6 +64,7 @@ protected:
 
 private:
     void BuildActions();
+    void Connect();
     void ReleasePictures();
     void ShowMessage(const QString& text, TTone tone);
     void UpdateSummary();
@@ -70,14 +72,12 @@ private:
     void UpdateEnabled();
     void ChoosePhoto(int seed, TPictureSlot slot);
     void ChoosePhotoFolder();
-    void ChooseOtherSet();
-    void CopySet();
-    void UseAsMine();
     void Print();
     void SaveAsPdf();
     bool Ask(const QString& title, const QString& text, const QString& proceed);
+    int Choose(const TSetDocument::TChoice& choice);
 
-    TSetModel model_;
+    TSetDocument document_;
     TSetView* view_;
     QLabel* where_;
     QLabel* message_;

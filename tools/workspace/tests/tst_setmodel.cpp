@@ -3,8 +3,8 @@
 // trash), and a change the file system refuses leaving the files and the history as they were.
 
 #include "JpegWriter.h"
+#include "SetDocument.h"
 #include "SetFolders.h"
-#include "SetModel.h"
 #include "SetPictures.h"
 #include "ToolLanguage.h"
 #include "TrashHere.h"
@@ -124,6 +124,8 @@ private slots:
     void ChangeIsUndoneAndRedoneByteForByte();
     void RefusedWriteLeavesTheStackWhereItWas();
     void WithoutTrashReplacedPicturesAreKeptInTheSet();
+    void ChangeOfSeveralFilesIsWholeOrNothing_data();
+    void ChangeOfSeveralFilesIsWholeOrNothing();
     void SmallPhotographIsAskedAbout_data();
     void SmallPhotographIsAskedAbout();
     void HeldWorkWaitsForRelease();
@@ -237,9 +239,10 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
     QVERIFY(CopyPictures(Own(), stick, &error));
     Write(stick + QStringLiteral("/obr/3/4.jpg"), Photo(300, 450, 0x406080));
 
-    TSetModel model;
+    TSetDocument document;
+    TSetModel& model = document.Model();
     QStringList questions;
-    model.SetAsker([&](const QString&, const QString& text, const QString&) {
+    document.SetAsker([&](const QString&, const QString& text, const QString&) {
         questions << text;
         return true;
     });
@@ -247,14 +250,14 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
     model.Open(mine ? stick : Own());
     WaitSettled(model);
     const TTree before = TreeOf(Own()), stickBefore = TreeOf(stick);
-    QSignalSpy changed(&model, &TSetModel::slotChanged);
-    QSignalSpy refused(&model, &TSetModel::changeRefused);
-    QSignalSpy imported(&model, &TSetModel::imported);
+    QSignalSpy changed(&model, &TSetModel::pictureChanged);
+    QSignalSpy refused(&document, &TSetDocument::changeRefused);
+    QSignalSpy imported(&document, &TSetDocument::imported);
 
     if (change == QLatin1String("replace")) {
-        model.Replace(12, psSlot1, single);
+        document.Replace(12, psSlot1, single);
     } else if (change == QLatin1String("shared")) {
-        model.Replace(21, psSlot1, single);
+        document.Replace(21, psSlot1, single);
     } else if (change == QLatin1String("batch")) {
         TImportPlan plan = PlanImport({photos});
         QCOMPARE(int(plan.Placed.size()), 4);
@@ -265,7 +268,7 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
         plan.Unplaced.front().Seed = 8;
         plan.Unplaced.front().Slot = 4;
         plan.Placed.push_back(plan.Unplaced.front());
-        model.Import(plan.Placed, plan.Left);
+        document.Import(plan.Placed, plan.Left);
         QTRY_COMPARE_WITH_TIMEOUT(imported.size(), 1, WaitMs);
         const QString report = imported.first().first().toString();
         QVERIFY2(report.contains(QStringLiteral("5 photographs placed")) &&
@@ -273,7 +276,7 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
                      report.contains(QStringLiteral("notes.txt (not a photograph)")),
                  qPrintable(report));
     } else {
-        QVERIFY(model.UseAsMine(change == QLatin1String("mine-keep")));
+        QVERIFY(document.UseAsMine(change == QLatin1String("mine-keep")));
     }
     QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
     QCOMPARE(model.Changes().count(), 1);
@@ -314,7 +317,7 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
             QVERIFY2(trashed.contains(before.at(QStringLiteral("obr/") + file)), qPrintable(file));
     }
 
-    model.Changes().undo();
+    document.Undo();
     QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 0, WaitMs);
     QCOMPARE(TreeOf(Own()), before);
     if (mine) {
@@ -323,7 +326,7 @@ void TstSetModel::ChangeIsUndoneAndRedoneByteForByte()
                     .entryList({QStringLiteral("seedquiz-*")}, QDir::Dirs)
                     .isEmpty());
     }
-    model.Changes().redo();
+    document.Redo();
     QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
     QCOMPARE(TreeOf(Own()), after);
     QVERIFY(refused.isEmpty());
@@ -337,14 +340,15 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
         QSKIP(why);
     const QString photo = Root(QStringLiteral("photos/IMG_1.jpg"));
     Write(photo, Photo(900, 600, 0xc02020));
-    TSetModel model;
-    model.SetAsker([](const QString&, const QString&, const QString&) { return true; });
+    TSetDocument document;
+    TSetModel& model = document.Model();
+    document.SetAsker([](const QString&, const QString&, const QString&) { return true; });
     model.Open(Own());
     WaitSettled(model);
     const QString target = Own() + QStringLiteral("/obr/0/3.jpg");
     const QByteArray drawing = *FileBytes(target);
-    QSignalSpy refused(&model, &TSetModel::changeRefused);
-    model.Replace(3, psSlot1, photo);
+    QSignalSpy refused(&document, &TSetDocument::changeRefused);
+    document.Replace(3, psSlot1, photo);
     QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
     const QByteArray replaced = *FileBytes(target);
     QVERIFY(replaced != drawing);
@@ -357,13 +361,13 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
     }
     const TTree before = TreeOf(Own());
     // a new change: refused at its first redo, dropped from the history
-    model.Replace(5, psSlot1, photo);
+    document.Replace(5, psSlot1, photo);
     QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, WaitMs);
     QCOMPARE(model.Changes().count(), 1);
     QCOMPARE(model.Changes().index(), 1);
     QCOMPARE(TreeOf(Own()), before);
     // an undo refused: the history stays where it was, the change can be undone later
-    model.Changes().undo();
+    document.Undo();
     QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 2, WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
     QCOMPARE(model.Changes().count(), 1);
@@ -373,10 +377,10 @@ void TstSetModel::RefusedWriteLeavesTheStackWhereItWas()
 
     QVERIFY(SetRefusing(Own() + QStringLiteral("/obr/0"), false));
     refusing_.clear();
-    model.Changes().undo();
+    document.Undo();
     QCOMPARE(model.Changes().index(), 0);
     QCOMPARE(*FileBytes(target), drawing);
-    model.Changes().redo();
+    document.Redo();
     QCOMPARE(*FileBytes(target), replaced);
     WaitSettled(model);
 }
@@ -399,15 +403,16 @@ void TstSetModel::WithoutTrashReplacedPicturesAreKeptInTheSet()
     }
     const QString photo = Root(QStringLiteral("photos/IMG_1.jpg"));
     Write(photo, Photo(900, 600, 0xc02020));
-    TSetModel model;
-    model.SetAsker([](const QString&, const QString&, const QString&) { return true; });
+    TSetDocument document;
+    TSetModel& model = document.Model();
+    document.SetAsker([](const QString&, const QString&, const QString&) { return true; });
     model.Open(Own());
     WaitSettled(model);
     const TTree drawings = TreeOf(Own() + QStringLiteral("/obr"));
-    QSignalSpy messages(&model, &TSetModel::message);
-    model.Replace(3, psSlot1, photo);
+    QSignalSpy messages(&document, &TSetDocument::message);
+    document.Replace(3, psSlot1, photo);
     QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
-    model.Replace(5, psSlot1, photo);
+    document.Replace(5, psSlot1, photo);
     QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 2, WaitMs);
 
     const QString kept = Own() + QLatin1Char('/') + KeepFolderName;
@@ -419,11 +424,61 @@ void TstSetModel::WithoutTrashReplacedPicturesAreKeptInTheSet()
         told += m.first().toString().contains(QDir::toNativeSeparators(kept));
     QCOMPARE(told, 1);
 
-    model.Changes().undo();
-    model.Changes().undo();
+    document.Undo();
+    document.Undo();
     QCOMPARE(TreeOf(Own() + QStringLiteral("/obr")), drawings);
     // the photographs undone are kept too, beside the drawings they replaced
     QCOMPARE(TreeOf(kept).size(), size_t(4));
+    WaitSettled(model);
+}
+
+void TstSetModel::ChangeOfSeveralFilesIsWholeOrNothing_data()
+{
+    QTest::addColumn<bool>("undoing");   // else the change is being made
+    QTest::newRow("made: the file written first goes back when the second is refused") << false;
+    QTest::newRow("undone: the file put back first is made again when the second is refused")
+        << true;
+}
+
+void TstSetModel::ChangeOfSeveralFilesIsWholeOrNothing()
+{
+    QFETCH(bool, undoing);
+    if (const char* why = WhyNoRefusingFolder())
+        QSKIP(why);
+    if (const char* why = WhyNoReplacing(false))
+        QSKIP(why);
+    const QString photos = Root(QStringLiteral("photos"));
+    Write(photos + QStringLiteral("/0-1.jpg"), Photo(900, 600, 0xc02020));
+    Write(photos + QStringLiteral("/3-4.jpg"), Photo(600, 900, 0x2020c0));
+    TSetDocument document;
+    TSetModel& model = document.Model();
+    model.Open(Own());
+    WaitSettled(model);
+    // the seed 0 file is written first, then the seed 3 one, whose folder refuses
+    const TImportPlan plan = PlanImport({photos});
+    QCOMPARE(int(plan.Placed.size()), 2);
+    QCOMPARE(plan.Placed.front().Seed, 0);
+    QSignalSpy refused(&document, &TSetDocument::changeRefused);
+    if (undoing) {
+        document.Import(plan.Placed, plan.Left);
+        QTRY_COMPARE_WITH_TIMEOUT(model.Changes().index(), 1, WaitMs);
+    }
+    const TTree before = TreeOf(Own());
+    refusing_ = Own() + QStringLiteral("/obr/3");
+    if (!SetRefusing(refusing_, true)) {
+        refusing_.clear();
+        QSKIP("running as root without the right to make a folder immutable");
+    }
+    if (undoing)
+        document.Undo();
+    else
+        document.Import(plan.Placed, plan.Left);
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, WaitMs);
+    QVERIFY2(refused.first().first().toString().contains(QStringLiteral("obr/3/3.jpg")),
+             qPrintable(refused.first().first().toString()));
+    QCOMPARE(TreeOf(Own()), before);
+    QCOMPARE(model.Changes().index(), undoing ? 1 : 0);
+    QCOMPARE(model.Changes().count(), undoing ? 1 : 0);
     WaitSettled(model);
 }
 
@@ -441,27 +496,28 @@ void TstSetModel::SmallPhotographIsAskedAbout()
         QSKIP(why);
     const QString photo = Root(QStringLiteral("photos/tiny.jpg"));
     Write(photo, Photo(80, 60, 0xc02020));
-    TSetModel model;
+    TSetDocument document;
+    TSetModel& model = document.Model();
     QStringList asked;
-    model.SetAsker([&](const QString&, const QString& text, const QString&) {
+    document.SetAsker([&](const QString&, const QString& text, const QString&) {
         asked << text;
         return use;
     });
     QList<std::pair<QString, TTone>> said;
-    connect(&model, &TSetModel::message, this, [&](const QString& text, TTone tone) {
+    connect(&document, &TSetDocument::message, this, [&](const QString& text, TTone tone) {
         said.push_back({text, tone});
     });
     model.Open(Own());
     WaitSettled(model);
     const TTree before = TreeOf(Own());
-    model.Replace(12, psSlot1, photo);
+    document.Replace(12, psSlot1, photo);
     QTRY_VERIFY_WITH_TIMEOUT(model.JobsRunning() == 0 && said.size() >= 2, WaitMs);
     QCOMPARE(asked.size(), 1);
     // it says how the quiz will draw it, in each look where it is smaller than the slot
     QVERIFY2(asked.first().contains(QStringLiteral("80 × 60 px")) &&
                  asked.first().contains(QStringLiteral("black around it")),
              qPrintable(asked.first()));
-    QCOMPARE(said.back().second, toWarning);   // never a plain "Done"
+    QCOMPARE(said.back().second, TTone::Warning);   // never a plain "Done"
     if (use) {
         QCOMPARE(model.Changes().count(), 1);
         QVERIFY2(said.back().first.contains(QStringLiteral("smaller than the slot")),

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef _WIN32
@@ -239,13 +240,15 @@ void TstWorkspace::WaitUntilSettled(TWorkspaceWindow& window)
 std::unique_ptr<TWorkspaceWindow> TstWorkspace::OpenOwnSet()
 {
     auto window = std::make_unique<TWorkspaceWindow>();
-    window->Model().SetAsker([this](const QString&, const QString& text, const QString&) {
+    window->Document().SetAsker([this](const QString&, const QString& text, const QString&) {
         asked_ << text;
         return true;
     });
     window->show();
     if (!window->BeginOwnSet())
         return nullptr;
+    // opened anew, so its history begins with the test
+    window->OpenSet(OwnSetFolder());
     WaitUntilSettled(*window);
     return window;
 }
@@ -294,6 +297,24 @@ void TstWorkspace::FirstStartCopiesTheBundledSet()
             QVERIFY2(window.Pictures().Picture(picture) &&
                          !window.Pictures().Picture(picture)->Image.isNull(),
                      qPrintable(QString::fromStdString(picture.Source)));
+    }
+
+    // beginning is one change: undone, the copy goes to the trash whole and no set is open;
+    // made again, the same copy is open
+    if (!WhyNoReplacing(true)) {
+        const auto sorted = [](QList<QByteArray> files) {
+            std::sort(files.begin(), files.end());
+            return files;
+        };
+        const QList<QByteArray> drawings = sorted(FilesIn(QStringLiteral(SEEDQUIZ_PICTURES)));
+        window.Document().Undo();
+        QVERIFY(!HoldsPictures(OwnSetFolder()));
+        QVERIFY(window.SetFolder().isEmpty());
+        QCOMPARE(sorted(FilesIn(Trash())), drawings);
+        window.Document().Redo();
+        QCOMPARE(window.SetFolder(), OwnSetFolder());
+        QCOMPARE(sorted(FilesIn(Own(QStringLiteral("obr")))), drawings);
+        WaitUntilSettled(window);
     }
 
     // the next start opens it without asking
@@ -346,7 +367,7 @@ void TstWorkspace::DroppedPhotographReplacesTheSlot()
     QVERIFY(window);
     TSeedCell* cell = window->View().Cell(seed);
     const QImage before = cell->grab().toImage();
-    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::pictureChanged);
     Drop(window->View().Spot(seed, *PictureSlotOf(slot)), {photoPath});
     QVERIFY(changed.wait(WaitMs));
     QCOMPARE(changed.first().first().toString(), file);
@@ -390,20 +411,20 @@ void TstWorkspace::UndoBringsBackTheOldFileByteForByte()
     const QString target = Own(QStringLiteral("obr/1/0.jpg"));
     const QByteArray original = *FileBytes(target);
 
-    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::pictureChanged);
     window->ReplaceSlot(0, psSlot2, Photo(QStringLiteral("seeds.jpg")));
     QVERIFY(changed.wait(WaitMs));
     const QByteArray prepared = *FileBytes(target);
     QVERIFY(prepared != original);
     QCOMPARE(FilesIn(Trash()), QList<QByteArray>{original});
 
-    window->Changes().undo();
+    window->Document().Undo();
     QCOMPARE(*FileBytes(target), original);
     QList<QByteArray> trashed = FilesIn(Trash());
     QCOMPARE(trashed.size(), 2);
     QVERIFY(trashed.contains(original) && trashed.contains(prepared));
 
-    window->Changes().redo();
+    window->Document().Redo();
     QCOMPARE(*FileBytes(target), prepared);
     QCOMPARE(FilesIn(Trash()).size(), 3);
     WaitUntilSettled(*window);
@@ -420,7 +441,7 @@ void TstWorkspace::RestoreTakesTheBundledDrawing()
     QVERIFY(window);
     const QString target = Own(QStringLiteral("obr/3/7.jpg"));
     const QByteArray drawing = *FileBytes(target);
-    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::pictureChanged);
     window->ReplaceSlot(7, psSlot4, Photo(QStringLiteral("seeds.jpg")));
     QVERIFY(changed.wait(WaitMs));
     const QByteArray photo = *FileBytes(target);
@@ -428,11 +449,11 @@ void TstWorkspace::RestoreTakesTheBundledDrawing()
     window->RestoreSlot(7, psSlot4);
     QCOMPARE(*FileBytes(target), drawing);
     QVERIFY(FilesIn(Trash()).contains(photo));
-    window->Changes().undo();
+    window->Document().Undo();
     QCOMPARE(*FileBytes(target), photo);
 
     // restoring what is the drawing already changes nothing
-    window->Changes().undo();
+    window->Document().Undo();
     const int trashed = int(FilesIn(Trash()).size());
     window->RestoreSlot(7, psSlot4);
     QCOMPARE(window->Changes().index(), 0);
@@ -543,7 +564,7 @@ void TstWorkspace::KeyboardMovesReplacesAndRestores()
     Write(Photo(QStringLiteral("seeds.jpg")),
           ToBytes(EncodeJpeg(600, 400, PixelsOf(StoredPhoto(600, 400)))));
     const QByteArray drawing = *FileBytes(Own(QStringLiteral("obr/0/0.jpg")));
-    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::pictureChanged);
     window->ReplaceSlot(0, psSlot1, Photo(QStringLiteral("seeds.jpg")));
     QVERIFY(changed.wait(WaitMs));
     view.SetCurrent(0, psSlot1);
@@ -678,7 +699,7 @@ void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
         dialog->accept();
     });
     answer.start(20);
-    QSignalSpy changed(window.get(), &TWorkspaceWindow::slotChanged);
+    QSignalSpy changed(window.get(), &TWorkspaceWindow::pictureChanged);
     Drop(window->View().Spot(0, psSlot1),
          {Photo(QStringLiteral("5-1.jpg")), Photo(QStringLiteral("05_3.jpg")),
           Photo(QStringLiteral("holiday.jpg")), Photo(QStringLiteral("list.txt")),
@@ -700,7 +721,7 @@ void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
     QVERIFY2(window->Message().count(QStringLiteral("9-2.jpg")) == 1,
              qPrintable(window->Message()));
     // one undo takes the whole batch back
-    window->Changes().undo();
+    window->Document().Undo();
     QCOMPARE(FilesIn(Own(QStringLiteral("obr"))), before);
     WaitUntilSettled(*window);
 }
