@@ -25,7 +25,7 @@ test_packages=(
     dbus-daemon at-spi2-core libatspi2.0-dev weston qt6-wayland
     orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng python3-pyatspi
     clang libclang-rt-14-dev clang-format
-    appstream desktop-file-utils dpkg-dev file lintian man-db reuse
+    appstream desktop-file-utils dpkg-dev file lintian man-db reuse poppler-utils
     locales shellcheck
 )
 

@@ -1,4 +1,4 @@
-// seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]
+// seedquiz-check [FOLDER] [--sheet FILE.png|FILE.pdf [--edition themed|plain]]
 // Run where the quiz runs (or name that folder): says what the quiz will do with each picture
 // in obr, and can draw the folder as the quiz shows it.
 
@@ -40,7 +40,7 @@ public:
 QString CheckMain::Usage()
 {
     return tr(
-        "Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]\n"
+        "Usage: seedquiz-check [FOLDER] [--sheet FILE.png|FILE.pdf [--edition themed|plain]]\n"
         "\n"
         "Checks the pictures in FOLDER/obr (FOLDER is the working folder when not given),\n"
         "the folder the quiz reads when it is started in FOLDER, and says what the quiz will\n"
@@ -54,8 +54,8 @@ QString CheckMain::Usage()
         "\n"
         "  --sheet FILE.png   also draws the contact sheet: the folder as the quiz shows it,\n"
         "                     every seed's four pictures with its number and name, slots with\n"
-        "                     a finding marked; a PNG picture, or a JPEG one when FILE ends\n"
-        "                     in .jpg\n"
+        "                     a finding marked; a PNG picture, a JPEG one when FILE ends in\n"
+        "                     .jpg, or A4 pages to print, dark on white, when it ends in .pdf\n"
         "  --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)\n"
         "                     or plain (seedquiz-plain)\n"
         "  --help             shows this help\n"
@@ -117,10 +117,11 @@ int CheckMain::Run(const QStringList& arguments)
     const char* sheetFormat = suffix == QLatin1String("png") ? "PNG"
                               : suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")
                                   ? "JPEG"
-                                  : nullptr;
+                              : suffix == QLatin1String("pdf") ? "PDF"
+                                                               : nullptr;
     if (!sheet.isEmpty() && !sheetFormat)
-        return Misuse(name, tr("--sheet draws a PNG or a JPEG picture: give the file the "
-                               "extension .png or .jpg (not %1)")
+        return Misuse(name, tr("--sheet draws a PNG or a JPEG picture or a PDF: give the file "
+                               "the extension .png, .jpg or .pdf (not %1)")
                                 .arg(QFileInfo(sheet).fileName()));
     // the sheet's path is the teacher's, from where the check was started
     if (!sheet.isEmpty())
@@ -185,8 +186,10 @@ int CheckMain::Run(const QStringList& arguments)
                      InEditionText(places.Name),
                      counts.isEmpty() ? tr("everything as it should be")
                                       : counts.join(QStringLiteral(", ")));
-        const QImage image = DrawContactSheet(catalogue, places, report, title);
-        const QByteArray bytes = SheetBytes(image, sheetFormat);
+        const QByteArray bytes =
+            std::strcmp(sheetFormat, "PDF") == 0
+                ? DrawContactSheetPdf(places, report, title)
+                : SheetBytes(DrawContactSheet(catalogue, places, report, title), sheetFormat);
         const int error = bytes.isEmpty() ? ENOMEM
                                           : WriteWholeFile(LocalFileName(sheet), bytes.constData(),
                                                            size_t(bytes.size()), wmReplace);

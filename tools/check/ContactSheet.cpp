@@ -5,8 +5,12 @@
 #include "JpegPicture.h"
 #include "PictureControl.h"
 
+#include <QBuffer>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
+#include <algorithm>
 #include <map>
 #include <new>
 
@@ -30,6 +34,49 @@ QRect ControlRect(const TFormSpec& window, const TControlSpec& control)
 // Pictures as their controls keep them, by source, control size and switches: the
 // placeholders and the background stand in many cells and are decoded once.
 using TKeptPictures = std::map<std::string, TKeptPicture>;
+
+// The pictures and the marks of a checked folder, for a sheet drawn from its report.
+class TReportSheet {
+public:
+    explicit TReportSheet(const TFolderReport& report)
+    {
+        for (const TFinding& f : report.Findings)
+            byPath_[f.Path].push_back(&f);
+    }
+    TKeptLookup Pictures()
+    {
+        return [this](const TCellPicture& p) -> const TKeptPicture* {
+            const std::string key = CellPictureKey(p);
+            auto it = kept_.find(key);
+            if (it == kept_.end())
+                it = kept_.emplace(key, KeepCellPicture(p)).first;
+            return &it->second;
+        };
+    }
+    TFindingsLookup Findings() const
+    {
+        return [this](const std::string& path) {
+            const auto it = byPath_.find(path);
+            return it == byPath_.end() ? std::vector<const TFinding*>() : it->second;
+        };
+    }
+
+private:
+    std::map<std::string, std::vector<const TFinding*>> byPath_;
+    TKeptPictures kept_;
+};
+
+void DrawTitle(QPainter& painter, const QRect& box, const QString& title, const TSheetInk& ink)
+{
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(18);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(ink.Text);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.restore();
+}
 
 }   // namespace
 
@@ -163,7 +210,7 @@ TSheetGeometry SheetGeometryFor(const TEditionPlaces& edition)
 
 void DrawSeedCell(QPainter& painter, QPoint at, const TEditionPlaces& edition,
                   const TSeedEntry& seed, const TPicturePaths& paths, const TKeptLookup& picture,
-                  const TFindingsLookup& findings)
+                  const TFindingsLookup& findings, const TSheetInk& ink)
 {
     const QRect shown = SheetGeometryFor(edition).Shown;
     const QRect cellWindow(at + QPoint(0, NameHeight), shown.size());
@@ -172,7 +219,7 @@ void DrawSeedCell(QPainter& painter, QPoint at, const TEditionPlaces& edition,
     font.setPixelSize(16);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(Qt::white);
+    painter.setPen(ink.Text);
     painter.drawText(QRect(at, QSize(shown.width(), NameHeight)), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("%1. %2")
                          .arg(seed.Number)
@@ -194,35 +241,75 @@ QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& e
 {
     const TSheetGeometry g = SheetGeometryFor(edition);
     QImage sheet(g.SheetSize(TSeedCatalogue::Count), QImage::Format_RGB32);
-    sheet.fill(QColor(48, 48, 48));
+    sheet.fill(ScreenInk.Page);
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(18);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(Margin, 0, sheet.width() - 2 * Margin, g.TitleHeight + Margin),
-                     Qt::AlignLeft | Qt::AlignVCenter, title);
-
-    std::map<std::string, std::vector<const TFinding*>> byPath;
-    for (const TFinding& f : report.Findings)
-        byPath[f.Path].push_back(&f);
-
-    TKeptPictures kept;
-    const TKeptLookup picture = [&kept](const TCellPicture& p) -> const TKeptPicture* {
-        const std::string key = CellPictureKey(p);
-        auto it = kept.find(key);
-        if (it == kept.end())
-            it = kept.emplace(key, KeepCellPicture(p)).first;
-        return &it->second;
-    };
-    const TFindingsLookup findings = [&byPath](const std::string& path) {
-        const auto it = byPath.find(path);
-        return it == byPath.end() ? std::vector<const TFinding*>() : it->second;
-    };
+    DrawTitle(painter, QRect(Margin, 0, sheet.width() - 2 * Margin, g.TitleHeight + Margin), title,
+              ScreenInk);
+    TReportSheet sources(report);
+    const TKeptLookup picture = sources.Pictures();
+    const TFindingsLookup findings = sources.Findings();
     for (int n = 0; n < TSeedCatalogue::Count; ++n)
         DrawSeedCell(painter, g.WindowOrigin(n) + g.Shown.topLeft() - QPoint(0, NameHeight),
                      edition, catalogue.Entry(n), catalogue.PicturePaths(n), picture, findings);
     return sheet;
+}
+
+void PaintSheetPages(QPagedPaintDevice& device, const TEditionPlaces& edition, const QString& title,
+                     const TKeptLookup& picture, const TFindingsLookup& findings)
+{
+    const TSheetGeometry g = SheetGeometryFor(edition);
+    const TSeedCatalogue catalogue;
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // no ligatures: text copied or searched in a PDF reads "cut off", not an "ff" glyph
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    painter.setFont(font);
+    // the sheet's width across the page, its rows as many a page as fit
+    const int width = g.Columns * g.Cell.width() + (g.Columns + 1) * Margin;
+    const double scale = double(device.width()) / width;
+    const int pageHeight = int(device.height() / scale);
+    const int rowHeight = g.Cell.height() + Margin;
+    painter.scale(scale, scale);
+    const auto newPage = [&] { painter.fillRect(QRect(0, 0, width, pageHeight), PaperInk.Page); };
+    newPage();
+    int top = Margin;
+    if (!title.isEmpty()) {
+        DrawTitle(painter, QRect(Margin, 0, width - 2 * Margin, g.TitleHeight), title, PaperInk);
+        top = g.TitleHeight;
+    }
+    for (int n = 0; n < TSeedCatalogue::Count; ++n) {
+        const int column = n % g.Columns;
+        if (n > 0 && column == 0) {
+            top += rowHeight;
+            if (top + g.Cell.height() > pageHeight) {
+                device.newPage();
+                newPage();
+                top = Margin;
+            }
+        }
+        DrawSeedCell(painter, QPoint(Margin + column * (g.Cell.width() + Margin), top), edition,
+                     catalogue.Entry(n), catalogue.PicturePaths(n), picture, findings, PaperInk);
+    }
+}
+
+QByteArray DrawContactSheetPdf(const TEditionPlaces& edition, const TFolderReport& report,
+                               const QString& title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("seedquiz-check"));
+        TReportSheet sources(report);
+        PaintSheetPages(pdf, edition, title, sources.Pictures(), sources.Findings());
+    }
+    return bytes;
 }

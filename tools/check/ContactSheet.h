@@ -3,7 +3,10 @@
 #include "PictureControl.h"
 #include "PictureFolderCheck.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -31,9 +34,21 @@ struct TSheetGeometry {
 
 TSheetGeometry SheetGeometryFor(const TEditionPlaces& edition);
 
+// The colours a sheet on paper has unlike one on a screen: the page behind the cells, and the
+// seeds' numbers, names and the title on it.
+struct TSheetInk {
+    QColor Page, Text;
+};
+inline const TSheetInk ScreenInk{QColor(48, 48, 48), Qt::white};
+inline const TSheetInk PaperInk{Qt::white, Qt::black};
+
 // Draws the folder in the working directory; the report supplies the marks. `title` heads it.
 QImage DrawContactSheet(const TSeedCatalogue& catalogue, const TEditionPlaces& edition,
                         const TFolderReport& report, const QString& title);
+// The same sheet as a PDF of A4 pages on paper's colours, its text searchable; empty when it
+// could not be made.
+QByteArray DrawContactSheetPdf(const TEditionPlaces& edition, const TFolderReport& report,
+                               const QString& title);
 
 // One picture of a cell as its control in the quiz window shows it, in window coordinates.
 struct TCellPicture {
@@ -70,4 +85,9 @@ using TFindingsLookup = std::function<std::vector<const TFinding*>(const std::st
 // above the part of the quiz window with its pictures, each slot's worst finding marked.
 void DrawSeedCell(QPainter& painter, QPoint at, const TEditionPlaces& edition,
                   const TSeedEntry& seed, const TPicturePaths& paths, const TKeptLookup& picture,
-                  const TFindingsLookup& findings);
+                  const TFindingsLookup& findings, const TSheetInk& ink = ScreenInk);
+
+// Paints the sheet on the pages of a printer or a PDF in paper's colours: `title` above the
+// first row, three seeds a row, as many rows a page as fit.
+void PaintSheetPages(QPagedPaintDevice& device, const TEditionPlaces& edition, const QString& title,
+                     const TKeptLookup& picture, const TFindingsLookup& findings);

@@ -71,7 +71,11 @@
         <translation>kontroluje se obrázek %1 (celkem %2)</translation>
     </message>
     <message>
-        <source>Usage: seedquiz-check [FOLDER] [--sheet FILE.png [--edition themed|plain]]
+        <source>%1: there is no folder %2</source>
+        <translation>%1: složka %2 neexistuje</translation>
+    </message>
+    <message>
+        <source>Usage: seedquiz-check [FOLDER] [--sheet FILE.png|FILE.pdf [--edition themed|plain]]
 
 Checks the pictures in FOLDER/obr (FOLDER is the working folder when not given),
 the folder the quiz reads when it is started in FOLDER, and says what the quiz will
@@ -85,8 +89,8 @@ small, rotated, slow), and pictures it will not find because of how they are nam
 
   --sheet FILE.png   also draws the contact sheet: the folder as the quiz shows it,
                      every seed&apos;s four pictures with its number and name, slots with
-                     a finding marked; a PNG picture, or a JPEG one when FILE ends
-                     in .jpg
+                     a finding marked; a PNG picture, a JPEG one when FILE ends in
+                     .jpg, or A4 pages to print, dark on white, when it ends in .pdf
   --edition NAME     the quiz window the sheet follows: themed (seedquiz, the default)
                      or plain (seedquiz-plain)
   --help             shows this help
@@ -96,7 +100,7 @@ Exit status:
   1  at least one it will not, or the check or the sheet could not be finished
   2  wrong usage, or FOLDER cannot be entered
 </source>
-        <translation>Použití: seedquiz-check [SLOŽKA] [--sheet SOUBOR.png [--edition themed|plain]]
+        <translation>Použití: seedquiz-check [SLOŽKA] [--sheet SOUBOR.png|SOUBOR.pdf [--edition themed|plain]]
 
 Zkontroluje obrázky ve složce SLOŽKA/obr (bez zadané SLOŽKY v&#xa0;pracovní složce), tedy
 ve složce, kterou kvíz čte, když se spustí ve SLOŽCE, a&#xa0;řekne, co s&#xa0;každým z&#xa0;nich kvíz
@@ -110,8 +114,9 @@ název). Poznámky jsou soubory, které kvíz nikdy nečte (nečtený).
 
   --sheet SOUBOR.png  navíc nakreslí přehledový arch: složku tak, jak ji kvíz ukazuje,
                       čtyři obrázky každého semínka s&#xa0;jeho číslem a&#xa0;názvem, místa se
-                      zjištěním označená; jako obrázek PNG, nebo JPEG, když SOUBOR
-                      končí na .jpg
+                      zjištěním označená; jako obrázek PNG, jako JPEG, když SOUBOR
+                      končí na .jpg, nebo jako stránky A4 k&#xa0;tisku, tmavé na bílém,
+                      když končí na .pdf
   --edition NÁZEV     okno kvízu, podle kterého se arch kreslí: themed (vzhled
                       s&#xa0;pozadím, seedquiz, výchozí), nebo plain (jednoduchý vzhled,
                       seedquiz-plain)
@@ -124,12 +129,8 @@ Návratový kód:
 </translation>
     </message>
     <message>
-        <source>--sheet draws a PNG or a JPEG picture: give the file the extension .png or .jpg (not %1)</source>
-        <translation>--sheet kreslí obrázek PNG, nebo JPEG: dejte souboru příponu .png nebo .jpg (ne %1)</translation>
-    </message>
-    <message>
-        <source>%1: there is no folder %2</source>
-        <translation>%1: složka %2 neexistuje</translation>
+        <source>--sheet draws a PNG or a JPEG picture or a PDF: give the file the extension .png, .jpg or .pdf (not %1)</source>
+        <translation>--sheet kreslí obrázek PNG nebo JPEG, nebo stránky PDF: dejte souboru příponu .png, .jpg, nebo .pdf (ne %1)</translation>
     </message>
 </context>
 <context>

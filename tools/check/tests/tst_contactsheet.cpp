@@ -3,6 +3,9 @@
 #include "PictureFit.h"
 #include "PlainLayout.h"
 #include "ThemedLayout.h"
+#ifdef SEEDQUIZ_READS_PDF
+#include "PrintedPages.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -222,6 +225,40 @@ private slots:
         QVERIFY(!Near(frameOf(1, psSlot3), warning));
         QVERIFY(Near(frameOf(1, psSlot4), error));
         QVERIFY(!Near(frameOf(0, psSlot4), error));
+    }
+
+    // On paper every seed's number and name is printed dark on white, as text a reader can
+    // search and copy, Czech letters and all; the findings' labels are in it too.
+    void printsEveryNameReadablyOnPaper()
+    {
+#ifndef SEEDQUIZ_READS_PDF
+        QSKIP("no poppler here to read a PDF with");
+#else
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(WriteFolder(dir));
+        QVERIFY(Write(dir.filePath("obr/2/0.jpg"), 600, 400, Fixtures[2].Color));   // cut off
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(SEEDQUIZ_CHECK_PROGRAM), {"--sheet", "sheet.pdf"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+
+        QStringList names, words;
+        for (int n = 0; n < TSeedCatalogue::Count; ++n) {
+            const std::string_view name = TSeedCatalogue().Entry(n).Name;
+            names << QStringLiteral("%1. %2").arg(n).arg(
+                QString::fromUtf8(name.data(), qsizetype(name.size())));
+            words << names.back().split(' ');
+        }
+        const TPrintedPages pages = ReadPrintedPages(dir.filePath("sheet.pdf"), words);
+        QVERIFY2(pages.Error.isEmpty(), qPrintable(pages.Error));
+        QVERIFY2(pages.Pages >= 2, qPrintable(QString::number(pages.Pages)));
+        for (const QString& name : names)
+            QVERIFY2(pages.Text.contains(name), qPrintable(name + "\n" + pages.Text));
+        QVERIFY2(pages.Unreadable.isEmpty(), qPrintable(pages.Unreadable.join(", ")));
+        QVERIFY2(pages.Text.contains("cut off"), qPrintable(pages.Text));
+#endif
     }
 };
 

@@ -383,8 +383,8 @@ private slots:
             << QStringList{"a", "b"} << 2 << "seedquiz-check: give one folder at most, not a b";
         QTest::newRow("a sheet in a format the check does not draw is refused before checking")
             << QStringList{"--sheet", "s.gif"} << 2
-            << "--sheet draws a PNG or a JPEG picture: give the file the extension .png or .jpg "
-               "(not s.gif)";
+            << "--sheet draws a PNG or a JPEG picture or a PDF: give the file the extension .png, "
+               ".jpg or .pdf (not s.gif)";
         QTest::newRow("a sheet of a good folder is written and the check passes")
             << QStringList{"--sheet", "s.png", "--edition", "plain"} << 0
             << "the sheet is drawn in ";

@@ -11,6 +11,9 @@
 #include "SetFolders.h"
 #include "ToolLanguage.h"
 #include "TrashHere.h"
+#ifdef SEEDQUIZ_READS_PDF
+#include "PrintedPages.h"
+#endif
 #include "WorkspaceWindow.h"
 
 #include <QAccessible>
@@ -659,6 +662,20 @@ void TstWorkspace::ContactSheetPrintsAsPdf()
     const qsizetype pages = pdf.count("/Type /Page") - pdf.count("/Type /Pages");
     QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
     QVERIFY(pdf.contains("/Image"));
+#ifdef SEEDQUIZ_READS_PDF
+    // every seed's number and name on the paper, dark on white, and as text
+    QStringList names, words;
+    for (int n = 0; n < TSeedCatalogue::Count; ++n) {
+        names << QStringLiteral("%1. %2").arg(n).arg(TSetModel::SeedName(n));
+        words << names.back().split(QLatin1Char(' '));
+    }
+    const TPrintedPages printed = ReadPrintedPages(file, words);
+    QVERIFY2(printed.Error.isEmpty(), qPrintable(printed.Error));
+    for (const QString& name : names)
+        QVERIFY2(printed.Text.contains(name), qPrintable(name));
+    QVERIFY2(printed.Unreadable.isEmpty(),
+             qPrintable(printed.Unreadable.join(QStringLiteral(", "))));
+#endif
 }
 
 void TstWorkspace::DroppedPhotographsGoToTheirPlaces()
