@@ -82,6 +82,7 @@ fetch_source() {
         for tries in 1 2 3; do
             if (cd "$apt_dir/src" && apt-get "${apt_opts[@]}" -q source --download-only "$pkg=$v" >&2); then
                 rm -rf "$dest"
+                mkdir -p "$(dirname "$dest")"   # dpkg-source makes the folder, not its parent
                 dpkg-source -x "$apt_dir/src/${pkg}_${v#*:}.dsc" "$dest" >&2
                 touch "$dest/.unpacked"
                 echo "$pkg $v" >>"$record"
