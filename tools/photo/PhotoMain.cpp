@@ -40,6 +40,9 @@ public:
 
 private:
     static int RunFolder(const QString& folder, bool force);
+    // What was written for a slot, from which photograph, turned or kept at its own size.
+    static QString WrittenText(const QString& targetName, TPictureSlot slot, int seed,
+                               const QString& seedName, QSize size, QSize box, const TPhoto& photo);
     // Fails when there is no obr in the working folder.
     static std::optional<int> NoPictureFolder();
     static int Fail(const QString& message, int status = exFailed)
@@ -240,22 +243,8 @@ int PhotoMain::RunFolder(const QString& folder, bool force)
         }
         batch.push_back(std::move(picture));
         written.push_back({target, slot});
-        QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 px from a photograph "
-                          "of %7 × %8 px")
-                           .arg(targetName)
-                           .arg(int(slot))
-                           .arg(item.Seed)
-                           .arg(seedName)
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(photo.StoredSize.width())
-                           .arg(photo.StoredSize.height());
-        if (photo.Turned)
-            done += tr(", turned the right way as the camera had marked it");
-        if (size == photo.Image.size() && size.width() < box.width() &&
-            size.height() < box.height())
-            done += tr(", kept at its own size: a photograph is never enlarged");
-        placed << tr("%1 → %2").arg(photoName, done);
+        placed << tr("%1 → %2").arg(
+            photoName, WrittenText(targetName, slot, item.Seed, seedName, size, box, photo));
     }
 
     for (const TBatchPicture& p : batch)
@@ -284,6 +273,26 @@ int PhotoMain::RunFolder(const QString& folder, bool force)
     PrintLine(tr("%n photograph(s) placed, ", nullptr, int(written.size())) +
               tr("%n file(s) left", nullptr, int(left.size())));
     return allShown && left.isEmpty() ? exSuccess : exFailed;
+}
+
+QString PhotoMain::WrittenText(const QString& targetName, TPictureSlot slot, int seed,
+                               const QString& seedName, QSize size, QSize box, const TPhoto& photo)
+{
+    QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 px from a photograph of "
+                      "%7 × %8 px")
+                       .arg(targetName)
+                       .arg(int(slot))
+                       .arg(seed)
+                       .arg(seedName)
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(photo.StoredSize.width())
+                       .arg(photo.StoredSize.height());
+    if (photo.Turned)
+        done += tr(", turned the right way as the camera had marked it");
+    if (size == photo.Image.size() && size.width() < box.width() && size.height() < box.height())
+        done += tr(", kept at its own size: a photograph is never enlarged");
+    return done;
 }
 
 int PhotoMain::Run(const QStringList& arguments)
@@ -390,21 +399,7 @@ int PhotoMain::Run(const QStringList& arguments)
         return Fail(tr("cannot write %1: %2").arg(targetName, WriteFailureText(error)));
     }
 
-    QString done = tr("%1 written for slot %2 of seed %3 (%4): %5 × %6 px from a photograph of "
-                      "%7 × %8 px")
-                       .arg(targetName)
-                       .arg(int(slot))
-                       .arg(seed)
-                       .arg(seedName)
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(photo.StoredSize.width())
-                       .arg(photo.StoredSize.height());
-    if (photo.Turned)
-        done += tr(", turned the right way as the camera had marked it");
-    if (size == photo.Image.size() && size.width() < box.width() && size.height() < box.height())
-        done += tr(", kept at its own size: a photograph is never enlarged");
-    PrintLine(done);
+    PrintLine(WrittenText(targetName, slot, seed, seedName, size, box, photo));
 
     bool shown = false;
     const std::vector<TFinding> findings = CheckPictureFile(target, {slot}, editions, shown);
