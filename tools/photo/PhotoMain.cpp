@@ -243,7 +243,9 @@ int PhotoMain::RunFolder(const QString& folder, bool force)
         }
         batch.push_back(std::move(picture));
         written.push_back({target, slot});
-        placed << tr("%1 → %2").arg(
+        // a colon, not an arrow: Windows writes a file or pipe in its ANSI code page, which
+        // has no arrow
+        placed << tr("%1: %2").arg(
             photoName, WrittenText(targetName, slot, item.Seed, seedName, size, box, photo));
     }
 

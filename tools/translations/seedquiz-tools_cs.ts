@@ -808,10 +808,6 @@ Návratový kód:
         <translation>nepodařilo se ji připravit</translation>
     </message>
     <message>
-        <source>%1 → %2</source>
-        <translation>%1 → %2</translation>
-    </message>
-    <message>
         <source>nothing was changed: cannot write %1: %2</source>
         <translation>nic se nezměnilo: %1 nelze zapsat: %2</translation>
     </message>
@@ -923,6 +919,10 @@ Návratový kód:
     <message>
         <source>seed %1 (%2) has no picture of its own in slot %3: the quiz shows %4 there, which stands in for several seeds; a photograph for all of them goes in the picture workspace (seedquiz-pictures), on that placeholder</source>
         <translation>semínko %1 (%2) nemá na místě %3 vlastní obrázek: kvíz tam ukazuje zástupný obrázek %4, společný více semínkům; fotografii pro všechna z&#xa0;nich vložíte na tento zástupný obrázek v&#xa0;programu Obrázky pro seedquiz (seedquiz-pictures)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

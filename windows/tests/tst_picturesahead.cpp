@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,8 @@
 #include <QTest>
 
 #include <jerror.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -57,9 +60,16 @@ void Apply(TChange change, const TPictureFolder& folder)
         const QString path = PathOf(slot);
         const QSize size = TPictureFolder::SizeOf(path);
         switch (change) {
-        case chReplaced:
-            folder.Point(path, folder.Path(QStringLiteral("obr/3/7.jpg")));
+        case chReplaced: {
+            // written over, as a teacher's copy does (Windows has no links to rename over it)
+            QFile other(folder.Path(QStringLiteral("obr/3/7.jpg")));
+            QFile file(folder.Path(path));
+            if (!other.open(QIODevice::ReadOnly) ||
+                !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(other.readAll()) != other.size())
+                throw std::runtime_error("cannot write over " + path.toStdString());
             break;
+        }
         case chSamePicture:
             WriteJpegFile(folder.Path(path).toStdString(), size.width(), size.height(),
                           std::vector<uint32_t>(size_t(size.width() * size.height()), 0xff10e0a0u));

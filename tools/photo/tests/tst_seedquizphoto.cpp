@@ -301,8 +301,9 @@ private slots:
         const QString said = run.Out.join('\n');
         std::map<QString, QByteArray> expected = before;
         for (const TPlace& p : placed) {
-            QVERIFY2(said.contains("fotky/" + p.Photo + " → " + p.File + " written for slot " +
-                                   QString::number(p.Slot) + " of seed " + QString::number(p.Seed)),
+            QVERIFY2(said.contains(QDir::toNativeSeparators("fotky/" + p.Photo) + ": " + p.File +
+                                   " written for slot " + QString::number(p.Slot) + " of seed " +
+                                   QString::number(p.Seed)),
                      qPrintable(said));
             const TRun one = Photo({"--force", QString::number(p.Seed), QString::number(p.Slot),
                                     dir.filePath("fotky/" + p.Photo)},
