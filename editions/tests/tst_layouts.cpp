@@ -563,24 +563,25 @@ private slots:
     void startPageStripIsTheBackgroundAsItsControlScalesIt()
     {
         const TFormSpec& page = ThemedStartPage();
-        const auto spec = std::find_if(page.Controls.begin(), page.Controls.end(),
-                                       [](const TControlSpec& c) { return !c.Drawn.empty(); });
-        QVERIFY(spec != page.Controls.end());
-        const TJpegPicture background = BuiltInPicture(spec->Picture);
-        const QRect control(0, 0, spec->Width, spec->Height);
+        const auto stripRow = std::find_if(page.Controls.begin(), page.Controls.end(),
+                                           [](const TControlSpec& c) { return !c.Drawn.empty(); });
+        QVERIFY(stripRow != page.Controls.end());
+        const TJpegPicture background = BuiltInPicture(stripRow->Picture);
+        const QRect control(0, 0, stripRow->Width, stripRow->Height);
         const TFitRect fit =
-            FitPicture(background.Width(), background.Height(), spec->Width, spec->Height,
-                       {spec->Stretch, spec->Proportional, spec->Center});
+            FitPicture(background.Width(), background.Height(), stripRow->Width, stripRow->Height,
+                       {stripRow->Stretch, stripRow->Proportional, stripRow->Center});
         const QRect fitted(fit.Left, fit.Top, fit.Width, fit.Height);
         const QImage scaled = KeepDrawnPart(background, fitted, control, 1).Image;
-        const QImage made = QImage(QString::fromUtf8(spec->Drawn.data(), spec->Drawn.size()), "PNG")
-                                .convertToFormat(QImage::Format_RGB32);
+        const QImage made =
+            QImage(QString::fromUtf8(stripRow->Drawn.data(), stripRow->Drawn.size()), "PNG")
+                .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(made.size(), scaled.size());
         QVERIFY2(made == scaled,
                  "strip.png is out of date: cmake --build BUILD --target themed-strip");
 
         TForm form(page);
-        auto* strip = form.Find<TPictureControl>(spec->Name);
+        auto* strip = form.Find<TPictureControl>(stripRow->Name);
         QImage shown(strip->size(), QImage::Format_RGB32);
         strip->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
         QCOMPARE(strip->DrawnAhead(), true);
