@@ -242,34 +242,31 @@ TSetChange* TSetDocument::Step(bool back)
 
 void TSetDocument::Undo()
 {
-    TSetChange* step = Step(true);
-    if (!step)
-        return;
-    const QString error = step->Take(false);
-    if (const auto place = step->Place())
-        emit showPlace(place->first, place->second);
-    if (!error.isEmpty()) {
-        Refused(tr("Nothing was changed: %1.").arg(error));
-        return;
-    }
-    model_.Changes().undo();
-    Say(WithKeptFolder(step->Undone()), TTone::Done);
+    Go(true);
 }
 
 void TSetDocument::Redo()
 {
-    TSetChange* step = Step(false);
+    Go(false);
+}
+
+void TSetDocument::Go(bool back)
+{
+    TSetChange* step = Step(back);
     if (!step)
         return;
-    const QString error = step->Take(true);
+    const QString error = step->Take(!back);
     if (const auto place = step->Place())
         emit showPlace(place->first, place->second);
     if (!error.isEmpty()) {
         Refused(tr("Nothing was changed: %1.").arg(error));
         return;
     }
-    model_.Changes().redo();
-    Say(WithKeptFolder(step->Redone()), TTone::Done);
+    if (back)
+        model_.Changes().undo();
+    else
+        model_.Changes().redo();
+    Say(WithKeptFolder(back ? step->Undone() : step->Redone()), TTone::Done);
 }
 
 QString TSetDocument::WithKeptFolder(const QString& text)

@@ -120,6 +120,8 @@ private:
     bool Make(TSetChange* step, const QString& done, TTone tone = TTone::Done, bool alone = false);
     // The step the stack would undo (`back`) or redo next.
     TSetChange* Step(bool back);
+    // Takes the step back or forth, then moves the history over it; a refused step moves nothing.
+    void Go(bool back);
     void Refused(const QString& text);
     // The text, told the first time a keep folder took what a change replaced, where that is.
     QString WithKeptFolder(const QString& text);
